@@ -1,0 +1,44 @@
+# Two commands are all a newcomer needs: `make run` and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := -G Ninja
+
+.PHONY: all run test unit e2e asan bench format clean
+
+all: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) $(CMAKE_GEN)
+
+# Starts the program in a working directory of its own, so the files it
+# writes stay out of the source tree.
+run: all
+	mkdir -p $(BUILD)/run
+	cd $(BUILD)/run && ../bin/vedo
+
+test: all asan
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(ASAN_BUILD)/bin/vedo_tests --gtest_brief=1
+
+unit: all
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
+
+e2e: all
+	ctest --test-dir $(BUILD) --output-on-failure -R '^e2e\.'
+
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DVEDO_SANITIZE=ON -DVEDO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+
+asan: $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target vedo_tests
+
+bench: all
+	$(BUILD)/bin/vedo_bench
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

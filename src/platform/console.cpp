@@ -1,0 +1,34 @@
+#include "platform/console.h"
+
+#include "platform/halt.h"
+
+namespace vedo::platform {
+
+namespace {
+
+// Stands in until a real console is installed: no input, no sound; asked to
+// wait for input that can never come, it ends the program.
+class NullConsole final : public Console {
+ public:
+  void Present() override {}
+  std::optional<InputEvent> NextEvent(int timeoutMs) override {
+    if (timeoutMs < 0) Halt(0);
+    return std::nullopt;
+  }
+  std::uint32_t Ticks() override { return 0; }
+  void Delay(unsigned) override {}
+  void ToneOn(unsigned) override {}
+  void ToneOff() override {}
+  bool HasMouse() const override { return false; }
+};
+
+NullConsole nullConsole;
+Console* current = &nullConsole;
+
+}  // namespace
+
+Console& CurrentConsole() { return *current; }
+
+void InstallConsole(Console* console) { current = console ? console : &nullConsole; }
+
+}  // namespace vedo::platform

@@ -1,0 +1,52 @@
+// The seam between the PC services the program is written against and the
+// device that carries them: a real terminal, or a script in tests.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace vedo::platform {
+
+// Mouse buttons as a bit set.
+enum MouseButtons : std::uint8_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// What a console reports: a PC key word (character in the low byte, scan
+// code in the high byte), or the mouse's buttons and 1-based cell position.
+struct InputEvent {
+  enum class Kind : std::uint8_t { Key, Mouse } kind = Kind::Key;
+  std::uint16_t key = 0;
+  std::uint8_t buttons = 0;
+  int column = 1;
+  int row = 1;
+
+  static InputEvent Key(std::uint16_t word) { return {Kind::Key, word, 0, 1, 1}; }
+  static InputEvent Mouse(std::uint8_t buttons, int column, int row) {
+    return {Kind::Mouse, 0, buttons, column, row};
+  }
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Shows the video buffer as it stands, with the mouse pointer over it.
+  virtual void Present() = 0;
+  // Waits at most timeoutMs (negative: without limit) for the next input.
+  virtual std::optional<InputEvent> NextEvent(int timeoutMs) = 0;
+  // The tick count: monotonic, 1/0.054925 ticks a second.
+  virtual std::uint32_t Ticks() = 0;
+  // Pauses; the screen is presented first so that animations are seen.
+  virtual void Delay(unsigned milliseconds) = 0;
+  virtual void ToneOn(unsigned hertz) = 0;
+  virtual void ToneOff() = 0;
+  virtual bool HasMouse() const = 0;
+  // Gives the device back as it was found; safe to call more than once.
+  virtual void Shutdown() {}
+};
+
+// The console in use. Until one is installed, a console without input that
+// ends the program when it is asked to wait.
+Console& CurrentConsole();
+void InstallConsole(Console* console);
+
+}  // namespace vedo::platform

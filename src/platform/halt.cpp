@@ -1,0 +1,33 @@
+#include "platform/halt.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/console.h"
+
+namespace vedo::platform {
+
+namespace {
+HaltHandler handler = nullptr;
+}
+
+void SetHaltHandler(HaltHandler newHandler) { handler = newHandler; }
+
+void Halt(int exitCode, std::string_view note) {
+  if (handler) handler(exitCode);
+  CurrentConsole().Shutdown();
+  if (!note.empty()) {
+    std::fwrite(note.data(), 1, note.size(), stdout);
+    std::fflush(stdout);
+  }
+  std::exit(exitCode);
+}
+
+void RunError(int code) {
+  if (handler) handler(code);
+  CurrentConsole().Shutdown();
+  std::fprintf(stderr, "Runtime error %d\n", code);
+  std::exit(code);
+}
+
+}  // namespace vedo::platform

@@ -1,0 +1,21 @@
+// Ending the program from anywhere, with the console given back first.
+#pragma once
+
+#include <string_view>
+
+namespace vedo::platform {
+
+// Ends the program with this exit code after the console is given back;
+// the note, if any, goes to standard output afterwards.
+[[noreturn]] void Halt(int exitCode, std::string_view note = {});
+// An unchecked I/O failure: "Runtime error N" on standard error, exit code N.
+[[noreturn]] void RunError(int code);
+
+// Tests replace the ending with one that throws HaltRequest.
+struct HaltRequest {
+  int exitCode;
+};
+using HaltHandler = void (*)(int exitCode);
+void SetHaltHandler(HaltHandler handler);
+
+}  // namespace vedo::platform

@@ -1,0 +1,63 @@
+#include "platform/input.h"
+
+#include <deque>
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/halt.h"
+#include "platform/mouse.h"
+
+namespace vedo::platform {
+
+bool CheckBreak = true;
+
+namespace {
+std::deque<std::uint16_t> keyBuffer;
+std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadKeyChar
+}  // namespace
+
+void PumpInput(int timeoutMs) {
+  Console& console = CurrentConsole();
+  console.Present();
+  for (auto event = console.NextEvent(timeoutMs); event; event = console.NextEvent(0)) {
+    if (event->kind == InputEvent::Kind::Key) {
+      keyBuffer.push_back(event->key);
+    } else {
+      ApplyMouseEvent(event->buttons, event->column, event->row);
+    }
+  }
+}
+
+bool KeyPressed() {
+  if (pendingScanCode || !keyBuffer.empty()) return true;
+  PumpInput(0);
+  return !keyBuffer.empty();
+}
+
+std::uint16_t ReadKeyWord() {
+  while (keyBuffer.empty()) PumpInput(-1);
+  const std::uint16_t word = keyBuffer.front();
+  keyBuffer.pop_front();
+  return word;
+}
+
+std::uint8_t ReadKeyChar() {
+  if (pendingScanCode) {
+    const std::uint8_t scan = *pendingScanCode;
+    pendingScanCode.reset();
+    return scan;
+  }
+  const std::uint16_t word = ReadKeyWord();
+  if (word == CtrlBreakKey && CheckBreak) Halt(255, "^C\n");
+  const auto character = static_cast<std::uint8_t>(word & 0xFF);
+  if (character == 0) pendingScanCode = static_cast<std::uint8_t>(word >> 8);
+  return character;
+}
+
+void ResetInputForTests() {
+  keyBuffer.clear();
+  pendingScanCode.reset();
+  CheckBreak = true;
+}
+
+}  // namespace vedo::platform

@@ -1,0 +1,29 @@
+// The BIOS keyboard and the mouse driver: a key buffer and the mouse state,
+// filled from the console's events.
+#pragma once
+
+#include <cstdint>
+
+namespace vedo::platform {
+
+// Scan codes and key words the program names.
+inline constexpr std::uint16_t CtrlBreakKey = 0x0000;  // the BIOS puts a zero word in the buffer
+
+// Takes the console's events into the key buffer and the mouse state; waits
+// at most timeoutMs for the first one (negative: without limit, 0: not at all).
+void PumpInput(int timeoutMs);
+
+// BIOS keyboard.
+bool KeyPressed();
+std::uint16_t ReadKeyWord();
+// One key as a character byte; a key without a character gives 0 and its
+// scan code on the next call. With CheckBreak on, Ctrl-Break ends the program
+// after "^C" and a line end.
+std::uint8_t ReadKeyChar();
+// Whether ReadKeyChar ends the program on Ctrl-Break; the line editors and
+// the pick list turn it off while they run.
+extern bool CheckBreak;
+
+void ResetInputForTests();
+
+}  // namespace vedo::platform

@@ -1,0 +1,65 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+
+namespace vedo::platform {
+
+namespace {
+VideoBuffer video;
+}
+
+VideoBuffer& Video() { return video; }
+
+void ResetVideoForTests() { video = VideoBuffer{}; }
+
+void ClearScreen() {
+  video.cells.fill(Cell{' ', video.textAttr});
+  video.cursorColumn = 1;
+  video.cursorRow = 1;
+}
+
+void SetCursorShape(CursorShape shape) { video.cursorShape = shape; }
+void HideCursor() { video.cursorShape = CursorShape::Hidden; }
+void NormalCursor() { video.cursorShape = CursorShape::Normal; }
+
+void PutText(std::string_view text, int column, int row, std::uint8_t attr) {
+  if (row < 1 || row > ScreenHeight) return;
+  for (const char c : text) {
+    if (column > ScreenWidth) break;
+    if (column >= 1) video.at(column, row) = Cell{static_cast<std::uint8_t>(c), attr};
+    ++column;
+  }
+}
+
+void PutCell(int column, int row, Cell cell) {
+  if (VideoBuffer::OnScreen(column, row)) video.at(column, row) = cell;
+}
+
+void FillRect(int left, int top, int right, int bottom, Cell cell) {
+  left = std::max(left, 1);
+  top = std::max(top, 1);
+  right = std::min(right, ScreenWidth);
+  bottom = std::min(bottom, ScreenHeight);
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column) video.at(column, row) = cell;
+}
+
+ScreenArea SaveArea(int left, int top, int right, int bottom) {
+  ScreenArea area;
+  area.left = std::max(left, 1);
+  area.top = std::max(top, 1);
+  area.right = std::min(right, ScreenWidth);
+  area.bottom = std::min(bottom, ScreenHeight);
+  for (int row = area.top; row <= area.bottom; ++row)
+    for (int column = area.left; column <= area.right; ++column)
+      area.cells.push_back(video.at(column, row));
+  return area;
+}
+
+void RestoreArea(const ScreenArea& area) {
+  auto cell = area.cells.begin();
+  for (int row = area.top; row <= area.bottom; ++row)
+    for (int column = area.left; column <= area.right; ++column) video.at(column, row) = *cell++;
+}
+
+}  // namespace vedo::platform

@@ -1,0 +1,63 @@
+// The 80 × 25 video buffer: the single truth of what the screen shows.
+// Everything above writes cells here; a console presents them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace vedo::platform {
+
+inline constexpr int ScreenWidth = 80;
+inline constexpr int ScreenHeight = 25;
+
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  constexpr bool operator==(const Cell&) const = default;
+};
+
+enum class CursorShape : std::uint8_t { Hidden, Normal, Insert };
+
+struct VideoBuffer {
+  std::array<Cell, ScreenWidth * ScreenHeight> cells{};
+  int cursorColumn = 1;  // 1-based screen position
+  int cursorRow = 1;
+  CursorShape cursorShape = CursorShape::Normal;
+  std::uint8_t textAttr = 0x07;  // the current text attribute
+
+  static constexpr bool OnScreen(int column, int row) {
+    return column >= 1 && column <= ScreenWidth && row >= 1 && row <= ScreenHeight;
+  }
+  Cell& at(int column, int row) { return cells[(row - 1) * ScreenWidth + (column - 1)]; }
+  const Cell& at(int column, int row) const {
+    return cells[(row - 1) * ScreenWidth + (column - 1)];
+  }
+};
+
+VideoBuffer& Video();
+void ResetVideoForTests();
+
+// Whole screen blank in the current text attribute, cursor at the top-left.
+void ClearScreen();
+void SetCursorShape(CursorShape shape);
+void HideCursor();
+void NormalCursor();
+
+// Writes straight into the cells at an absolute position, cut at the screen's
+// right edge; the cursor does not move.
+void PutText(std::string_view text, int column, int row, std::uint8_t attr);
+void PutCell(int column, int row, Cell cell);
+void FillRect(int left, int top, int right, int bottom, Cell cell);
+
+// A saved rectangle of cells, put back exactly.
+struct ScreenArea {
+  int left = 1, top = 1, right = 0, bottom = 0;
+  std::vector<Cell> cells;
+  bool empty() const { return cells.empty(); }
+};
+ScreenArea SaveArea(int left, int top, int right, int bottom);
+void RestoreArea(const ScreenArea& area);
+
+}  // namespace vedo::platform

@@ -1,0 +1,61 @@
+#include "platform/scripted_console.h"
+
+namespace vedo::platform {
+
+namespace {
+// A program that keeps polling an empty script this long is stuck.
+constexpr int kIdlePollLimit = 2'000'000;
+}  // namespace
+
+void ScriptedConsole::Keys(std::initializer_list<std::uint16_t> words) {
+  for (const auto word : words) Key(word);
+}
+
+void ScriptedConsole::Text(std::string_view cp866) {
+  for (const char c : cp866) Key(static_cast<std::uint8_t>(c));
+}
+
+void ScriptedConsole::Mouse(std::uint8_t buttons, int column, int row) {
+  events_.push_back(InputEvent::Mouse(buttons, column, row));
+}
+
+void ScriptedConsole::Click(int column, int row, std::uint8_t buttons) {
+  Mouse(buttons, column, row);
+  Mouse(0, column, row);
+}
+
+std::optional<InputEvent> ScriptedConsole::NextEvent(int timeoutMs) {
+  if (events_.empty()) {
+    ++waits_;
+    if (hook_) hook_(*this);
+  }
+  if (!events_.empty()) {
+    idlePolls_ = 0;
+    InputEvent event = events_.front();
+    events_.pop_front();
+    return event;
+  }
+  if (timeoutMs < 0 || ++idlePolls_ > kIdlePollLimit) throw ScriptExhausted();
+  nowMs_ += static_cast<std::uint64_t>(timeoutMs);
+  return std::nullopt;
+}
+
+std::uint32_t ScriptedConsole::Ticks() {
+  return static_cast<std::uint32_t>(static_cast<double>(nowMs_) / 54.925);
+}
+
+void ScriptedConsole::Delay(unsigned milliseconds) { nowMs_ += milliseconds; }
+
+void ScriptedConsole::ToneOn(unsigned hertz) {
+  if (toneOn_) ToneOff();
+  tones_.push_back({hertz, nowMs_, 0});
+  toneOn_ = true;
+}
+
+void ScriptedConsole::ToneOff() {
+  if (!toneOn_) return;
+  tones_.back().durationMs = nowMs_ - tones_.back().startMs;
+  toneOn_ = false;
+}
+
+}  // namespace vedo::platform

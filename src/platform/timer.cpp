@@ -1,0 +1,19 @@
+#include "platform/timer.h"
+
+#include "platform/console.h"
+
+namespace vedo::platform {
+
+std::uint32_t TickCount() { return CurrentConsole().Ticks(); }
+
+void Sound(unsigned hertz) { CurrentConsole().ToneOn(hertz); }
+void NoSound() { CurrentConsole().ToneOff(); }
+void Delay(unsigned milliseconds) { CurrentConsole().Delay(milliseconds); }
+
+void ShortBeep() {
+  Sound(150);
+  Delay(7);
+  NoSound();
+}
+
+}  // namespace vedo::platform

@@ -1,0 +1,37 @@
+#include "support/console_fixture.h"
+
+#include "platform/cp866.h"
+#include "platform/input.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+
+namespace vedo::testing {
+
+namespace {
+void ThrowHalt(int exitCode) { throw platform::HaltRequest{exitCode}; }
+}  // namespace
+
+void ConsoleTest::SetUp() {
+  platform::ResetVideoForTests();
+  platform::ResetInputForTests();
+  platform::ResetMouseForTests();
+  platform::InstallConsole(&console);
+  platform::SetHaltHandler(ThrowHalt);
+}
+
+void ConsoleTest::TearDown() {
+  platform::InstallConsole(nullptr);
+  platform::SetHaltHandler(nullptr);
+}
+
+std::string RowText(int row, int column, int length) {
+  std::string bytes;
+  for (int c = column; c < column + length && c <= platform::ScreenWidth; ++c)
+    bytes += static_cast<char>(platform::Video().at(c, row).ch);
+  return platform::Cp866ToUtf8(bytes);
+}
+
+std::uint8_t AttrAt(int column, int row) { return platform::Video().at(column, row).attr; }
+std::uint8_t CharAt(int column, int row) { return platform::Video().at(column, row).ch; }
+
+}  // namespace vedo::testing

@@ -1,0 +1,28 @@
+// A test that drives real code through the scripted console, with the video
+// buffer, the key buffer and the mouse fresh for every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/halt.h"
+#include "platform/scripted_console.h"
+
+namespace vedo::testing {
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  platform::ScriptedConsole console;
+};
+
+// The screen as readable text, for assertions: one row (or part of it) as
+// UTF-8 glyphs, and the attribute of one cell.
+std::string RowText(int row, int column = 1, int length = 80);
+std::uint8_t AttrAt(int column, int row);
+std::uint8_t CharAt(int column, int row);
+
+}  // namespace vedo::testing
