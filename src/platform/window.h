@@ -64,6 +64,8 @@ bool WindowSelect(FramedWindow& window);
 // The current output window (none: the whole screen is the window).
 FramedWindow* CurrentWindow();
 Rect CurrentWindowInterior();
+// For the toolkit itself: the window that output goes to (nullptr: screen).
+void SetCurrentWindow(FramedWindow* window);
 
 // Output into the current window at the cursor, in the current text
 // attribute: wraps at the interior's right edge, scrolls below its last row;
