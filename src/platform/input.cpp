@@ -34,6 +34,8 @@ bool KeyPressed() {
   return !keyBuffer.empty();
 }
 
+bool KeyBuffered() { return pendingScanCode || !keyBuffer.empty(); }
+
 std::uint16_t ReadKeyWord() {
   while (keyBuffer.empty()) PumpInput(-1);
   const std::uint16_t word = keyBuffer.front();

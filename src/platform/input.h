@@ -15,6 +15,8 @@ void PumpInput(int timeoutMs);
 
 // BIOS keyboard.
 bool KeyPressed();
+// Whether a key waits among what has been taken in already; no input is read.
+bool KeyBuffered();
 std::uint16_t ReadKeyWord();
 // One key as a character byte; a key without a character gives 0 and its
 // scan code on the next call. With CheckBreak on, Ctrl-Break ends the program

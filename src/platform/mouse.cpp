@@ -72,6 +72,8 @@ bool MouseButtonDown() {
   return mouse.held != 0;
 }
 
+bool MouseButtonHeld() { return MousePresent() && mouse.held != 0; }
+
 void EnableMouseEvents() { mouse.eventsEnabled = true; }
 void DisableMouseEvents() {
   mouse.eventsEnabled = false;

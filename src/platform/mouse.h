@@ -43,6 +43,8 @@ void MouseGotoXY(int column, int row);
 void MouseWindow(int left, int top, int right, int bottom);
 // Whether any button is held now.
 bool MouseButtonDown();
+// The same from what has been taken in already; no input is read.
+bool MouseButtonHeld();
 
 // The toolkit's event handler: while installed, button presses become key
 // words for ReadKeyOrButton.

@@ -1,0 +1,72 @@
+#include "shell/dispatcher.h"
+
+#include "menu/menu.h"
+#include "platform/number_editor.h"
+#include "shell/problem_box.h"
+#include "shell/program.h"
+#include "shell/settings.h"
+#include "shell/sources.h"
+
+namespace vedo::shell {
+
+namespace {
+
+void ShowIntroduction() {
+  help::AttachHelpMouse();
+  if (!help::ShowHelpTopic(Help, 1)) ProblemBox(HelpTextProblem);
+}
+
+}  // namespace
+
+void EditLinesPerExercise() {
+  // No window is current while the menu runs, so these are screen
+  // positions: the field lies on the line-count entry's row.
+  bool escaped = false;
+  platform::NumberEditor(" ", 7, 60, 5, 0x70, 0x70, 1, 5000, escaped, Settings.LinesPerExercise);
+}
+
+void CarryOut(menu::CommandCode code) {
+  switch (code) {
+    case 0:
+      ShowIntroduction();
+      break;
+    case 14:
+      Settings.RussianText = true;
+      break;
+    case 15:
+      Settings.RussianText = false;
+      break;
+    case 41:
+      EditLinesPerExercise();
+      menu::CloseTopSubmenu(*MainMenu);
+      break;
+    case 42:
+      Settings.RussianText = !Settings.RussianText;
+      break;
+    case 43:
+      Settings.ShowWrongChars = !Settings.ShowWrongChars;
+      break;
+    case 44:
+      Settings.LowerCaseText = !Settings.LowerCaseText;
+      break;
+    case 45:
+      Settings.ShowKeyboard = !Settings.ShowKeyboard;
+      break;
+    case 46:
+      Settings.ErrorBell = !Settings.ErrorBell;
+      break;
+    case 60:
+      ShowSources();
+      break;
+    // The row exercises: the submenu that held the entry closes afterwards.
+    case 111: case 112: case 113:
+    case 121: case 122: case 123: case 124: case 125:
+    case 131: case 132: case 133: case 134:
+      menu::CloseTopSubmenu(*MainMenu);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace vedo::shell

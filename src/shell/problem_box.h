@@ -1,0 +1,28 @@
+// Telling the user about a failure, and the one wait for any key.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vedo::shell {
+
+// Problem codes the program raises.
+enum ProblemCode : std::uint8_t {
+  ExerciseFileProblem = 0,
+  ResultsRegisterMissing = 1,
+  NoResultYet = 2,
+  HelpFileProblem = 3,
+  HelpTextProblem = 4,
+};
+
+// The message for a code (CP866); any unknown code has a general one.
+std::string_view ProblemMessage(std::uint8_t code);
+
+// A red box at rows 18–20 with the message, held until the user answers.
+void ProblemBox(std::uint8_t code);
+
+// Waits for a key or a mouse button with a spinner one column right of the
+// cursor in the current window. A key is consumed whole; a held button is not.
+void WaitForUser();
+
+}  // namespace vedo::shell

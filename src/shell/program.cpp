@@ -1,0 +1,80 @@
+#include "shell/program.h"
+
+#include <cstdio>
+
+#include "platform/cp866.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "shell/colours.h"
+#include "shell/dispatcher.h"
+#include "shell/main_menu.h"
+#include "shell/problem_box.h"
+#include "shell/settings.h"
+
+namespace vedo::shell {
+
+using namespace platform;
+using namespace platform::literals;
+
+menu::MenuTree* MainMenu = nullptr;
+help::HelpHandle Help;
+
+namespace {
+
+constexpr int OutOfMemory = 203;
+
+// The pointer shows a heart with the cell's colours inverted.
+constexpr std::uint16_t kPointerScreenMask = 0x7700;
+constexpr std::uint16_t kPointerCursorMask = 0x7703;
+
+void StartUp() {
+  MouseWindow(1, 1, ScreenWidth, ScreenHeight);
+  Video().textAttr = 0x17;
+  ClearScreen();
+  ResetSettings();
+  SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
+  help::AttachHelpMouse();
+  HideCursor();
+  if (help::OpenHelpFile("vedo.HLP"_cp, 8, 5, 20, 1, HelpColours, Help) != 0)
+    ProblemBox(HelpFileProblem);
+  MainMenu = BuildMainMenu();
+  menu::SetMenuHelpHook(HelpFromMenu);
+}
+
+void ShutDown(std::uint8_t savedAttr) {
+  if (MainMenu) menu::DestroyMenu(MainMenu);
+  help::CloseHelpFile(Help);
+  NormalCursor();
+  Video().textAttr = savedAttr;
+  ClearScreen();
+}
+
+}  // namespace
+
+void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
+  help::AttachHelpMouse();
+  for (;;) {
+    const std::uint16_t topic = help::PickHelpTopic(Help, 10, 13, 9, 1);
+    if (topic == 0) break;
+    if (!help::ShowHelpTopic(Help, topic)) ProblemBox(HelpTextProblem);
+  }
+}
+
+int RunProgram() {
+  const std::uint8_t savedAttr = Video().textAttr;
+  StartUp();
+  if (menu::MenuBuildFailed || !MainMenu) {
+    // Without a menu there is nothing the user can do.
+    ShutDown(savedAttr);
+    std::fputs("VEDO: not enough memory for the menu\n", stderr);
+    return OutOfMemory;
+  }
+  do {
+    CurrentCommand = menu::RunMenu(*MainMenu).code;
+    CarryOut(CurrentCommand);
+  } while (CurrentCommand != ExitCommand);
+  ShutDown(savedAttr);
+  return 0;
+}
+
+}  // namespace vedo::shell

@@ -1,0 +1,39 @@
+#include "shell/sources.h"
+
+#include <memory>
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "platform/halt.h"
+#include "platform/window.h"
+#include "shell/problem_box.h"
+
+namespace vedo::shell {
+
+using namespace platform;
+using namespace platform::literals;
+
+void ShowSources() {
+  std::unique_ptr<FramedWindow> window;
+  if (!WindowCreate(window, {15, 14, 76, 19}, WindowAllFlags, 0x71, 0x70, 0x7C,
+                    " Использованная литература "_cp))
+    Halt(0);
+  window->frame = BlankFrame;
+  if (!WindowShow(*window)) Halt(0);
+
+  // The N of "N4." is Latin; the С of "С.79-85." is Cyrillic.
+  constexpr std::string_view kLines[] = {
+      "* Вертуин А.К.  Самоучитель машинописи. М., 1988"_cp,
+      "* Марквейд Р.Н. Психологические аспекты машинописи"_cp,
+      "                В мире науки. 1984. N4. С.79-85."_cp,
+  };
+  int row = 2;
+  for (const std::string_view line : kLines) {
+    GotoXY(5, row++);
+    WriteText(line);
+  }
+  WaitForUser();
+  WindowClose(window);
+}
+
+}  // namespace vedo::shell
