@@ -163,9 +163,8 @@ TEST_F(WaitForUserTest, KeyWaitingBeforehandEndsAtOnceAndTheCellIsBlanked) {
 }
 
 TEST_F(WaitForUserTest, FunctionKeyIsConsumedWhole) {
-  for (const std::uint16_t key : {0x3B00, 0x4800, 0x0000 + 0x5300}) {
+  for (const std::uint16_t key : {0x3B00, 0x4800, 0x5300}) {
     console.Key(key);
-    platform::CheckBreak = true;
     WaitForUser();
     EXPECT_FALSE(platform::KeyPressed()) << std::hex << key;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "support/console_fixture.h"
@@ -37,8 +38,8 @@ TEST_F(SourcesTest, ShowsTheListHeldBySpinnerAfterTheLastLine) {
     EXPECT_EQ(RowText(16, 20, 48), "* Вертуин А.К.  Самоучитель машинописи. М., 1988");
     EXPECT_EQ(RowText(17, 20, 50), "* Марквейд Р.Н. Психологические аспекты машинописи");
     EXPECT_EQ(RowText(18, 20, 48), "                В мире науки. 1984. N4. С.79-85.");
-    EXPECT_EQ(CharAt(19 + 40, 18), 'N') << "Latin N";
-    EXPECT_EQ(CharAt(19 + 45, 18), 0x91) << "Cyrillic С";
+    EXPECT_EQ(CharAt(56, 18), 'N') << "Latin N";
+    EXPECT_EQ(CharAt(60, 18), 0x91) << "Cyrillic С";
     for (int row = 15; row <= 18; ++row) {
       EXPECT_EQ(AttrAt(20, row), 0x71);
       EXPECT_EQ(AttrAt(15, row), 0x70);
