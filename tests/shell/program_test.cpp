@@ -23,7 +23,7 @@ constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Up = 0x4800, Down = 0x5000
                         Left = 0x4B00, Right = 0x4D00, Blank = 0x3920;
 // Cyrillic capitals in CP866.
 constexpr std::uint16_t CyrillicP = 0x8F, CyrillicI = 0x88, CyrillicCh = 0x97, CyrillicV = 0x82,
-                        CyrillicU = 0x93, CyrillicS = 0x91;
+                        CyrillicU = 0x93, CyrillicS = 0x91, CyrillicO = 0x8E;
 
 class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
@@ -42,7 +42,9 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   static void ExpectOnlyTopBar() {
     EXPECT_EQ(RowText(2, 5, 12), " Знакомство ");
     EXPECT_EQ(RowText(3, 3, 72), std::string(72, ' '));
-    EXPECT_EQ(AttrAt(3, 3), 0x07) << "bar shadow";
+    EXPECT_EQ(AttrAt(4, 3), 0x17);
+    EXPECT_EQ(AttrAt(5, 3), 0x0F) << "bar shadow";
+    EXPECT_EQ(AttrAt(76, 3), 0x0F);
     EXPECT_EQ(AttrAt(40, 6), 0x17) << "no submenu below the bar";
   }
 
@@ -111,7 +113,7 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
         {Down, Blank}},
        {"blank on a toggle takes it too",
         [] { EXPECT_TRUE(Settings.ErrorBell); },
-        {Up, Up, Up, CyrillicS - CyrillicS + 0x8E /* О */}},
+        {Up, Up, Up, CyrillicO}},
        {"letter О takes the wrong-characters toggle",
         [] {
           EXPECT_FALSE(Settings.ShowWrongChars);
