@@ -67,6 +67,7 @@ void NumberEditor(std::string_view prompt, int row, int column, int width, std::
     }
     if (const auto value = ParseWholeNumber(text); value && *value >= low && *value <= high) {
       number = *value;
+      DrawEditorText(field, std::to_string(number), 0, textAttr, textAttr);
       return;
     }
     if (beepOnly) {
