@@ -104,7 +104,7 @@ const LineCase kLineCases[] = {
      false,
      7},
     {"BackspaceDeletesLeft", "Man", 10, {Backspace}, Enter, "Ma", false, 2},
-    {"CtrlHDeletesLeft", "Man", 10, {Left, 0x2308}, Enter, "Mn", false, 1},
+    {"CtrlHDeletesLeft", "Man", 10, {Left, CtrlH}, Enter, "Mn", false, 1},
     {"CtrlBackspaceDeletesLeft", "Man", 10, {CtrlBackspace}, Enter, "Ma", false, 2},
     {"BackspaceAtStartDoesNothing", "Man", 10, {Home, Backspace}, Enter, "Man", false, 0},
     {"DelDeletesAtCursor", "Man", 10, {Home, Del}, Enter, "an", false, 0},

@@ -80,6 +80,45 @@ const NumberCase kNumberCases[] = {
 INSTANTIATE_TEST_SUITE_P(LineCount, NumberEditorEntries, ::testing::ValuesIn(kNumberCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using NumberEditorText = testing::ConsoleTest;
+
+// What counts as a whole number, in ranges that take zero and the ends of
+// the 16-bit range.
+TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
+  struct Entry {
+    std::int16_t low, high;
+    const char* text;
+    bool accepted;
+    std::int16_t number;
+  };
+  const Entry entries[] = {
+      {-10, 10, "0", true, 0},
+      {-10, 10, "-0", true, 0},
+      {-10, 10, "-10", true, -10},
+      {-10, 10, "-11", false, 0},
+      {-10, 10, "", false, 0},
+      {-10, 10, "-", false, 0},
+      {-10, 10, "+", false, 0},
+      {-10, 10, "1 2", false, 0},
+      {-32768, 32767, "-32768", true, -32768},
+      {-32768, 32767, "32767", true, 32767},
+      {-32768, 32767, "32768", false, 0},
+      {-32768, 32767, "-32769", false, 0},
+  };
+  for (const Entry& e : entries) {
+    SCOPED_TRACE(e.text);
+    const std::size_t beepsBefore = console.BeepCount();
+    KeyFeeder feeder(console);
+    feeder.Keys(KeyScript({Ctrl('Y'), std::string_view(e.text), Enter, Esc}));
+    std::int16_t number = 99;
+    bool escaped = false;
+    NumberEditor(" ", 3, 10, 6, 0x70, 0x70, e.low, e.high, escaped, number);
+    EXPECT_EQ(escaped, !e.accepted);
+    EXPECT_EQ(number, e.accepted ? e.number : 99);
+    EXPECT_EQ(console.BeepCount() - beepsBefore, e.accepted ? 0u : 1u);
+  }
+}
+
 class NumberEditorMessage : public testing::ConsoleTest {
  protected:
   void SetUp() override {

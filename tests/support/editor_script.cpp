@@ -15,8 +15,12 @@ std::vector<std::uint16_t> KeyScript(
   return words;
 }
 
-KeyFeeder::KeyFeeder(platform::ScriptedConsole& console) {
-  console.OnWait([this](platform::ScriptedConsole& c) { OnWait(c); });
+KeyFeeder::KeyFeeder(platform::ScriptedConsole& console) : console_(console) {
+  console_.OnWait([this](platform::ScriptedConsole& c) { OnWait(c); });
+}
+
+KeyFeeder::~KeyFeeder() {
+  console_.OnWait(nullptr);
 }
 
 KeyFeeder& KeyFeeder::Keys(const std::vector<std::uint16_t>& words) {
