@@ -16,8 +16,8 @@ std::uint16_t NextScriptedKey() {
 }
 
 // Up arrow, Esc, Ctrl-Q Ctrl-R, Ctrl-Q Ctrl-C, left mouse button.
-const std::vector<std::uint8_t> kTable = {3, 0x00, 0x48, 2,  2, 0x1B, 8,    3, 0x11, 0x12, 11,
-                                          3, 0x11, 0x03, 12, 3, 0x00, 0xEF, 13, 0};
+const std::vector<std::uint8_t> kTable = {3,  0x00, 0x48, 2,    2,  0x1B, 8,    3,    0x11, 0x12,
+                                          11, 3,    0x11, 0x03, 12, 3,    0x00, 0xEF, 13,   0};
 
 struct LookupCase {
   const char* name;
@@ -40,22 +40,21 @@ TEST_P(LookupCommandTest, ReadsOneSequence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, LookupCommandTest,
-    ::testing::Values(
-        LookupCase{"KeyWithoutCharacter", {0x4800}, 2, 0x4800, 0},
-        LookupCase{"SingleByteKey", {0x011B}, 8, 0x011B, 0},
-        LookupCase{"SecondKeyCtrlR", {0x1011, 0x1312}, 11, 0x1312, 0},
-        LookupCase{"SecondKeySmallR", {0x1011, 0x1372}, 11, 0x1372, 0},
-        LookupCase{"SecondKeyCapitalR", {0x1011, 0x1352}, 11, 0x1352, 0},
-        LookupCase{"SecondKeyC", {0x1011, 0x2E63, 0x1C0D}, 12, 0x2E63, 1},
-        LookupCase{"SequenceBrokenOff", {0x1011, 0x2D78, 0x011B}, 0, 0x2D78, 1},
-        LookupCase{"PlainCharacter", {0x1E61}, 1, 0x1E61, 0},
-        LookupCase{"CyrillicCharacter", {0x00A0}, 1, 0x00A0, 0},
-        LookupCase{"Blank", {0x3920}, 1, 0x3920, 0},
-        LookupCase{"ControlCharacterIsNone", {0x0E08}, 0, 0x0E08, 0},
-        LookupCase{"DelIsNone", {0x0E7F}, 0, 0x0E7F, 0},
-        LookupCase{"UnknownFunctionKeyIsNone", {0x3C00}, 0, 0x3C00, 0},
-        LookupCase{"MouseButton", {0xEF00}, 13, 0xEF00, 0},
-        LookupCase{"MiddleButtonMatchesNothing", {0xEC00}, 0, 0xEC00, 0}),
+    ::testing::Values(LookupCase{"KeyWithoutCharacter", {0x4800}, 2, 0x4800, 0},
+                      LookupCase{"SingleByteKey", {0x011B}, 8, 0x011B, 0},
+                      LookupCase{"SecondKeyCtrlR", {0x1011, 0x1312}, 11, 0x1312, 0},
+                      LookupCase{"SecondKeySmallR", {0x1011, 0x1372}, 11, 0x1372, 0},
+                      LookupCase{"SecondKeyCapitalR", {0x1011, 0x1352}, 11, 0x1352, 0},
+                      LookupCase{"SecondKeyC", {0x1011, 0x2E63, 0x1C0D}, 12, 0x2E63, 1},
+                      LookupCase{"SequenceBrokenOff", {0x1011, 0x2D78, 0x011B}, 0, 0x2D78, 1},
+                      LookupCase{"PlainCharacter", {0x1E61}, 1, 0x1E61, 0},
+                      LookupCase{"CyrillicCharacter", {0x00A0}, 1, 0x00A0, 0},
+                      LookupCase{"Blank", {0x3920}, 1, 0x3920, 0},
+                      LookupCase{"ControlCharacterIsNone", {0x0E08}, 0, 0x0E08, 0},
+                      LookupCase{"DelIsNone", {0x0E7F}, 0, 0x0E7F, 0},
+                      LookupCase{"UnknownFunctionKeyIsNone", {0x3C00}, 0, 0x3C00, 0},
+                      LookupCase{"MouseButton", {0xEF00}, 13, 0xEF00, 0},
+                      LookupCase{"MiddleButtonMatchesNothing", {0xEC00}, 0, 0xEC00, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LookupCommand, FirstMatchingEntryInTableOrderWins) {
