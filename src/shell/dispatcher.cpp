@@ -1,7 +1,7 @@
 #include "shell/dispatcher.h"
 
 #include "menu/menu.h"
-#include "platform/number_editor.h"
+#include "platform/line_editor.h"
 #include "shell/problem_box.h"
 #include "shell/program.h"
 #include "shell/settings.h"
