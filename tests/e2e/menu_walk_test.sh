@@ -37,7 +37,7 @@ tmux -L "$server" -f /dev/null new-session -d -s walk -x 80 -y 25 \
 wait_for "Проблемы с HELP-файлом"
 keys Enter
 wait_for "Познакомит с программой VEDO"
-screen | sed -n 2p | grep -qF "Знакомство  Упражнения" || fail "top bar not on row 2"
+screen | sed -n 2p | grep -qF "Знакомство   Упражнения" || fail "top bar not on row 2"
 
 keys Right Right Down
 wait_for "Число печатаемых строк"
