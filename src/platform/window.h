@@ -16,7 +16,7 @@ namespace vedo::platform {
 enum WindowFlags : std::uint8_t {
   WindowFramed = 1,         // draw a frame
   WindowClearInterior = 2,  // clear the interior when shown
-  WindowSaveContents = 4,   // save the screen beneath
+  WindowSaveContents = 4,   // accepted for callers; every window saves the screen beneath
   WindowAllFlags = 7,
 };
 
@@ -25,7 +25,7 @@ struct FramedWindow {
   // screen at once, so the toolkit never holds a dangling window.
   ~FramedWindow();
 
-  Rect rect;  // screen coordinates, inclusive; fixed while shown
+  Rect rect{};  // screen coordinates, inclusive; fixed while shown
   std::uint8_t flags = WindowAllFlags;
   std::uint8_t windowAttr = 0x07;
   std::uint8_t frameAttr = 0x07;
@@ -42,8 +42,10 @@ struct FramedWindow {
 
   // State of a shown window, kept by the toolkit.
   bool shown = false;
-  ScreenArea beneath;  // the screen under the window and its shadow (bounding box)
-  FramedWindow* below = nullptr;  // neighbours in the stack of shown windows
+  // The screen under the window and its shadow, as their bounding box.
+  ScreenArea beneath;
+  // Neighbours in the stack of shown windows.
+  FramedWindow* below = nullptr;
   FramedWindow* above = nullptr;
   FramedWindow* previous = nullptr;  // the current window before this one was shown
   std::uint8_t previousTextAttr = 0x07;

@@ -71,8 +71,12 @@ void GotoXY(int column, int row) {
   Video().cursorRow = area.top + row - 1;
 }
 
-int WhereX() { return Video().cursorColumn - CurrentWindowInterior().left + 1; }
-int WhereY() { return Video().cursorRow - CurrentWindowInterior().top + 1; }
+int WhereX() {
+  return Video().cursorColumn - CurrentWindowInterior().left + 1;
+}
+int WhereY() {
+  return Video().cursorRow - CurrentWindowInterior().top + 1;
+}
 
 void WindowWrite(std::string_view text, int row, int column, std::uint8_t attr) {
   const Rect area = CurrentWindowInterior();
@@ -96,7 +100,9 @@ void ScreenRecolour(int count, int row, int column, std::uint8_t attr) {
     Video().at(c, row).attr = attr;
 }
 
-void WindowScrollUp(int lines) { ScrollArea(CurrentWindowInterior(), lines, Video().textAttr); }
+void WindowScrollUp(int lines) {
+  ScrollArea(CurrentWindowInterior(), lines, Video().textAttr);
+}
 
 void WindowClear() {
   const Rect area = CurrentWindowInterior();

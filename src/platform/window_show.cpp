@@ -84,8 +84,12 @@ bool FramedWindow::HasShadow() const {
   return rect.right + 2 <= ScreenWidth && rect.bottom < ScreenHeight;
 }
 
-void SetDefaultFrameSet(const FrameSet& frame) { defaultFrame = frame; }
-const FrameSet& DefaultFrameSet() { return defaultFrame; }
+void SetDefaultFrameSet(const FrameSet& frame) {
+  defaultFrame = frame;
+}
+const FrameSet& DefaultFrameSet() {
+  return defaultFrame;
+}
 
 bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
                   std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,

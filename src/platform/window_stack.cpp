@@ -155,5 +155,7 @@ void ResumeOutputState(const FramedWindow& window) {
 }  // namespace vedo::platform::windows
 
 namespace vedo::platform {
-FramedWindow* TopWindow() { return windows::top; }
+FramedWindow* TopWindow() {
+  return windows::top;
+}
 }  // namespace vedo::platform

@@ -142,13 +142,12 @@ TEST_P(AnimationClockTest, ScriptedClockAdvances15MsAStep) {
   EXPECT_EQ(window, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, AnimationClockTest,
-    ::testing::Values(ClockCase{"TypingPane", {10, 15, 75, 22}, 150, 135},
-                      ClockCase{"KeyboardPicture", {45, 1, 69, 5}, 150, 135},
-                      ClockCase{"EightWide", {10, 5, 17, 7}, 60, 45},
-                      ClockCase{"ThreeByThree", {10, 5, 12, 7}, 15, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, AnimationClockTest,
+                         ::testing::Values(ClockCase{"TypingPane", {10, 15, 75, 22}, 150, 135},
+                                           ClockCase{"KeyboardPicture", {45, 1, 69, 5}, 150, 135},
+                                           ClockCase{"EightWide", {10, 5, 17, 7}, 60, 45},
+                                           ClockCase{"ThreeByThree", {10, 5, 12, 7}, 15, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vedo::platform

@@ -36,7 +36,8 @@ class WindowOutputTest : public testing::ConsoleTest {
 
   static std::string InteriorRow(int row) {
     std::string bytes;
-    for (int column = 11; column <= 15; ++column) bytes += static_cast<char>(CharAt(column, row + 5));
+    for (int column = 11; column <= 15; ++column)
+      bytes += static_cast<char>(CharAt(column, row + 5));
     return bytes;
   }
 
@@ -91,8 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"CrLfOnLastRow", 4, 3, "\r\nz", {"BBBBB", "CCCCC", "z    "}, 2, 3},
         WriteCase{"BackspaceDoesNotErase", 3, 1, "\b", {"AAAAA", "BBBBB", "CCCCC"}, 2, 1},
         WriteCase{"BackspaceStopsAtColumn1", 3, 1, "\b\b\b\bz", {"zAAAA", "BBBBB", "CCCCC"}, 2, 1},
-        WriteCase{"OtherControlsAreCells", 1, 2, "\x01\x1b\t\f", {"AAAAA", "\x01\x1b\t\fB", "CCCCC"},
-                  5, 2}),
+        WriteCase{"OtherControlsAreCells",
+                  1,
+                  2,
+                  "\x01\x1b\t\f",
+                  {"AAAAA", "\x01\x1b\t\fB", "CCCCC"},
+                  5,
+                  2}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowOutputTest, WritesInTheTextAttributeAndScrollsInIt) {

@@ -88,11 +88,11 @@ TEST_F(WindowShowTest, WithoutClearFlagTheInteriorIsNotClearedAfterTheAnimation)
 }
 
 TEST_F(WindowShowTest, RefusesAWindowShownTwiceOrNotOnTheScreen) {
-  const Rect bad[] = {{0, 5, 10, 8},  {70, 5, 81, 8},  {5, 0, 10, 8},
+  const Rect bad[] = {{0, 5, 10, 8},   {70, 5, 81, 8}, {5, 0, 10, 8},
                       {5, 20, 10, 26}, {10, 5, 9, 8},  {10, 8, 12, 7}};
   for (const Rect rect : bad) {
-    SCOPED_TRACE(::testing::PrintToString(std::vector<int>{rect.left, rect.top, rect.right,
-                                                         rect.bottom}));
+    SCOPED_TRACE(
+        ::testing::PrintToString(std::vector<int>{rect.left, rect.top, rect.right, rect.bottom}));
     const auto busy = FillBusyScreen();
     auto window = MakeWindow(rect);
     EXPECT_FALSE(WindowShow(*window));
@@ -114,8 +114,7 @@ struct ShadowCase {
   bool hasShadow;
 };
 
-class ShadowTest : public testing::ConsoleTest,
-                   public ::testing::WithParamInterface<ShadowCase> {};
+class ShadowTest : public testing::ConsoleTest, public ::testing::WithParamInterface<ShadowCase> {};
 
 TEST_P(ShadowTest, DarkensOnlyTheShadowCellsAttributes) {
   const ShadowCase& c = GetParam();
@@ -160,8 +159,7 @@ struct HeaderCase {
   std::string shown;   // what stands there
 };
 
-class HeaderTest : public testing::ConsoleTest,
-                   public ::testing::WithParamInterface<HeaderCase> {};
+class HeaderTest : public testing::ConsoleTest, public ::testing::WithParamInterface<HeaderCase> {};
 
 TEST_P(HeaderTest, StandsCentredAndCutBetweenTheCorners) {
   const HeaderCase& c = GetParam();
@@ -181,18 +179,21 @@ TEST_P(HeaderTest, StandsCentredAndCutBetweenTheCorners) {
   EXPECT_EQ(CharAt(c.rect.right, c.rect.top), ToolkitDefaultFrame.topRight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, HeaderTest,
-    ::testing::Values(
-        // The typing pane: (66 − 23) div 2 = 21 columns in.
-        HeaderCase{"TypingPane", {10, 15, 75, 22}, " Окно вводимого текста ", 31,
-                   " Окно вводимого текста "},
-        HeaderCase{"EvenSlack", {10, 5, 29, 9}, " Ab ", 18, " Ab "},
-        HeaderCase{"OddSlackRoundsDown", {10, 5, 29, 9}, " Abc ", 17, " Abc "},
-        HeaderCase{"ExactFit", {10, 5, 15, 8}, "abcd", 11, "abcd"},
-        HeaderCase{"CutToWidthLessTwo", {10, 5, 15, 8}, "abcdefgh", 11, "abcd"},
-        HeaderCase{"Empty", {10, 5, 15, 8}, "", 11, ""}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lengths, HeaderTest,
+                         ::testing::Values(
+                             // The typing pane: (66 − 23) div 2 = 21 columns in.
+                             HeaderCase{"TypingPane",
+                                        {10, 15, 75, 22},
+                                        " Окно вводимого текста ",
+                                        31,
+                                        " Окно вводимого текста "},
+                             HeaderCase{"EvenSlack", {10, 5, 29, 9}, " Ab ", 18, " Ab "},
+                             HeaderCase{"OddSlackRoundsDown", {10, 5, 29, 9}, " Abc ", 17, " Abc "},
+                             HeaderCase{"ExactFit", {10, 5, 15, 8}, "abcd", 11, "abcd"},
+                             HeaderCase{
+                                 "CutToWidthLessTwo", {10, 5, 15, 8}, "abcdefgh", 11, "abcd"},
+                             HeaderCase{"Empty", {10, 5, 15, 8}, "", 11, ""}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowShowTest, UnframedWindowHasNoFrameNorHeader) {
   auto window = MakeWindow({10, 5, 19, 8}, WindowClearInterior | WindowSaveContents, "Head");
@@ -244,13 +245,14 @@ TEST_P(InteriorTest, FramedWindowBelow3By3IsAllInterior) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, InteriorTest,
-                         ::testing::Values(InteriorCase{"TwoByTwo", {10, 5, 11, 6}, {10, 5, 11, 6}},
-                                           InteriorCase{"ThreeByTwo", {10, 5, 12, 6}, {10, 5, 12, 6}},
-                                           InteriorCase{"TwoByThree", {10, 5, 11, 7}, {10, 5, 11, 7}},
-                                           InteriorCase{"OneCell", {10, 5, 10, 5}, {10, 5, 10, 5}},
-                                           InteriorCase{"ThreeByThree", {10, 5, 12, 7}, {11, 6, 11, 6}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, InteriorTest,
+    ::testing::Values(InteriorCase{"TwoByTwo", {10, 5, 11, 6}, {10, 5, 11, 6}},
+                      InteriorCase{"ThreeByTwo", {10, 5, 12, 6}, {10, 5, 12, 6}},
+                      InteriorCase{"TwoByThree", {10, 5, 11, 7}, {10, 5, 11, 7}},
+                      InteriorCase{"OneCell", {10, 5, 10, 5}, {10, 5, 10, 5}},
+                      InteriorCase{"ThreeByThree", {10, 5, 12, 7}, {11, 6, 11, 6}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowShowTest, ThreeByThreeHasItsFrame) {
   auto window = MakeWindow({10, 5, 12, 7});

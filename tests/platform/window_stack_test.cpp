@@ -22,8 +22,7 @@ using testing::Screen;
 bool IsShadowCell(Rect r, int column, int row) {
   if (r.right + 2 > ScreenWidth || r.bottom >= ScreenHeight) return false;
   return (row == r.bottom + 1 && column >= r.left + 2 && column <= r.right + 2) ||
-         ((column == r.right + 1 || column == r.right + 2) && row >= r.top + 1 &&
-          row <= r.bottom);
+         ((column == r.right + 1 || column == r.right + 2) && row >= r.top + 1 && row <= r.bottom);
 }
 
 Cell& At(Screen& screen, int column, int row) {
@@ -167,15 +166,23 @@ class WindowStackTest : public testing::ConsoleTest {
 
 struct Step {
   enum Kind { Show, Select, Close, Write } kind;
-  int id = 0;         // for Select and Close: the n-th window shown
-  Rect rect{};        // for Show
+  int id = 0;   // for Select and Close: the n-th window shown
+  Rect rect{};  // for Show
   std::uint8_t flags = WindowAllFlags;
 };
 
-Step ShowAt(Rect r, std::uint8_t flags = WindowAllFlags) { return {Step::Show, 0, r, flags}; }
-Step SelectWindow(int id) { return {Step::Select, id}; }
-Step CloseWindow(int id) { return {Step::Close, id}; }
-Step WriteSome() { return {Step::Write}; }
+Step ShowAt(Rect r, std::uint8_t flags = WindowAllFlags) {
+  return {Step::Show, 0, r, flags};
+}
+Step SelectWindow(int id) {
+  return {Step::Select, id};
+}
+Step CloseWindow(int id) {
+  return {Step::Close, id};
+}
+Step WriteSome() {
+  return {Step::Write};
+}
 
 struct SequenceCase {
   const char* name;
@@ -190,8 +197,8 @@ TEST_P(WindowSequenceTest, EveryCellAndTheOutputStateComeBack) {
   for (const Step& step : GetParam().steps) {
     switch (step.kind) {
       case Step::Show:
-        ids.push_back(model.Show(step.rect, step.flags, 0x70 + static_cast<int>(ids.size()),
-                                 " Header "));
+        ids.push_back(
+            model.Show(step.rect, step.flags, 0x70 + static_cast<int>(ids.size()), " Header "));
         break;
       case Step::Select:
         model.Select(ids.at(step.id));
@@ -226,11 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseWindow(3), CloseWindow(2), CloseWindow(1), CloseWindow(0)}},
         SequenceCase{"WithoutFrameOrClear",
                      {ShowAt({5, 5, 20, 10}, WindowSaveContents),
-                      ShowAt({8, 7, 30, 12}, WindowClearInterior | WindowSaveContents),
-                      WriteSome(), CloseWindow(1), CloseWindow(0)}},
-        SequenceCase{"SelectThenClose",
-                     {ShowAt({5, 3, 30, 12}), WriteSome(), ShowAt({20, 8, 50, 16}), WriteSome(),
-                      SelectWindow(0), WriteSome(), CloseWindow(0), SelectWindow(1), CloseWindow(1)}},
+                      ShowAt({8, 7, 30, 12}, WindowClearInterior | WindowSaveContents), WriteSome(),
+                      CloseWindow(1), CloseWindow(0)}},
+        SequenceCase{
+            "SelectThenClose",
+            {ShowAt({5, 3, 30, 12}), WriteSome(), ShowAt({20, 8, 50, 16}), WriteSome(),
+             SelectWindow(0), WriteSome(), CloseWindow(0), SelectWindow(1), CloseWindow(1)}},
         SequenceCase{"CoveredWindowBroughtToTheFront",
                      {ShowAt({5, 3, 30, 12}), WriteSome(), ShowAt({20, 8, 50, 16}),
                       ShowAt({25, 2, 40, 10}), SelectWindow(0), WriteSome(), SelectWindow(1),
@@ -246,8 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Random sequences -------------------------------------------------------
 
-class RandomWindowsTest : public WindowStackTest,
-                          public ::testing::WithParamInterface<unsigned> {};
+class RandomWindowsTest : public WindowStackTest, public ::testing::WithParamInterface<unsigned> {};
 
 TEST_P(RandomWindowsTest, ScreenAlwaysMatchesTheStack) {
   std::mt19937 random(GetParam());
