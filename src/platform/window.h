@@ -16,12 +16,16 @@ namespace vedo::platform {
 enum WindowFlags : std::uint8_t {
   WindowFramed = 1,         // draw a frame
   WindowClearInterior = 2,  // clear the interior when shown
-  WindowSaveContents = 4,   // save the screen beneath
+  WindowSaveContents = 4,   // accepted for callers; every window saves the screen beneath
   WindowAllFlags = 7,
 };
 
 struct FramedWindow {
-  Rect rect;  // screen coordinates, inclusive
+  // A shown window that is destroyed without WindowClose is taken off the
+  // screen at once, so the toolkit never holds a dangling window.
+  ~FramedWindow();
+
+  Rect rect{};  // screen coordinates, inclusive; fixed while shown
   std::uint8_t flags = WindowAllFlags;
   std::uint8_t windowAttr = 0x07;
   std::uint8_t frameAttr = 0x07;
@@ -33,14 +37,21 @@ struct FramedWindow {
   // every side; otherwise the whole rectangle.
   Rect Interior() const;
 
+  // Whether the shadow falls on the screen: right + 2 within it, bottom above row 25.
+  bool HasShadow() const;
+
   // State of a shown window, kept by the toolkit.
   bool shown = false;
-  ScreenArea beneath;        // the screen under the window and its shadow
+  // The screen under the window and its shadow, as their bounding box.
+  ScreenArea beneath;
+  // Neighbours in the stack of shown windows.
+  FramedWindow* below = nullptr;
+  FramedWindow* above = nullptr;
   FramedWindow* previous = nullptr;  // the current window before this one was shown
   std::uint8_t previousTextAttr = 0x07;
-  int previousCursorColumn = 1, previousCursorRow = 1;
+  int previousCursorColumn = 1, previousCursorRow = 1;  // absolute
   CursorShape previousCursorShape = CursorShape::Normal;
-  int cursorColumn = 1, cursorRow = 1;  // kept while another window is current
+  int cursorColumn = 1, cursorRow = 1;  // in the interior, kept while another window is current
   std::uint8_t textAttr = 0x07;
 };
 
@@ -48,18 +59,26 @@ struct FramedWindow {
 void SetDefaultFrameSet(const FrameSet& frame);
 const FrameSet& DefaultFrameSet();
 
-// Builds a window from the default frame set; draws nothing.
+// Builds a window from the default frame set; draws nothing. False only
+// when there is no memory for it.
 bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
                   std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
                   std::string_view header);
 // Saves what lies beneath, opens with the animation, draws frame, header,
 // interior and shadow, and makes the window current with the cursor at (1, 1).
+// False, with nothing drawn, for a window already shown or a rectangle that
+// is not wholly on the screen.
 bool WindowShow(FramedWindow& window);
 // Takes the window away, restores the screen and the previous window's
-// state, and releases it.
+// state, and releases it. A window lower in the stack may be closed too: the
+// windows above it stay as they are and will still restore exactly; the
+// current window is kept unless it is the one closed.
 void WindowClose(std::unique_ptr<FramedWindow>& window);
-// Makes a shown window the top and current one again.
+// Makes a shown window the top and current one again, with its cursor and
+// text attribute; a covered window is brought to the front.
 bool WindowSelect(FramedWindow& window);
+// The top of the stack of shown windows (nullptr: none).
+FramedWindow* TopWindow();
 
 // The current output window (none: the whole screen is the window).
 FramedWindow* CurrentWindow();

@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/window.h"
 
 namespace vedo::testing {
 
@@ -15,6 +16,7 @@ void ConsoleTest::SetUp() {
   platform::ResetVideoForTests();
   platform::ResetInputForTests();
   platform::ResetMouseForTests();
+  platform::ResetWindowsForTests();
   platform::InstallConsole(&console);
   platform::SetHaltHandler(ThrowHalt);
 }
