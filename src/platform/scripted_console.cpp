@@ -25,7 +25,9 @@ void ScriptedConsole::Click(int column, int row, std::uint8_t buttons) {
 }
 
 std::optional<InputEvent> ScriptedConsole::NextEvent(int timeoutMs) {
-  if (events_.empty()) {
+  // A poll that does not wait is no wait: the hook runs only when the
+  // program would block.
+  if (events_.empty() && timeoutMs != 0) {
     ++waits_;
     if (hook_) hook_(*this);
   }

@@ -39,7 +39,8 @@ class ScriptedConsole final : public Console {
   void Mouse(std::uint8_t buttons, int column, int row);
   // Press and release at one cell.
   void Click(int column, int row, std::uint8_t buttons = LeftButton);
-  // Called whenever the program waits and nothing is queued.
+  // Called whenever the program waits (a timeout other than zero) and
+  // nothing is queued.
   void OnWait(WaitHook hook) { hook_ = std::move(hook); }
   std::size_t Pending() const { return events_.size(); }
 

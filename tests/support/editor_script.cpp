@@ -34,10 +34,6 @@ KeyFeeder& KeyFeeder::Then(std::function<void()> check) {
 }
 
 void KeyFeeder::OnWait(platform::ScriptedConsole& console) {
-  if (justFed_) {
-    justFed_ = false;
-    return;
-  }
   while (!steps_.empty()) {
     auto step = std::move(steps_.front());
     steps_.pop_front();
@@ -46,7 +42,6 @@ void KeyFeeder::OnWait(platform::ScriptedConsole& console) {
       continue;
     }
     console.Key(std::get<std::uint16_t>(step));
-    justFed_ = true;
     return;
   }
 }

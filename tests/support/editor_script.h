@@ -48,9 +48,6 @@ class KeyFeeder {
 
   platform::ScriptedConsole& console_;
   std::deque<std::variant<std::uint16_t, std::function<void()>>> steps_;
-  // The input pump polls once more right after each key it takes; that poll
-  // gets nothing.
-  bool justFed_ = false;
 };
 
 }  // namespace vedo::testing
