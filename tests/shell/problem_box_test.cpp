@@ -62,7 +62,9 @@ TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
     for (int row = 18; row <= 20; ++row) {
       for (int column = 8; column <= box.rightColumn; ++column) {
         const bool header = row == 18 && column >= box.headerColumn && column < box.headerColumn + 10;
-        if (!header) EXPECT_EQ(AttrAt(column, row), 0x4F) << column << "," << row;
+        if (!header) {
+          EXPECT_EQ(AttrAt(column, row), 0x4F) << column << "," << row;
+        }
       }
       EXPECT_EQ(CharAt(8, row), ' ');
       EXPECT_EQ(CharAt(box.rightColumn, row), ' ');
