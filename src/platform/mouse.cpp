@@ -74,15 +74,21 @@ bool MouseButtonDown() {
 
 bool MouseButtonHeld() { return MousePresent() && mouse.held != 0; }
 
+// A chord belongs to the handler and the mode it began under; one carried
+// over would come out later as a click nobody made.
 void EnableMouseEvents() { mouse.eventsEnabled = true; }
 void DisableMouseEvents() {
   mouse.eventsEnabled = false;
+  mouse.chord = 0;
   mouse.presses.clear();
 }
 bool MouseEventsEnabled() { return mouse.eventsEnabled; }
 
 MouseButtonMode GetMouseButtonMode() { return mouse.mode; }
-void SetMouseButtonMode(MouseButtonMode mode) { mouse.mode = mode; }
+void SetMouseButtonMode(MouseButtonMode mode) {
+  if (mode != mouse.mode) mouse.chord = 0;
+  mouse.mode = mode;
+}
 
 void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
   buttons &= LeftButton | RightButton | MiddleButton;

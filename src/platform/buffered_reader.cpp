@@ -1,0 +1,46 @@
+#include "platform/buffered_reader.h"
+
+#include <new>
+
+namespace vedo::platform {
+
+BufferedReader::BufferedReader(std::size_t bufferSize)
+    : capacity_(bufferSize == 0 ? 1 : bufferSize) {}
+
+IoCode BufferedReader::Open(std::string_view name) {
+  if (IsOpen()) Close();
+  next_ = filled_ = 0;
+  error_ = IoOk;
+  ended_ = false;
+  if (!buffer_) {
+    buffer_.reset(new (std::nothrow) std::uint8_t[capacity_]);
+    if (!buffer_) return IoNoMemory;
+  }
+  return file_.Open(name, FileAccess::Read);
+}
+
+IoCode BufferedReader::Close() {
+  next_ = filled_ = 0;
+  return file_.Close();
+}
+
+bool BufferedReader::Fill() {
+  if (next_ < filled_) return true;
+  next_ = filled_ = 0;
+  if (!IsOpen() || ended_) return false;
+  // The bytes that came before a failure are still given out.
+  const IoCode code = file_.Read(buffer_.get(), capacity_, filled_);
+  if (code != IoOk) error_ = code;
+  ended_ = code != IoOk || filled_ < capacity_;
+  return filled_ > 0;
+}
+
+int BufferedReader::Peek() {
+  return Fill() ? buffer_[next_] : EndOfFile;
+}
+
+int BufferedReader::Get() {
+  return Fill() ? buffer_[next_++] : EndOfFile;
+}
+
+}  // namespace vedo::platform

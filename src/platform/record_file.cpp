@@ -1,0 +1,95 @@
+#include "platform/record_file.h"
+
+#include <limits>
+
+namespace vedo::platform {
+
+IoCode RecordFile::CheckSize(std::size_t recordSize) {
+  if (file_.IsOpen()) file_.Close();
+  recordSize_ = recordSize;
+  return recordSize == 0 ? IoInvalidAccessCode : IoOk;
+}
+
+bool RecordFile::BytesFor(std::size_t count, std::size_t& bytes) const {
+  if (recordSize_ == 0 || count > std::numeric_limits<std::size_t>::max() / recordSize_) {
+    return false;
+  }
+  bytes = count * recordSize_;
+  return true;
+}
+
+IoCode RecordFile::Open(std::string_view name, std::size_t recordSize) {
+  if (const IoCode code = CheckSize(recordSize); code != IoOk) return code;
+  return file_.Open(name, FileAccess::ReadWrite);
+}
+
+IoCode RecordFile::Create(std::string_view name, std::size_t recordSize) {
+  if (const IoCode code = CheckSize(recordSize); code != IoOk) return code;
+  return file_.Create(name);
+}
+
+IoCode RecordFile::Seek(std::uint64_t record) {
+  if (!IsOpen()) return IoFileNotOpen;
+  if (record > std::numeric_limits<std::uint64_t>::max() / recordSize_) {
+    return IoInvalidAccessCode;
+  }
+  return file_.Seek(record * recordSize_);
+}
+
+IoCode RecordFile::Position(std::uint64_t& record) const {
+  record = 0;
+  std::uint64_t bytes = 0;
+  const IoCode code = file_.Position(bytes);
+  if (code == IoOk) record = bytes / recordSize_;
+  return code;
+}
+
+IoCode RecordFile::Count(std::uint64_t& records) const {
+  records = 0;
+  std::uint64_t bytes = 0;
+  const IoCode code = file_.Size(bytes);
+  if (code == IoOk) records = bytes / recordSize_;
+  return code;
+}
+
+IoCode RecordFile::Read(void* buffer, std::size_t count, std::size_t& done) {
+  done = 0;
+  if (!IsOpen()) return IoFileNotOpen;
+  std::size_t bytes = 0;
+  if (!BytesFor(count, bytes)) return IoInvalidAccessCode;
+  std::uint64_t start = 0;
+  if (const IoCode code = file_.Position(start); code != IoOk) return code;
+  std::size_t bytesDone = 0;
+  const IoCode code = file_.Read(buffer, bytes, bytesDone);
+  done = bytesDone / recordSize_;
+  if (bytesDone % recordSize_ != 0) {
+    const IoCode back = file_.Seek(start + done * recordSize_);
+    if (code == IoOk) return back;
+  }
+  return code;
+}
+
+IoCode RecordFile::Read(void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  const IoCode code = Read(buffer, count, done);
+  if (code != IoOk) return code;
+  return done == count ? IoOk : IoReadError;
+}
+
+IoCode RecordFile::Write(const void* buffer, std::size_t count, std::size_t& done) {
+  done = 0;
+  if (!IsOpen()) return IoFileNotOpen;
+  std::size_t bytes = 0;
+  if (!BytesFor(count, bytes)) return IoInvalidAccessCode;
+  std::size_t bytesDone = 0;
+  const IoCode code = file_.Write(buffer, bytes, bytesDone);
+  done = bytesDone / recordSize_;
+  return code;
+}
+
+IoCode RecordFile::Write(const void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  return Write(buffer, count, done);
+}
+
+}  // namespace vedo::platform

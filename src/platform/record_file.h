@@ -1,0 +1,49 @@
+// A file of fixed-size records, read and written whole records at a time.
+// Records are numbered from 0. A trailing part shorter than a record is not
+// a record: it is not counted, and a read leaves the position in front of
+// it, so the next write goes over it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/byte_file.h"
+#include "platform/io_codes.h"
+
+namespace vedo::platform {
+
+class RecordFile {
+ public:
+  // Opens an existing file for reading and writing. A record size of 0 is
+  // an invalid access code.
+  IoCode Open(std::string_view name, std::size_t recordSize);
+  // Creates the file, or empties an existing one, for reading and writing.
+  IoCode Create(std::string_view name, std::size_t recordSize);
+  IoCode Close() { return file_.Close(); }
+  bool IsOpen() const { return file_.IsOpen(); }
+  std::size_t RecordSize() const { return recordSize_; }
+
+  IoCode Seek(std::uint64_t record);
+  IoCode Position(std::uint64_t& record) const;
+  // Whole records in the file.
+  IoCode Count(std::uint64_t& records) const;
+
+  // Up to count records into buffer (count × record size bytes); done says
+  // how many whole records came. The end of the file is no failure.
+  IoCode Read(void* buffer, std::size_t count, std::size_t& done);
+  // Exactly count records, or IoReadError.
+  IoCode Read(void* buffer, std::size_t count);
+  // On a failure, done is the whole records written before it.
+  IoCode Write(const void* buffer, std::size_t count, std::size_t& done);
+  IoCode Write(const void* buffer, std::size_t count);
+
+ private:
+  IoCode CheckSize(std::size_t recordSize);
+  bool BytesFor(std::size_t count, std::size_t& bytes) const;
+
+  ByteFile file_;
+  std::size_t recordSize_ = 0;
+};
+
+}  // namespace vedo::platform

@@ -1,0 +1,92 @@
+#include "platform/buffered_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace vedo::platform {
+namespace {
+
+using BufferedReaderTest = vedo::testing::TempDirTest;
+
+// Bytes of every kind, 0xFF among them, which must not read as the end.
+const std::string kBytes = std::string("ab\r\ncd\x1A\0", 8) + "\xFF\xE0\x7F" + "end";
+
+TEST_F(BufferedReaderTest, GivesEveryByteWhateverTheBufferSize) {
+  WriteFile("job1a.rus", kBytes);
+  for (const std::size_t size : {1, 2, 3, 7, 4096}) {
+    BufferedReader reader(size);
+    ASSERT_EQ(reader.Open(Path("job1a.rus")), IoOk);
+    std::string read;
+    while (!reader.AtEnd()) {
+      const int peeked = reader.Peek();
+      EXPECT_EQ(reader.Peek(), peeked) << "peek takes nothing";
+      const int got = reader.Get();
+      ASSERT_EQ(got, peeked);
+      read += static_cast<char>(got);
+    }
+    EXPECT_EQ(read, kBytes) << "buffer of " << size;
+    EXPECT_EQ(reader.Get(), BufferedReader::EndOfFile);
+    EXPECT_EQ(reader.Peek(), BufferedReader::EndOfFile);
+    EXPECT_EQ(reader.Error(), IoOk);
+    EXPECT_EQ(reader.Close(), IoOk);
+  }
+}
+
+TEST_F(BufferedReaderTest, AnEmptyFileIsAtItsEnd) {
+  WriteFile("empty", "");
+  BufferedReader reader;
+  ASSERT_EQ(reader.Open(Path("empty")), IoOk);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.Get(), BufferedReader::EndOfFile);
+  EXPECT_EQ(reader.Error(), IoOk);
+}
+
+TEST_F(BufferedReaderTest, WithoutAFileEverythingIsTheEnd) {
+  BufferedReader reader;
+  EXPECT_EQ(reader.Open(Path("missing")), IoFileNotFound);
+  EXPECT_FALSE(reader.IsOpen());
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.Get(), BufferedReader::EndOfFile);
+  EXPECT_EQ(reader.Close(), IoFileNotOpen);
+}
+
+TEST_F(BufferedReaderTest, OpeningAgainStartsAfresh) {
+  WriteFile("one", "12345");
+  WriteFile("two", "ab");
+  BufferedReader reader(4);
+  ASSERT_EQ(reader.Open(Path("one")), IoOk);
+  EXPECT_EQ(reader.Get(), '1');
+  ASSERT_EQ(reader.Open(Path("two")), IoOk);
+  EXPECT_EQ(reader.Get(), 'a');
+  EXPECT_EQ(reader.Get(), 'b');
+  EXPECT_TRUE(reader.AtEnd());
+  reader.Close();
+  ASSERT_EQ(reader.Open(Path("one")), IoOk);
+  EXPECT_EQ(reader.Get(), '1');
+}
+
+TEST_F(BufferedReaderTest, AClosedReaderGivesNothingMore) {
+  WriteFile("one", "12345");
+  BufferedReader reader(2);
+  ASSERT_EQ(reader.Open(Path("one")), IoOk);
+  EXPECT_EQ(reader.Get(), '1');
+  EXPECT_EQ(reader.Close(), IoOk);
+  EXPECT_EQ(reader.Peek(), BufferedReader::EndOfFile);
+}
+
+// Reading the first page of this process's memory fails with EIO: a read
+// failure that needs no broken disk.
+TEST(BufferedReaderFailure, AReadFailureEndsTheFileAndIsKept) {
+  BufferedReader reader;
+  ASSERT_EQ(reader.Open("/proc/self/mem"), IoOk);
+  EXPECT_TRUE(reader.AtEnd());
+  EXPECT_EQ(reader.Error(), IoReadError);
+  EXPECT_EQ(reader.Get(), BufferedReader::EndOfFile);
+  EXPECT_EQ(reader.Error(), IoReadError);
+}
+
+}  // namespace
+}  // namespace vedo::platform

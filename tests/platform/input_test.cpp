@@ -1,0 +1,119 @@
+#include "platform/input.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "support/console_fixture.h"
+
+namespace vedo::platform {
+namespace {
+
+using InputTest = vedo::testing::ConsoleTest;
+
+struct KeyCharCase {
+  const char* name;
+  std::vector<std::uint16_t> words;
+  std::vector<std::uint8_t> chars;
+};
+
+class ReadKeyCharTest : public vedo::testing::ConsoleTest,
+                        public ::testing::WithParamInterface<KeyCharCase> {};
+
+TEST_P(ReadKeyCharTest, GivesCharactersAndTwoPartCodes) {
+  const KeyCharCase& c = GetParam();
+  for (const auto word : c.words) console.Key(word);
+  std::vector<std::uint8_t> read;
+  for (std::size_t i = 0; i < c.chars.size(); ++i) read.push_back(ReadKeyChar());
+  EXPECT_EQ(read, c.chars);
+  EXPECT_FALSE(KeyPressed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReadKeyCharTest,
+    ::testing::Values(KeyCharCase{"Letter", {0x1E61}, {0x61}},
+                      KeyCharCase{"Enter", {0x1C0D}, {0x0D}},
+                      KeyCharCase{"Cyrillic", {0x00A0}, {0xA0}},
+                      KeyCharCase{"F1", {0x3B00}, {0x00, 0x3B}},
+                      KeyCharCase{"UpThenLetter", {0x4800, 0x2D78}, {0x00, 0x48, 0x78}},
+                      KeyCharCase{"AltF1", {0x6800}, {0x00, 0x68}},
+                      KeyCharCase{"TwoCursorKeys", {0x4B00, 0x4D00}, {0x00, 0x4B, 0x00, 0x4D}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(InputTest, KeyPressedWhileAScanCodeIsPending) {
+  console.Key(0x3B00);
+  ASSERT_EQ(ReadKeyChar(), 0x00);
+  const int waits = console.WaitCount();
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(console.WaitCount(), waits) << "a pending scan code needs no look at the console";
+  EXPECT_EQ(ReadKeyChar(), 0x3B);
+  EXPECT_FALSE(KeyPressed());
+}
+
+TEST_F(InputTest, KeyPressedLeavesTheKeyWaiting) {
+  EXPECT_FALSE(KeyPressed());
+  console.Key(0x1E61);
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKeyWord(), 0x1E61);
+  EXPECT_FALSE(KeyPressed());
+}
+
+TEST_F(InputTest, ReadKeyWordGivesTheWholeWord) {
+  console.Keys({0x3B00, 0x1E61});
+  EXPECT_EQ(ReadKeyWord(), 0x3B00);
+  EXPECT_EQ(ReadKeyWord(), 0x1E61);
+}
+
+TEST_F(InputTest, ReadingWaitsUntilAKeyComes) {
+  bool fed = false;
+  console.OnWait([&fed](ScriptedConsole& c) {
+    if (!std::exchange(fed, true)) c.Key(0x1E61);
+  });
+  EXPECT_EQ(ReadKeyChar(), 0x61);
+  EXPECT_TRUE(fed);
+}
+
+TEST_F(InputTest, CtrlBreakEndsTheProgramWhenChecked) {
+  console.Key(CtrlBreakKey);
+  try {
+    ReadKeyChar();
+    FAIL() << "Ctrl-Break did not end the program";
+  } catch (const HaltRequest& halt) {
+    EXPECT_EQ(halt.exitCode, 255);
+  }
+}
+
+TEST_F(InputTest, CtrlBreakIsAPlainZeroKeyWhenNotChecked) {
+  CheckBreak = false;
+  console.Keys({CtrlBreakKey, 0x1E61});
+  EXPECT_EQ(ReadKeyChar(), 0x00);
+  EXPECT_EQ(ReadKeyChar(), 0x00);
+  EXPECT_EQ(ReadKeyChar(), 0x61);
+}
+
+TEST_F(InputTest, CtrlBreakReadAsAWordDoesNotEndTheProgram) {
+  console.Key(CtrlBreakKey);
+  EXPECT_EQ(ReadKeyWord(), CtrlBreakKey);
+}
+
+using InputDeathTest = InputTest;
+
+TEST_F(InputDeathTest, CtrlBreakWritesCaretCAndExits255) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  console.Key(CtrlBreakKey);
+  EXPECT_EXIT(
+      {
+        SetHaltHandler(nullptr);
+        std::fflush(stdout);
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // the note goes to standard output
+        ReadKeyChar();
+      },
+      ::testing::ExitedWithCode(255), "^\\^C\n$");
+}
+
+}  // namespace
+}  // namespace vedo::platform
