@@ -36,6 +36,10 @@ void VirtualTerminal::Feed(std::string_view bytes) {
       i = end + 1;
       continue;
     }
+    if (byte == 0x07 || byte == 0x18) {  // the bell; CAN, which ends any sequence
+      ++i;
+      continue;
+    }
     ASSERT_GE(byte, 0x20) << "raw control byte " << int(byte) << " at " << i;
     ASSERT_NE(byte, 0x7F) << "raw DEL at " << i;
     const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
@@ -65,8 +69,13 @@ void VirtualTerminal::Csi(std::string_view parameters, char final) {
     blank.background = pen_.background;
     std::fill(cells_.begin(), cells_.end(), blank);
   } else if (final == 'l' || final == 'h') {
-    ASSERT_EQ(parameters, "?25");
-    cursorVisible = final == 'h';
+    ASSERT_TRUE(parameters.size() > 1 && parameters[0] == '?');
+    const int mode = Numbers(parameters.substr(1))[0];
+    if (final == 'h')
+      modes.insert(mode);
+    else
+      modes.erase(mode);
+    if (mode == 25) cursorVisible = final == 'h';
   } else if (final == 'q') {
     ASSERT_TRUE(parameters.size() == 2 && parameters[1] == ' ');
     cursorStyle = parameters[0] - '0';

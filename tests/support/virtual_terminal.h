@@ -3,6 +3,7 @@
 // what a real terminal would show after the writer's bytes.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ class VirtualTerminal {
   int cursorColumn = 0, cursorRow = 0;  // 0-based
   bool cursorVisible = true;
   int cursorStyle = 0;  // the last DECSCUSR parameter
+  std::set<int> modes;  // private modes set with ESC [ ? n h
 
  private:
   void Csi(std::string_view parameters, char final);

@@ -21,9 +21,6 @@ namespace vedo::platform::terminal {
 
 namespace {
 
-constexpr int InputFd = STDIN_FILENO;
-constexpr int OutputFd = STDOUT_FILENO;
-
 std::int64_t NowMs() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -32,15 +29,21 @@ std::int64_t NowMs() {
 }  // namespace
 
 bool TerminalConsole::Open(std::string& error) {
+  return Open(STDIN_FILENO, STDOUT_FILENO, error);
+}
+
+bool TerminalConsole::Open(int inFd, int outFd, std::string& error) {
   if (open_) return true;
-  if (!isatty(InputFd) || !isatty(OutputFd)) {
+  inFd_ = inFd;
+  outFd_ = outFd;
+  if (!isatty(inFd_) || !isatty(outFd_)) {
     error = "standard input and output must be a terminal";
     return false;
   }
-  const TerminalCaps caps = ProbeTerminalCaps(OutputFd);
+  const TerminalCaps caps = ProbeTerminalCaps(outFd_);
   mouse_ = caps.mouse;
   writer_ = ScreenWriter(caps.depth);
-  if (!EnterTerminalMode(InputFd, OutputFd, mouse_)) {
+  if (!EnterTerminalMode(inFd_, outFd_, mouse_)) {
     error = "the terminal's modes cannot be set";
     return false;
   }
@@ -57,7 +60,7 @@ void TerminalConsole::Shutdown() {
 
 void TerminalConsole::UpdateSize() {
   winsize size{};
-  if (ioctl(OutputFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     columns_ = size.ws_col;
     rows_ = size.ws_row;
   }
@@ -71,7 +74,7 @@ void TerminalConsole::Send(const std::string& bytes) {
   const char* data = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
-    const ssize_t done = write(OutputFd, data, left);
+    const ssize_t done = write(outFd_, data, left);
     if (done < 0 && errno == EINTR) continue;
     if (done <= 0) return;
     data += done;
@@ -82,19 +85,19 @@ void TerminalConsole::Send(const std::string& bytes) {
 void TerminalConsole::Present() {
   if (!open_) return;
   if (TakeRepaintRequest()) UpdateSize();
-  out_.clear();
+  bytes_.clear();
   if (tooSmall_) {
     if (noticeShown_) return;
-    RenderSmallTerminalNotice(columns_, rows_, out_);
+    RenderSmallTerminalNotice(columns_, rows_, bytes_);
     noticeShown_ = true;
   } else {
-    writer_.Render(ComposeFrame(Video(), CurrentMousePointer()), out_);
+    writer_.Render(ComposeFrame(Video(), CurrentMousePointer()), bytes_);
   }
-  if (!out_.empty()) Send(out_);
+  if (!bytes_.empty()) Send(bytes_);
 }
 
 bool TerminalConsole::Wait(int timeoutMs) {
-  pollfd fds[2] = {{InputFd, POLLIN, 0}, {RepaintNotifyFd(), POLLIN, 0}};
+  pollfd fds[2] = {{inFd_, POLLIN, 0}, {RepaintNotifyFd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeoutMs);
   if (ready == 0) return false;
   if (ready < 0 && errno == EINTR) return true;
@@ -102,7 +105,7 @@ bool TerminalConsole::Wait(int timeoutMs) {
   if (ready > 0 && !(fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return true;
   if (ready > 0) {
     std::uint8_t bytes[4096];
-    const ssize_t count = read(InputFd, bytes, sizeof bytes);
+    const ssize_t count = read(inFd_, bytes, sizeof bytes);
     if (count > 0) {
       input_.Append({bytes, static_cast<std::size_t>(count)});
       return true;

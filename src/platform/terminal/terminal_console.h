@@ -19,9 +19,10 @@ class TerminalConsole final : public Console {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
   ~TerminalConsole() override { Shutdown(); }
 
-  // Takes over the terminal on standard input and output; false, with the
-  // reason, when there is none.
+  // Takes over the terminal on standard input and output (or the given
+  // descriptors); false, with the reason, when there is none.
   bool Open(std::string& error);
+  bool Open(int inFd, int outFd, std::string& error);
 
   void Present() override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
@@ -41,6 +42,8 @@ class TerminalConsole final : public Console {
   std::optional<InputEvent> ToScreen(const InputEvent& event) const;
 
   bool open_ = false;
+  int inFd_ = -1;
+  int outFd_ = -1;
   bool mouse_ = false;
   ScreenWriter writer_{ColourDepth::Eight};
   ByteQueue input_;
@@ -49,7 +52,7 @@ class TerminalConsole final : public Console {
   int rows_ = ScreenHeight;
   bool tooSmall_ = false;
   bool noticeShown_ = false;
-  std::string out_;
+  std::string bytes_;
 };
 
 }  // namespace vedo::platform::terminal
