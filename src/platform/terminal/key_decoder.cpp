@@ -225,12 +225,12 @@ class SequenceParser {
         else
           params.malformed = true;
       } else if (b == '$' && digitsSeen && !params.marker && !intermediate) {
-        return Csi('$', params);  // rxvt: Shift with the key
+        return CsiKey('$', params);  // rxvt: Shift with the key
       } else if (b >= 0x20 && b <= 0x2F) {
         intermediate = true;
       } else if (b >= 0x40 && b <= 0x7E) {
         if (intermediate || params.malformed) return Dropped();
-        return Csi(static_cast<char>(b), params);
+        return CsiKey(static_cast<char>(b), params);
       } else {
         // A control byte or a non-ASCII byte breaks the sequence off; it
         // starts what comes next.
@@ -240,7 +240,7 @@ class SequenceParser {
     }
   }
 
-  Parse Csi(char final, const Parameters& params) {
+  Parse CsiKey(char final, const Parameters& params) {
     if (params.marker == '<')
       return (final == 'M' || final == 'm') ? SgrMouse(final, params) : Dropped();
     if (params.marker) return Dropped();

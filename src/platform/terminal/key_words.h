@@ -40,8 +40,12 @@ enum Modifiers : std::uint8_t { ShiftModifier = 1, AltModifier = 2, CtrlModifier
 // Ctrl over Shift, as on the PC keyboard where only one variant exists.
 std::uint16_t NamedKeyWord(NamedKey key, std::uint8_t modifiers);
 
-// The key word of one byte below 0x80 (a control byte or printable ASCII);
-// none for ESC, which needs the bytes after it.
+// The key word of one byte below 0x80; none for ESC, which needs the bytes
+// after it. Printable characters carry the scan code of their key on a US
+// keyboard; Ctrl-letters that of their letter, so byte 08 (what terminals
+// send for Ctrl-Backspace) is Ctrl-H, 2308, a backspace to every editor;
+// DEL (the terminal's Backspace) is Backspace, 0E08; Ctrl-\ stands in for
+// Ctrl-Break, which a terminal cannot send.
 std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte);
 
 inline constexpr std::uint16_t EscKeyWord = 0x011B;

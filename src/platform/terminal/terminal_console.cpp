@@ -101,9 +101,9 @@ bool TerminalConsole::Wait(int timeoutMs) {
   const int ready = poll(fds, 2, timeoutMs);
   if (ready == 0) return false;
   if (ready < 0 && errno == EINTR) return true;
-  if (ready > 0 && (fds[1].revents & POLLIN)) Present();
-  if (ready > 0 && !(fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL))) return true;
   if (ready > 0) {
+    if (fds[1].revents & POLLIN) Present();
+    if (fds[0].revents == 0) return true;
     std::uint8_t bytes[4096];
     const ssize_t count = read(inFd_, bytes, sizeof bytes);
     if (count > 0) {
@@ -126,7 +126,11 @@ std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) con
 }
 
 std::optional<InputEvent> TerminalConsole::NextEvent(int timeoutMs) {
-  if (!open_) return std::nullopt;
+  if (!open_) {
+    // After shutdown no key can come; a wait without limit would never end.
+    if (timeoutMs < 0) Halt(0);
+    return std::nullopt;
+  }
   const std::int64_t start = NowMs();
   for (;;) {
     const std::int64_t now = NowMs();
