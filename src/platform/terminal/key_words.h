@@ -1,0 +1,55 @@
+// PC key words (scan code << 8 | character) for what a terminal sends: the
+// bytes of typed characters and the named keys with their modifiers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace vedo::platform::terminal {
+
+// Keys a terminal reports by escape sequence.
+enum class NamedKey : std::uint8_t {
+  Up,
+  Down,
+  Left,
+  Right,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+};
+
+// Modifier bits as xterm encodes them (its parameter minus one).
+enum Modifiers : std::uint8_t { ShiftModifier = 1, AltModifier = 2, CtrlModifier = 4 };
+
+// The BIOS word of a named key held with modifiers; Alt wins over Ctrl,
+// Ctrl over Shift, as on the PC keyboard where only one variant exists.
+std::uint16_t NamedKeyWord(NamedKey key, std::uint8_t modifiers);
+
+// The key word of one byte below 0x80; none for ESC, which needs the bytes
+// after it. Printable characters carry the scan code of their key on a US
+// keyboard; Ctrl-letters that of their letter, so byte 08 (what terminals
+// send for Ctrl-Backspace) is Ctrl-H, 2308, a backspace to every editor;
+// DEL (the terminal's Backspace) is Backspace, 0E08; Ctrl-\ stands in for
+// Ctrl-Break, which a terminal cannot send.
+std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte);
+
+inline constexpr std::uint16_t EscKeyWord = 0x011B;
+inline constexpr std::uint16_t ShiftTabKeyWord = 0x0F00;
+inline constexpr std::uint16_t EnterKeyWord = 0x1C0D;
+
+}  // namespace vedo::platform::terminal

@@ -1,0 +1,53 @@
+#include "platform/terminal/terminal_caps.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string_view>
+
+// ncurses' terminfo header defines many short macros; it comes last.
+#include <curses.h>
+#include <term.h>
+
+namespace vedo::platform::terminal {
+
+namespace {
+
+bool EnvironmentSays(const char* name, std::string_view value) {
+  const char* set = std::getenv(name);
+  return set && value == set;
+}
+
+// Terminal families that speak the xterm mouse protocol, for when terminfo
+// cannot be read.
+bool XtermLike(const char* term) {
+  if (!term) return false;
+  for (const char* family : {"xterm", "screen", "tmux", "rxvt", "alacritty", "kitty", "foot"})
+    if (std::strncmp(term, family, std::strlen(family)) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+TerminalCaps ProbeTerminalCaps(int fd) {
+  TerminalCaps caps;
+  int status = 0;
+  const bool known = setupterm(nullptr, fd, &status) == OK;
+  int colours = 8;
+  bool mouseKey = false;
+  if (known) {
+    colours = tigetnum(const_cast<char*>("colors"));
+    const char* kmous = tigetstr(const_cast<char*>("kmous"));
+    mouseKey = kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
+    del_curterm(cur_term);
+  }
+  // Terminals that announce true colour have the sixteen at least, whatever
+  // their terminfo entry says.
+  const bool colourTerm = std::getenv("COLORTERM") != nullptr;
+  caps.depth = colours >= 16 || colourTerm ? ColourDepth::Sixteen : ColourDepth::Eight;
+  caps.mouse =
+      (mouseKey || XtermLike(std::getenv("TERM"))) && !EnvironmentSays("VEDO_NO_MOUSE", "1");
+  return caps;
+}
+
+}  // namespace vedo::platform::terminal

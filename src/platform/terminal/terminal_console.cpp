@@ -1,0 +1,171 @@
+#include "platform/terminal/terminal_console.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+#include "platform/halt.h"
+#include "platform/mouse.h"
+#include "platform/terminal/frame.h"
+#include "platform/terminal/terminal_caps.h"
+#include "platform/terminal/terminal_mode.h"
+#include "platform/timer.h"
+
+namespace vedo::platform::terminal {
+
+namespace {
+
+std::int64_t NowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+bool TerminalConsole::Open(std::string& error) {
+  return Open(STDIN_FILENO, STDOUT_FILENO, error);
+}
+
+bool TerminalConsole::Open(int inFd, int outFd, std::string& error) {
+  if (open_) return true;
+  inFd_ = inFd;
+  outFd_ = outFd;
+  if (!isatty(inFd_) || !isatty(outFd_)) {
+    error = "standard input and output must be a terminal";
+    return false;
+  }
+  const TerminalCaps caps = ProbeTerminalCaps(outFd_);
+  mouse_ = caps.mouse;
+  writer_ = ScreenWriter(caps.depth);
+  if (!EnterTerminalMode(inFd_, outFd_, mouse_)) {
+    error = "the terminal's modes cannot be set";
+    return false;
+  }
+  open_ = true;
+  UpdateSize();
+  return true;
+}
+
+void TerminalConsole::Shutdown() {
+  if (!open_) return;
+  open_ = false;
+  LeaveTerminalMode();
+}
+
+void TerminalConsole::UpdateSize() {
+  winsize size{};
+  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    columns_ = size.ws_col;
+    rows_ = size.ws_row;
+  }
+  tooSmall_ = columns_ < ScreenWidth || rows_ < ScreenHeight;
+  noticeShown_ = false;
+  writer_.SetTerminalSize(columns_, rows_);
+  writer_.Invalidate();
+}
+
+void TerminalConsole::Send(const std::string& bytes) {
+  const char* data = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t done = write(outFd_, data, left);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return;
+    data += done;
+    left -= static_cast<std::size_t>(done);
+  }
+}
+
+void TerminalConsole::Present() {
+  if (!open_) return;
+  if (TakeRepaintRequest()) UpdateSize();
+  bytes_.clear();
+  if (tooSmall_) {
+    if (noticeShown_) return;
+    RenderSmallTerminalNotice(columns_, rows_, bytes_);
+    noticeShown_ = true;
+  } else {
+    writer_.Render(ComposeFrame(Video(), CurrentMousePointer()), bytes_);
+  }
+  if (!bytes_.empty()) Send(bytes_);
+}
+
+bool TerminalConsole::Wait(int timeoutMs) {
+  pollfd fds[2] = {{inFd_, POLLIN, 0}, {RepaintNotifyFd(), POLLIN, 0}};
+  const int ready = poll(fds, 2, timeoutMs);
+  if (ready == 0) return false;
+  if (ready < 0 && errno == EINTR) return true;
+  if (ready > 0) {
+    if (fds[1].revents & POLLIN) Present();
+    if (fds[0].revents == 0) return true;
+    std::uint8_t bytes[4096];
+    const ssize_t count = read(inFd_, bytes, sizeof bytes);
+    if (count > 0) {
+      input_.Append({bytes, static_cast<std::size_t>(count)});
+      return true;
+    }
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  }
+  // The terminal has gone away: nobody is left to answer.
+  Halt(128 + SIGHUP);
+}
+
+std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) const {
+  if (event.kind == InputEvent::Kind::Key) return event;
+  if (!mouse_ || tooSmall_) return std::nullopt;
+  const int left = (columns_ - ScreenWidth) / 2;
+  const int top = (rows_ - ScreenHeight) / 2;
+  return InputEvent::Mouse(event.buttons, std::clamp(event.column - left, 1, ScreenWidth),
+                           std::clamp(event.row - top, 1, ScreenHeight));
+}
+
+std::optional<InputEvent> TerminalConsole::NextEvent(int timeoutMs) {
+  if (!open_) {
+    // After shutdown no key can come; a wait without limit would never end.
+    if (timeoutMs < 0) Halt(0);
+    return std::nullopt;
+  }
+  const std::int64_t start = NowMs();
+  for (;;) {
+    const std::int64_t now = NowMs();
+    const Decoded decoded = decoder_.Next(input_, now);
+    if (decoded.status == Decoded::Status::Event) {
+      if (auto event = ToScreen(decoded.event)) return event;
+      continue;
+    }
+    std::int64_t wait = -1;
+    if (timeoutMs >= 0) wait = std::max<std::int64_t>(0, start + timeoutMs - now);
+    if (decoded.status == Decoded::Status::Pending) {
+      const std::int64_t untilDeadline = std::max<std::int64_t>(0, *decoder_.Deadline() - now);
+      wait = wait < 0 ? untilDeadline : std::min(wait, untilDeadline);
+    }
+    if (!Wait(static_cast<int>(wait)) && timeoutMs >= 0 && NowMs() - start >= timeoutMs)
+      return std::nullopt;
+  }
+}
+
+std::uint32_t TerminalConsole::Ticks() {
+  using namespace std::chrono;
+  const double seconds = duration<double>(steady_clock::now().time_since_epoch()).count();
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds / SecondsPerTick));
+}
+
+void TerminalConsole::Delay(unsigned milliseconds) {
+  Present();
+  timespec left{static_cast<time_t>(milliseconds / 1000),
+                static_cast<long>(milliseconds % 1000) * 1000000L};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+void TerminalConsole::ToneOn(unsigned) {
+  if (open_) Send("\a");
+}
+
+}  // namespace vedo::platform::terminal

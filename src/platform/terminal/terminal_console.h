@@ -1,0 +1,58 @@
+// The console on a real terminal: presents the video buffer through the
+// screen writer, reads keys and mouse reports through the key decoder, and
+// gives the terminal back on every way out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/screen_writer.h"
+
+namespace vedo::platform::terminal {
+
+class TerminalConsole final : public Console {
+ public:
+  TerminalConsole() = default;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+  ~TerminalConsole() override { Shutdown(); }
+
+  // Takes over the terminal on standard input and output (or the given
+  // descriptors); false, with the reason, when there is none.
+  bool Open(std::string& error);
+  bool Open(int inFd, int outFd, std::string& error);
+
+  void Present() override;
+  std::optional<InputEvent> NextEvent(int timeoutMs) override;
+  std::uint32_t Ticks() override;
+  void Delay(unsigned milliseconds) override;
+  void ToneOn(unsigned hertz) override;
+  void ToneOff() override {}
+  bool HasMouse() const override { return mouse_; }
+  void Shutdown() override;
+
+ private:
+  void UpdateSize();
+  void Send(const std::string& bytes);
+  // Waits at most timeoutMs (negative: without limit) for input or a repaint
+  // request; false when the time ran out.
+  bool Wait(int timeoutMs);
+  std::optional<InputEvent> ToScreen(const InputEvent& event) const;
+
+  bool open_ = false;
+  int inFd_ = -1;
+  int outFd_ = -1;
+  bool mouse_ = false;
+  ScreenWriter writer_{ColourDepth::Eight};
+  ByteQueue input_;
+  KeyDecoder decoder_;
+  int columns_ = ScreenWidth;
+  int rows_ = ScreenHeight;
+  bool tooSmall_ = false;
+  bool noticeShown_ = false;
+  std::string bytes_;
+};
+
+}  // namespace vedo::platform::terminal

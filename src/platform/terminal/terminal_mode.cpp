@@ -1,0 +1,174 @@
+#include "platform/terminal/terminal_mode.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+namespace vedo::platform::terminal {
+
+namespace {
+
+// CAN first, so that a sequence cut off by a signal does not swallow the rest.
+constexpr char kResetBase[] =
+    "\x18\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
+constexpr char kSetupBase[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+
+// Everything a signal handler needs, prepared beforehand.
+struct SavedTerminal {
+  int inFd = -1;
+  int outFd = -1;
+  termios original{};
+  termios raw{};
+  char setup[sizeof kSetupBase + sizeof kMouseOn] = {};
+  int setupLength = 0;
+  int pipe[2] = {-1, -1};
+};
+
+SavedTerminal saved;
+volatile sig_atomic_t active = 0;
+bool handlersInstalled = false;
+
+void WriteAll(int fd, const char* bytes, int length) {
+  while (length > 0) {
+    const ssize_t done = write(fd, bytes, static_cast<size_t>(length));
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return;
+    bytes += done;
+    length -= static_cast<int>(done);
+  }
+}
+
+void ApplyProgramMode() {
+  tcsetattr(saved.inFd, TCSANOW, &saved.raw);
+  WriteAll(saved.outFd, saved.setup, saved.setupLength);
+}
+
+void NotifyRepaint() {
+  const int savedErrno = errno;
+  const char byte = 0;
+  if (write(saved.pipe[1], &byte, 1) < 0) {
+    // A full pipe already has a wake-up in it.
+  }
+  errno = savedErrno;
+}
+
+void OnEndingSignal(int signo) {
+  LeaveTerminalMode();
+  _exit(128 + signo);
+}
+
+void OnCrash(int signo) {
+  LeaveTerminalMode();
+  // The handler was reset to the default on entry; the signal, blocked while
+  // the handler runs, ends the program as soon as the handler returns.
+  raise(signo);
+}
+
+void OnResize(int) {
+  NotifyRepaint();
+}
+
+void OnStop(int) {
+  const int savedErrno = errno;
+  const bool wasActive = active;
+  LeaveTerminalMode();
+  raise(SIGSTOP);
+  // Continued: take the terminal again and draw everything anew.
+  if (wasActive) {
+    ApplyProgramMode();
+    active = 1;
+  }
+  NotifyRepaint();
+  errno = savedErrno;
+}
+
+void Install(int signo, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signo, &action, nullptr);
+}
+
+void InstallHandlers() {
+  if (handlersInstalled) return;
+  handlersInstalled = true;
+  for (const int signo : {SIGINT, SIGTERM, SIGHUP}) Install(signo, OnEndingSignal, 0);
+  for (const int signo : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+    Install(signo, OnCrash, SA_RESETHAND);
+  Install(SIGWINCH, OnResize, SA_RESTART);
+  Install(SIGCONT, OnResize, SA_RESTART);
+  Install(SIGTSTP, OnStop, SA_RESTART);
+  std::atexit(LeaveTerminalMode);
+}
+
+}  // namespace
+
+bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
+  if (active) return true;
+  if (tcgetattr(inFd, &saved.original) != 0) return false;
+  saved.inFd = inFd;
+  saved.outFd = outFd;
+  saved.raw = saved.original;
+  // Every key reaches the program: no signals from Ctrl-C, Ctrl-\ or Ctrl-Z,
+  // no flow control on Ctrl-S / Ctrl-Q (the editors' keys), CR as it comes.
+  saved.raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  saved.raw.c_oflag &= ~OPOST;
+  saved.raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  saved.raw.c_cflag &= ~(CSIZE | PARENB);
+  saved.raw.c_cflag |= CS8;
+  saved.raw.c_cc[VMIN] = 1;
+  saved.raw.c_cc[VTIME] = 0;
+
+  std::memcpy(saved.setup, kSetupBase, sizeof kSetupBase - 1);
+  saved.setupLength = sizeof kSetupBase - 1;
+  if (mouse) {
+    std::memcpy(saved.setup + saved.setupLength, kMouseOn, sizeof kMouseOn - 1);
+    saved.setupLength += sizeof kMouseOn - 1;
+  }
+  if (saved.pipe[0] < 0) {
+    if (pipe(saved.pipe) != 0) return false;
+    for (const int fd : saved.pipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  InstallHandlers();
+  if (tcsetattr(inFd, TCSANOW, &saved.raw) != 0) return false;
+  WriteAll(outFd, saved.setup, saved.setupLength);
+  active = 1;
+  return true;
+}
+
+void LeaveTerminalMode() {
+  if (!active) return;
+  active = 0;
+  WriteAll(saved.outFd, kResetBase, sizeof kResetBase - 1);
+  tcsetattr(saved.inFd, TCSANOW, &saved.original);
+}
+
+bool InTerminalMode() {
+  return active;
+}
+
+int RepaintNotifyFd() {
+  return saved.pipe[0];
+}
+
+// The pipe itself is the flag: a request made while it is being drained
+// leaves a byte for the next look.
+bool TakeRepaintRequest() {
+  bool requested = false;
+  char drain[64];
+  while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) requested = true;
+  return requested;
+}
+
+}  // namespace vedo::platform::terminal

@@ -1,0 +1,93 @@
+# Shared by the tmux end-to-end tests: a private tmux server that is killed
+# on exit, panes that record the terminal's modes before and after the
+# program, and polling instead of fixed sleeps.
+set -euo pipefail
+
+E2E_SOCKET="vedo-e2e-$$"
+E2E_DIR=$(mktemp -d)
+E2E_FAILED=0
+
+e2e_cleanup() {
+  tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+t() { tmux -L "$E2E_SOCKET" "$@"; }
+
+fail() {
+  echo "FAIL [$CASE]: $*" >&2
+  E2E_FAILED=1
+}
+
+# start NAME COLUMNS ROWS PROGRAM [ARGS...]: runs the program in a new
+# session; its pid goes to $E2E_DIR/NAME/pid, its exit code to .../rc.
+start() {
+  local name=$1 columns=$2 rows=$3
+  shift 3
+  local dir="$E2E_DIR/$name"
+  mkdir -p "$dir"
+  cat >"$dir/run.sh" <<SCRIPT
+stty -g > "$dir/before"
+sh -c 'echo \$\$ > "\$0"; exec "\$@"' "$dir/pid" "\$@" 2> "$dir/stderr"
+echo \$? > "$dir/rc"
+stty -g > "$dir/after"
+exec cat
+SCRIPT
+  CASE=$name
+  t new-session -d -s "$name" -x "$columns" -y "$rows" sh "$dir/run.sh" "$@"
+  wait_until "the program started" test -s "$dir/pid"
+}
+
+# wait_until WHAT COMMAND...: polls for up to ten seconds.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for: $what"
+  return 1
+}
+
+screen() { t capture-pane -p -t "$CASE" "$@"; }
+
+# The whole 80 x 25 screen blank in light grey on blue: the only colours in
+# the capture are 37 and 44, and every row is 80 blanks.
+blue_screen() {
+  local colours
+  colours=$(screen -e | grep -o $'\e\\[[0-9;]*m' | sort -u | tr -d '\n' | cat -v)
+  [ "$colours" = '^[[37m^[[44m' ] || [ "$colours" = '^[[37;44m' ] || return 1
+  [ "$(screen -N | grep -c '^ \{80\}$')" = 25 ]
+}
+
+# The program has taken the terminal over: alternate screen, SGR mouse reports.
+taken_over() { [ "$(t display -p -t "$CASE" '#{alternate_on} #{mouse_sgr_flag}')" = "1 1" ]; }
+
+screen_has() { screen | grep -qF -- "$1"; }
+
+pid_of() { cat "$E2E_DIR/$1/pid"; }
+
+# finished NAME EXPECTED_RC: the program ended with this code and left the
+# terminal as it found it.
+finished() {
+  local name=$1 expected=$2 dir="$E2E_DIR/$1"
+  CASE=$name
+  wait_until "the program ended" test -s "$dir/after" || return 0
+  [ "$(cat "$dir/rc")" = "$expected" ] || fail "exit code $(cat "$dir/rc"), expected $expected"
+  cmp -s "$dir/before" "$dir/after" || fail "termios modes differ after the program"
+  local modes
+  modes=$(t display -p -t "$name" \
+    '#{alternate_on} #{cursor_flag} #{wrap_flag} #{mouse_any_flag} #{mouse_button_flag} #{mouse_standard_flag} #{mouse_sgr_flag}')
+  [ "$modes" = "0 1 1 0 0 0 0" ] ||
+    fail "terminal not given back (alternate cursor wrap mouse-any/button/standard/sgr: $modes)"
+}
+
+e2e_done() {
+  if [ "$E2E_FAILED" != 0 ]; then
+    echo "end-to-end test failed" >&2
+    exit 1
+  fi
+  echo "end-to-end test passed"
+}

@@ -1,0 +1,209 @@
+#include "platform/terminal/terminal_console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/cp866.h"
+#include "platform/halt.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "support/virtual_terminal.h"
+
+namespace vedo::platform::terminal {
+namespace {
+
+using namespace vedo::platform::literals;
+using vedo::testing::VirtualTerminal;
+
+void ThrowHalt(int exitCode) {
+  throw HaltRequest{exitCode};
+}
+
+// The console on the far side of a pseudo-terminal: the test types into the
+// master and reads there what the console sends.
+class TerminalConsoleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("VEDO_NO_MOUSE");
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+    ResetVideoForTests();
+    ResetMouseForTests();
+    SetHaltHandler(ThrowHalt);
+    std::string error;
+    ASSERT_TRUE(console.Open(slave, slave, error)) << error;
+    InstallConsole(&console);
+  }
+  void TearDown() override {
+    console.Shutdown();
+    InstallConsole(nullptr);
+    SetHaltHandler(nullptr);
+    if (master >= 0) close(master);
+    close(slave);
+  }
+
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  // What the console has sent so far.
+  std::string Sent() {
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+    return bytes;
+  }
+  void Resize(unsigned short columns, unsigned short rows) {
+    winsize size{rows, columns, 0, 0};
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+    raise(SIGWINCH);
+  }
+  std::uint16_t NextKey() {
+    const auto event = console.NextEvent(2000);
+    EXPECT_TRUE(event && event->kind == InputEvent::Kind::Key);
+    return event ? event->key : 0xFFFF;
+  }
+
+  int master = -1, slave = -1;
+  termios before{};
+  TerminalConsole console;
+};
+
+TEST_F(TerminalConsoleTest, TakesTheTerminalOverAndGivesItBack) {
+  termios raw{};
+  ASSERT_EQ(tcgetattr(slave, &raw), 0);
+  EXPECT_FALSE(raw.c_lflag & (ICANON | ECHO | ISIG | IEXTEN));
+  EXPECT_FALSE(raw.c_iflag & (IXON | ICRNL));
+  VirtualTerminal terminal(80, 25);
+  terminal.Feed(Sent());
+  EXPECT_TRUE(terminal.modes.count(1049));  // alternate screen
+  EXPECT_TRUE(terminal.modes.count(1006));  // SGR mouse reports
+  EXPECT_TRUE(terminal.modes.count(1003));  // with motion
+  EXPECT_FALSE(terminal.modes.count(7));    // no autowrap
+  EXPECT_FALSE(terminal.cursorVisible);
+
+  console.Shutdown();
+  console.Shutdown();  // twice is harmless
+  termios after{};
+  ASSERT_EQ(tcgetattr(slave, &after), 0);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  terminal.Feed(Sent());
+  EXPECT_EQ(terminal.modes,
+            (std::set<int>{7, 25}));  // autowrap and cursor on; no mouse, main screen
+  EXPECT_TRUE(terminal.cursorVisible);
+  EXPECT_EQ(terminal.cursorStyle, 0);
+}
+
+TEST_F(TerminalConsoleTest, PresentShowsTheVideoBuffer) {
+  Sent();
+  Video().textAttr = 0x17;
+  ClearScreen();
+  PutText("Привет"_cp, 3, 2, 0x4F);
+  console.Present();
+  VirtualTerminal terminal(80, 25);
+  terminal.Feed(Sent());
+  EXPECT_EQ(terminal.at(2, 1).glyph, "П");
+  EXPECT_EQ(terminal.at(7, 1).glyph, "т");
+  EXPECT_EQ(terminal.at(2, 1).background, 41);
+  EXPECT_EQ(terminal.at(79, 24).background, 44);
+  console.Present();
+  EXPECT_EQ(Sent(), "");  // nothing changed, nothing sent
+}
+
+TEST_F(TerminalConsoleTest, MousePointerIsDrawnOverTheScreen) {
+  Video().textAttr = 0x17;
+  ClearScreen();
+  ShowMouse();
+  MouseGotoXY(5, 5);
+  console.Present();
+  VirtualTerminal terminal(80, 25);
+  terminal.Feed(Sent());
+  EXPECT_EQ(terminal.at(4, 4).background, 43);  // 0x17 under the default masks is 0x60
+  EXPECT_EQ(Video().at(5, 5).attr, 0x17);
+}
+
+TEST_F(TerminalConsoleTest, KeysArriveAsKeyWords) {
+  Type("\x1b[Aж\x1c\x1b[1;3P");
+  EXPECT_EQ(NextKey(), 0x4800);
+  EXPECT_EQ(NextKey(), 0x00A6);
+  EXPECT_EQ(NextKey(), 0x0000);
+  EXPECT_EQ(NextKey(), 0x6800);
+}
+
+TEST_F(TerminalConsoleTest, LoneEscArrivesWithoutFurtherBytes) {
+  Type("\x1b");
+  EXPECT_FALSE(console.NextEvent(0));  // it may still begin a sequence
+  EXPECT_EQ(NextKey(), 0x011B);
+}
+
+TEST_F(TerminalConsoleTest, WaitEndsWithoutInput) {
+  EXPECT_FALSE(console.NextEvent(5));
+}
+
+TEST_F(TerminalConsoleTest, MouseReportsBecomeScreenCells) {
+  Resize(100, 30);  // the screen now starts at terminal column 11, row 3
+  console.Present();
+  Type("\x1b[<0;20;10M\x1b[<0;1;1m\x1b[<2;200;200M");
+  for (const auto& [column, row, buttons] :
+       {std::tuple{10, 8, 1}, std::tuple{1, 1, 0}, std::tuple{80, 25, 2}}) {
+    const auto event = console.NextEvent(2000);
+    ASSERT_TRUE(event && event->kind == InputEvent::Kind::Mouse);
+    EXPECT_EQ(event->column, column);
+    EXPECT_EQ(event->row, row);
+    EXPECT_EQ(event->buttons, buttons);
+  }
+}
+
+TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
+  Video().textAttr = 0x17;
+  ClearScreen();
+  console.Present();
+  Sent();
+  const VideoBuffer video = Video();
+  Resize(60, 20);
+  console.Present();
+  const std::string notice = Sent();
+  EXPECT_NE(notice.find("80 × 25"), std::string::npos);
+  EXPECT_EQ(Video().cells, video.cells);
+  console.Present();
+  EXPECT_EQ(Sent(), "");  // shown once
+
+  Resize(80, 25);
+  console.Present();
+  VirtualTerminal terminal(80, 25);
+  terminal.Feed(notice + Sent());
+  for (int row = 0; row < 25; ++row) EXPECT_EQ(terminal.at(0, row).background, 44) << row;
+}
+
+TEST_F(TerminalConsoleTest, ToneOnRingsTheBell) {
+  Sent();
+  console.ToneOn(150);
+  console.ToneOff();
+  EXPECT_EQ(Sent(), "\a");
+}
+
+TEST_F(TerminalConsoleTest, TerminalHangupEndsTheProgram) {
+  close(master);
+  master = -1;
+  try {
+    console.NextEvent(-1);
+    FAIL() << "the wait went on";
+  } catch (const HaltRequest& halt) {
+    EXPECT_EQ(halt.exitCode, 129);
+  }
+}
+
+}  // namespace
+}  // namespace vedo::platform::terminal
