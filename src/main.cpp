@@ -3,26 +3,18 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/input.h"
-#include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
-
-using namespace vedo::platform;
+#include "shell/program.h"
 
 int main() {
-  terminal::TerminalConsole console;
+  vedo::platform::terminal::TerminalConsole console;
   if (std::string error; !console.Open(error)) {
     std::fprintf(stderr, "vedo: %s\n", error.c_str());
     return 1;
   }
-  InstallConsole(&console);
-
-  Video().textAttr = 0x17;
-  ClearScreen();
-  HideCursor();
-  ReadKeyWord();
-
+  vedo::platform::InstallConsole(&console);
+  const int exitCode = vedo::shell::RunProgram();
   console.Shutdown();
-  InstallConsole(nullptr);
-  return 0;
+  vedo::platform::InstallConsole(nullptr);
+  return exitCode;
 }

@@ -1,62 +1,33 @@
-#!/usr/bin/env bash
-# The real program under tmux at 80 × 25: through the menu to a toggle, the
-# sources screen and the exit, with the terminal given back sane.
-set -euo pipefail
-vedo=$1
-export LC_ALL=C.UTF-8
-server="vedo-e2e-menu-$$"
-work=$(mktemp -d)
-cleanup() {
-  tmux -L "$server" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The real program in a tmux pane at 80 x 25: through the menu to a toggle,
+# the sources screen and the exit, with the terminal given back sane.
+# Arguments: the vedo binary, the build directory.
+source "$(dirname "$0")/tmux_lib.sh"
+VEDO=$1
 
-fail() {
-  echo "FAIL: $*" >&2
-  tmux -L "$server" capture-pane -p -t walk >&2 || true
-  exit 1
-}
+keys() { t send-keys -t walk "$@"; }
+row() { screen | sed -n "$1p"; }
 
-screen() { tmux -L "$server" capture-pane -p -t walk; }
-
-# Waits until the screen shows the text, for at most five seconds.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "never saw: $1"
-}
-
-keys() { tmux -L "$server" send-keys -t walk "$@"; }
-
-tmux -L "$server" -f /dev/null new-session -d -s walk -x 80 -y 25 \
-  "cd '$work' && stty -g > before; '$vedo'; echo \"exit=\$?\" > status; stty -g > after; sleep 60"
-
-wait_for "Проблемы с HELP-файлом"
+start walk 80 25 "$VEDO"
+wait_until "the help file's problem box" screen_has "Проблемы с HELP-файлом"
 keys Enter
-wait_for "Познакомит с программой VEDO"
-screen | sed -n 2p | grep -qF "Знакомство   Упражнения" || fail "top bar not on row 2"
+wait_until "the top bar's help line" screen_has "Познакомит с программой VEDO"
+row 2 | grep -qF "Знакомство   Упражнения" || fail "top bar not on row 2: $(row 2)"
 
 keys Right Right Down
-wait_for "Число печатаемых строк"
+wait_until "the parameters submenu" screen_has "Число печатаемых строк"
 keys Down Enter
-wait_for "Предлагаемый текст АНГЛИЙСКИЙ"
+wait_until "the toggled language" screen_has "Предлагаемый текст АНГЛИЙСКИЙ"
 keys Enter
-wait_for "Предлагаемый текст РУССКИЙ"
+wait_until "the language toggled back" screen_has "Предлагаемый текст РУССКИЙ"
 
 keys Escape
-sleep 0.1
+wait_until "the submenu closed" eval '! screen_has "Число печатаемых строк"'
 keys Right Right Enter
-wait_for "Использованная литература"
-wait_for "Марквейд"
+wait_until "the sources screen" screen_has "Психологические аспекты машинописи"
+screen_has "Использованная литература" || fail "sources header missing"
 keys Space
-for _ in $(seq 100); do screen | grep -qF "Использованная" || break; sleep 0.05; done
-screen | grep -qF "Использованная" && fail "sources screen did not close"
+wait_until "the sources screen closed" eval '! screen_has "Использованная литература"'
 
 keys Right Enter
-for _ in $(seq 100); do [ -s "$work/status" ] && [ -s "$work/after" ] && break; sleep 0.05; done
-[ "$(cat "$work/status" 2>/dev/null)" = "exit=0" ] || fail "exit status: $(cat "$work/status" 2>/dev/null)"
-[ "$(cat "$work/before")" = "$(cat "$work/after")" ] || fail "terminal modes not restored"
-echo "menu walk: ok"
+finished walk 0
+e2e_done
