@@ -28,6 +28,7 @@ inline menu::MenuTree* BuildSmallMenu(menu::ItemTextFunction itemText = nullptr)
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
   menu::MenuTree* tree = menu::CreateMenu(chooseKeys, itemText);
+  if (!tree) return nullptr;
   menu::AddSubmenu(1, 1, 25, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
   menu::AddMenuEntry(" Aa ", 2, 2, 1, " help A");
   menu::AddSubmenu(2, 3, 25, Orientation::Vertical, platform::SingleLineFrame, kTestColours, "Hd");
