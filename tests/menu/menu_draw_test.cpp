@@ -183,6 +183,38 @@ TEST_F(MenuDrawTest, ItemTextFunctionReplacesDrawnText) {
   EXPECT_EQ(Run({T("<"), T("g")}).code, 13) << "'<' chooses nothing, the stored G does";
 }
 
+// Esc draws the parent's entry again, so a changed item text shows at once.
+int betaVersion = 1;
+std::string VersionedBeta(std::string_view text, menu::CommandCode code) {
+  return code == 12 ? " Beta" + std::to_string(betaVersion) + " " : std::string(text);
+}
+
+TEST_F(MenuDrawTest, BackDrawsParentEntryAgain) {
+  betaVersion = 1;
+  Build(VersionedBeta);
+  EXPECT_EQ(RunScript({K(Enter), K(Down), K(Enter),
+                       [] {
+                         EXPECT_EQ(RowText(5, 3, 7), " Beta1 ");
+                         betaVersion = 2;
+                       },
+                       K(Esc), [] { EXPECT_EQ(RowText(5, 3, 7), " Beta2 "); }, K(Blank)})
+                .code,
+            12);
+}
+
+TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(5, 3, 0, menu::Orientation::Vertical, platform::SingleLineFrame, kTestColours,
+                   "LongHeader");
+  menu::AddMenuEntry("ab", 1, 0, 5, {});
+  menu::EndSubmenu();
+  menu::ResetSelections(*tree);
+  EXPECT_EQ(Run({K(Enter)}).code, 5);
+  EXPECT_EQ(RowText(3, 4, 8), " LongHe ");
+  EXPECT_EQ(AttrAt(5, 3), HeaderAttr);
+  EXPECT_EQ(AttrAt(11, 3), 0x07);
+}
+
 TEST_F(MenuDrawTest, TextRunningPastRightEdgeIsCut) {
   tree = menu::CreateMenu({}, nullptr);
   menu::AddSubmenu(70, 1, 0, menu::Orientation::Horizontal, platform::NoFrame, kTestColours, {});
@@ -202,19 +234,22 @@ struct EffectsCase {
 
 class MenuEffectsTest : public MenuTest, public ::testing::WithParamInterface<EffectsCase> {};
 
-// The animation pauses 15 ms a step and sounds only when asked to.
-TEST_P(MenuEffectsTest, OpeningAnimation) {
+// The animation pauses 15 ms a step, both ways, and sounds only when asked to.
+TEST_P(MenuEffectsTest, OpeningAndClosingAnimation) {
   const EffectsCase& c = GetParam();
   Build();
   menu::SetWindowEffects(*tree, c.explode, false, c.sound);
-  std::uint64_t barOpened = 0;
-  EXPECT_EQ(RunScript({[&] { barOpened = console.Milliseconds(); }, K(Enter), K(Blank)}).code, 11);
-  const std::uint64_t opening = console.Milliseconds() - barOpened;
-  if (c.explode) {
-    EXPECT_GT(opening, 0u);
-    EXPECT_EQ(opening % 15, 0u);
-  } else {
-    EXPECT_EQ(opening, 0u);
+  std::vector<std::uint64_t> marks;
+  const auto mark = [&] { marks.push_back(console.Milliseconds()); };
+  EXPECT_EQ(RunScript({mark, K(Enter), mark, K(Esc), mark, K(Blank)}).code, 1);
+  ASSERT_EQ(marks.size(), 3u);
+  for (const std::uint64_t pause : {marks[1] - marks[0], marks[2] - marks[1]}) {
+    if (c.explode) {
+      EXPECT_GT(pause, 0u);
+      EXPECT_EQ(pause % 15, 0u);
+    } else {
+      EXPECT_EQ(pause, 0u);
+    }
   }
   EXPECT_EQ(console.BeepCount() > 0, c.explode && c.sound);
 }

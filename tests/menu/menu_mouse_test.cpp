@@ -166,6 +166,18 @@ TEST_F(MenuMouseTest, WithoutDriverMenuReadsKeyboardOnly) {
   EXPECT_EQ(RunScript({duringRun, K(Right), K(Enter)}).code, 2);
 }
 
+// Nothing happens at all: the open submenu is neither closed nor opened again.
+TEST_F(MenuMouseTest, ClickOnParentEntryOfOpenSubmenuDrawsNothing) {
+  Build();
+  menu::SetWindowEffects(*tree, true, false, false);
+  std::uint64_t before = 0;
+  EXPECT_EQ(
+      RunScript({K(Enter), K(Down), K(Enter), [&] { before = console.Milliseconds(); }, C(4, 5),
+                 C(3, 1), [&] { EXPECT_EQ(console.Milliseconds(), before); }, K(Blank)})
+          .code,
+      121);
+}
+
 TEST_F(MenuMouseTest, AttachingEnablesMouseEvents) {
   Build();
   EXPECT_TRUE(platform::MouseEventsEnabled());

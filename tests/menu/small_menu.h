@@ -79,10 +79,7 @@ class MenuTest : public ConsoleTest {
   }
   // Inputs mixed with checks, which run when every input before them is done.
   menu::MenuChoice RunScript(std::vector<MenuScript::Step> steps) {
-    MenuScript script(console, std::move(steps));
-    const menu::MenuChoice choice = menu::RunMenu(*tree);
-    EXPECT_TRUE(script.Done()) << "the run ended before the script did";
-    return choice;
+    return RunScripted(console, *tree, std::move(steps));
   }
 
   menu::MenuTree* tree = nullptr;

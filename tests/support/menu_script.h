@@ -3,6 +3,8 @@
 // to open boxes over.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "menu/menu.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 
@@ -110,6 +113,15 @@ class MenuScript {
   std::deque<Step> steps_;
   bool justFed_ = false;
 };
+
+// Runs the menu through a script of inputs and checks.
+inline menu::MenuChoice RunScripted(platform::ScriptedConsole& console, menu::MenuTree& tree,
+                                    std::vector<MenuScript::Step> steps) {
+  MenuScript script(console, std::move(steps));
+  const menu::MenuChoice choice = menu::RunMenu(tree);
+  EXPECT_TRUE(script.Done()) << "the run ended before the script did";
+  return choice;
+}
 
 using Screen = decltype(platform::VideoBuffer::cells);
 inline Screen Snapshot() {
