@@ -32,7 +32,8 @@ extern bool MenuBuildFailed;
 // Building, in the order a caller uses them; all act on the menu under
 // construction. CreateMenu gives nullptr when it cannot allocate the menu.
 MenuTree* CreateMenu(const std::bitset<256>& chooseKeys, ItemTextFunction itemText);
-// The first submenu is the root; every later one hangs on the entry added last.
+// The first submenu is the root; every later one hangs on the entry added
+// last, and is ignored when there is none.
 void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orientation orientation,
                 const platform::FrameSet& frame, const MenuColours& colours,
                 std::string_view header);
@@ -44,6 +45,7 @@ void SetWindowEffects(MenuTree& menu, bool explode, bool shadow, bool sound);
 // With a mouse driver, RunMenu reads mouse buttons as keys.
 void AttachMenuMouse();
 
+// A menu without a root gives code 0 at once, like a failed one.
 MenuChoice RunMenu(MenuTree& menu);
 void CloseTopSubmenu(MenuTree& menu);
 void CloseAllSubmenus(MenuTree& menu, bool reset);
