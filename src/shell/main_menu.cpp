@@ -18,7 +18,7 @@ constexpr std::uint8_t HelpRow = 25;
 // The inner width of the parameters submenu.
 constexpr std::size_t ToggleTextWidth = 33;
 
-struct EntrySpec {
+struct EntryRow {
   std::string_view name;
   std::uint8_t position;
   std::uint8_t select;
@@ -26,7 +26,7 @@ struct EntrySpec {
   std::string_view help;
 };
 
-constexpr EntrySpec kBar[] = {
+constexpr EntryRow kBar[] = {
     {" Знакомство "_cp, 3, 2, 0, " Познакомит с программой VEDO. F1-подскажет"_cp},
     {" Упражнения "_cp, 16, 2, 10, " Начнет занятия. F1-подскажет, ESC-завершит урок"_cp},
     {" Параметры "_cp, 30, 2, 40, " Установка параметров"_cp},
@@ -36,7 +36,7 @@ constexpr EntrySpec kBar[] = {
     {" Выход "_cp, 66, 2, ExitCommand, " Выход из программы"_cp},
 };
 
-constexpr EntrySpec kExercises[] = {
+constexpr EntryRow kExercises[] = {
     {"Средний ряд"_cp, 1, 1, 11, " Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ"_cp},
     {"Верхний ряд"_cp, 2, 1, 12, " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ"_cp},
     {"Нижний ряд"_cp, 3, 1, 13, " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ"_cp},
@@ -44,13 +44,13 @@ constexpr EntrySpec kExercises[] = {
     {"Языковые термины"_cp, 5, 1, 15, " Слова избранного Вами языка программирования"_cp},
 };
 
-constexpr EntrySpec kMiddleRow[] = {
+constexpr EntryRow kMiddleRow[] = {
     {"oooo..oooo"_cp, 1, 0, 111, " Начинаем с 8-ми клавиш среднего ряда"_cp},
     {"oooooooooo"_cp, 2, 0, 112, " Используется весь ряд среднего ряда"_cp},
     {"Контрольная"_cp, 3, 1, 113, " Контрольная работа для клавиш среднего ряда"_cp},
 };
 
-constexpr EntrySpec kUpperRow[] = {
+constexpr EntryRow kUpperRow[] = {
     {"...oooo..."_cp, 1, 0, 121, " Центральные клавиши верхнего ряда"_cp},
     {"..oooooo.."_cp, 2, 0, 122, " Центральные клавиши нижнего ряда + 2"_cp},
     {".oooooooo."_cp, 3, 0, 123, " Центральные клавиши нижнего ряда + 4"_cp},
@@ -58,7 +58,7 @@ constexpr EntrySpec kUpperRow[] = {
     {"Контрольная"_cp, 5, 1, 125, " Контрольная работа для клавиш верхнего ряда"_cp},
 };
 
-constexpr EntrySpec kLowerRow[] = {
+constexpr EntryRow kLowerRow[] = {
     {"...oooo..."_cp, 1, 0, 131, " Центральные клавиши нижнего ряда"_cp},
     {".oooooooo."_cp, 2, 0, 132, " Центральные клавиши нижнего ряда + 4"_cp},
     {"oooooooooo"_cp, 3, 0, 133, " Все клавиши клавиатуры"_cp},
@@ -66,7 +66,7 @@ constexpr EntrySpec kLowerRow[] = {
 };
 
 // The entries stored as a single blank show a setting through ToggleItemText.
-constexpr EntrySpec kParameters[] = {
+constexpr EntryRow kParameters[] = {
     {"Число печатаемых строк "_cp, 1, 1, 41,
      " Число печатаемых строк обучающего текста перед печатью результата"_cp},
     {" "_cp, 2, 1, 42, " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ"_cp},
@@ -77,7 +77,7 @@ constexpr EntrySpec kParameters[] = {
     {" "_cp, 6, 1, 46, " Ошибки ввода могут отмечаться звуковым сигналом или нет"_cp},
 };
 
-constexpr EntrySpec kResults[] = {
+constexpr EntryRow kResults[] = {
     {"Покажет текущий результат"_cp, 1, 1, 51,
      " Показывает последний результат, если он получен"_cp},
     {"Регистрация результата"_cp, 2, 1, 52, " Возможна запись результата в файл"_cp},
@@ -85,12 +85,12 @@ constexpr EntrySpec kResults[] = {
      " Покажет последние зарегистрированные результаты"_cp},
 };
 
-void Add(const EntrySpec& entry) {
+void Add(const EntryRow& entry) {
   menu::AddMenuEntry(entry.name, entry.position, entry.select, entry.code, entry.help);
 }
 
-void AddAll(std::span<const EntrySpec> entries) {
-  for (const EntrySpec& entry : entries) Add(entry);
+void AddAll(std::span<const EntryRow> entries) {
+  for (const EntryRow& entry : entries) Add(entry);
 }
 
 void AddColumn(std::uint8_t left, std::uint8_t top, const platform::FrameSet& frame,
