@@ -91,11 +91,6 @@ class MenuScript {
 
  private:
   void OnWait(platform::ScriptedConsole& console) {
-    // The input pump polls once more right after taking what was fed.
-    if (justFed_) {
-      justFed_ = false;
-      return;
-    }
     while (!steps_.empty()) {
       Step step = std::move(steps_.front());
       steps_.pop_front();
@@ -104,14 +99,12 @@ class MenuScript {
         continue;
       }
       Feed(console, std::get<Input>(step));
-      justFed_ = true;
       return;
     }
   }
 
   platform::ScriptedConsole& console_;
   std::deque<Step> steps_;
-  bool justFed_ = false;
 };
 
 // Runs the menu through a script of inputs and checks.
