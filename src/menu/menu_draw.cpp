@@ -1,0 +1,155 @@
+#include "menu/menu_draw.h"
+
+#include <algorithm>
+
+#include "menu/menu_engine.h"
+#include "menu/menu_geometry.h"
+#include "platform/explode.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+
+namespace vedo::menu::detail {
+
+using namespace platform;
+
+namespace {
+
+// Keeps the mouse pointer off the screen while the engine writes to it.
+class PointerHidden {
+ public:
+  PointerHidden() : hidden_(Engine().mouseAttached && MouseVisible()) {
+    if (hidden_) HideMouse();
+  }
+  ~PointerHidden() {
+    if (hidden_) ShowMouse();
+  }
+  PointerHidden(const PointerHidden&) = delete;
+  PointerHidden& operator=(const PointerHidden&) = delete;
+
+ private:
+  bool hidden_;
+};
+
+bool HasHelpRow(const Submenu& submenu) {
+  return submenu.helpRow >= 1 && submenu.helpRow <= ScreenHeight;
+}
+
+void WriteHelpLine(const Submenu& submenu, const std::string& help) {
+  const std::string_view text(help.data(), std::min<std::size_t>(help.size(), ScreenWidth));
+  FillRect(1, submenu.helpRow, ScreenWidth, submenu.helpRow, Cell{' ', submenu.colours.helpRow});
+  PutText(text, 1, submenu.helpRow, submenu.colours.helpRow);
+}
+
+bool Save(std::optional<ScreenArea>& into, int left, int top, int right, int bottom) {
+  if (!MayAllocate()) return false;
+  into = SaveArea(left, top, right, bottom);
+  return true;
+}
+
+void Recolour(int left, int top, int right, int bottom, std::uint8_t attr) {
+  for (int row = top; row <= bottom; ++row)
+    for (int column = left; column <= right; ++column)
+      if (VideoBuffer::OnScreen(column, row)) Video().at(column, row).attr = attr;
+}
+
+ExplodeStyle Animation(const Submenu& submenu) {
+  return {submenu.frame, submenu.colours.frame, submenu.colours.entry, submenu.explodeDelay,
+          submenu.sound};
+}
+
+void DrawHeader(const Submenu& submenu, Rect box) {
+  const int width = box.width();
+  std::string_view header = submenu.header;
+  if (static_cast<int>(header.size()) > width) header = header.substr(0, width);
+  const int column = box.left + (width - static_cast<int>(header.size())) / 2;
+  PutText(header, column, box.top, submenu.colours.header);
+}
+
+bool DrawShadow(Submenu& submenu, Rect box) {
+  std::optional<ScreenArea> below, beside;
+  if (!Save(below, box.left + 2, box.bottom + 1, box.right + 2, box.bottom + 1)) return false;
+  if (!Save(beside, box.right + 1, box.top + 1, box.right + 2, box.bottom)) return false;
+  submenu.savedShadow = SavedShadow{std::move(*below), std::move(*beside)};
+  const std::uint8_t attr = submenu.colours.shadow;
+  Recolour(box.left + 2, box.bottom + 1, box.right + 2, box.bottom + 1, attr);
+  Recolour(box.right + 1, box.top + 1, box.right + 2, box.bottom, attr);
+  return true;
+}
+
+}  // namespace
+
+void DrawEntry(const MenuTree& menu, const Submenu& submenu, const MenuEntry& entry) {
+  PointerHidden hidden;
+  const EntryPlace place = PlaceEntry(submenu, entry);
+  if (place.row > ScreenHeight || place.column > ScreenWidth) return;
+  std::string text = LaidOutText(submenu, entry);
+  if (menu.itemText) text = menu.itemText(text, entry.code);
+  const auto room = static_cast<std::size_t>(ScreenWidth - place.column + 1);
+  if (text.size() > room) text.resize(room);
+
+  const MenuColours& colours = submenu.colours;
+  if (&entry == submenu.current) {
+    PutText(text, place.column, place.row, colours.selected);
+    Video().cursorColumn = place.column;
+    Video().cursorRow = place.row;
+    if (HasHelpRow(submenu)) WriteHelpLine(submenu, entry.help);
+    return;
+  }
+  PutText(text, place.column, place.row, colours.entry);
+  const auto select = static_cast<std::size_t>(place.selectIndex);
+  if (select >= 1 && select <= text.size()) {
+    PutCell(place.column + place.selectIndex - 1, place.row,
+            Cell{static_cast<std::uint8_t>(text[select - 1]), colours.selectLetter});
+  }
+}
+
+bool OpenSubmenu(const MenuTree& menu, Submenu& submenu) {
+  PointerHidden hidden;
+  BoundToScreen(submenu);
+  const Rect box = BoxRect(submenu);
+
+  if (HasHelpRow(submenu)) {
+    if (!Save(submenu.savedHelpRow, 1, submenu.helpRow, ScreenWidth, submenu.helpRow)) return false;
+    FillRect(1, submenu.helpRow, ScreenWidth, submenu.helpRow, Cell{' ', submenu.colours.helpRow});
+  }
+  if (!Save(submenu.savedBox, box.left, box.top, box.right, box.bottom)) return false;
+
+  if (box.width() >= 1 && box.height() >= 1) {
+    if (submenu.explode) ExplodeOpen(box, Animation(submenu));
+    FillRect(box.left, box.top, box.right, box.bottom, Cell{' ', submenu.colours.entry});
+    if (!submenu.noFrame) {
+      DrawFrame(box, submenu.frame, submenu.colours.frame);
+      if (!submenu.header.empty()) DrawHeader(submenu, box);
+    }
+  }
+  if (submenu.shadow && !DrawShadow(submenu, box)) return false;
+
+  for (const MenuEntry* entry = submenu.first.get(); entry; entry = entry->next.get())
+    DrawEntry(menu, submenu, *entry);
+  return true;
+}
+
+void EraseSubmenu(Submenu& submenu) {
+  PointerHidden hidden;
+  if (submenu.savedShadow) {
+    RestoreArea(submenu.savedShadow->below);
+    RestoreArea(submenu.savedShadow->beside);
+    submenu.savedShadow.reset();
+  }
+  if (submenu.savedBox) {
+    const ScreenArea& beneath = *submenu.savedBox;
+    const Rect box{beneath.left, beneath.top, beneath.right, beneath.bottom};
+    if (submenu.explode && box.width() >= 1 && box.height() >= 1) {
+      ExplodeClose(box, beneath, Animation(submenu));
+    } else {
+      RestoreArea(beneath);
+    }
+    submenu.savedBox.reset();
+  }
+  if (submenu.savedHelpRow) {
+    RestoreArea(*submenu.savedHelpRow);
+    submenu.savedHelpRow.reset();
+  }
+}
+
+}  // namespace vedo::menu::detail

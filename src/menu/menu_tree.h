@@ -1,0 +1,106 @@
+// The menu's data: a tree of submenus, each a box of entries, and the
+// eight colours a submenu is drawn in.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menu/command_code.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+namespace vedo::menu {
+
+struct MenuTree;
+struct Submenu;
+
+// Supplies the text actually drawn for an entry, given the laid-out text.
+using ItemTextFunction = std::string (*)(std::string_view text, CommandCode code);
+
+enum class Orientation : std::uint8_t { Vertical = 0, Horizontal = 1 };
+
+// The toolkit's shadow styles; this program uses only the one that
+// recolours the cells and keeps their characters.
+enum class ShadowStyle : std::uint8_t { AttributeOnly };
+
+struct MenuColours {
+  std::uint8_t frame;
+  std::uint8_t header;
+  std::uint8_t entry;         // entry text and the blank interior of the box
+  std::uint8_t selected;      // the whole selected entry
+  std::uint8_t selectLetter;  // the select letter of an entry not selected
+  std::uint8_t helpRow;
+  std::uint8_t unselectable;  // never shown: every entry can be selected
+  std::uint8_t shadow;
+};
+
+struct MenuEntry {
+  // In a column the row within the box (1: the first row inside the frame);
+  // in a bar the column offset (1: the first column inside the box).
+  std::uint8_t displayPosition = 1;
+  std::uint8_t selectPosition = 0;  // 1-based in the name; 0: no select letter
+  CommandCode code = 0;
+  std::string name;
+  std::string help;
+  std::unique_ptr<MenuEntry> next;  // each entry owns the rest of the list
+  MenuEntry* previous = nullptr;
+  std::unique_ptr<Submenu> submenu;
+
+  ~MenuEntry();
+};
+
+// What the shadow covered: the row below the box and the two columns to
+// its right.
+struct SavedShadow {
+  platform::ScreenArea below;
+  platform::ScreenArea beside;
+};
+
+struct Submenu {
+  std::uint8_t left = 1, top = 1;
+  std::uint8_t right = 0, bottom = 0;  // grow while entries are added
+  std::uint8_t helpRow = 0;            // 0: no help line
+  Orientation orientation = Orientation::Vertical;
+  platform::FrameSet frame = platform::SingleLineFrame;
+  MenuColours colours{};
+  bool noFrame = false;
+  std::string header;  // empty: none
+
+  std::unique_ptr<MenuEntry> first;
+  MenuEntry* last = nullptr;
+  MenuEntry* current = nullptr;
+
+  bool explode = false, shadow = false, sound = false;
+  std::uint16_t explodeDelay = 15;
+  ShadowStyle shadowStyle = ShadowStyle::AttributeOnly;
+
+  // Kept while the submenu is open.
+  std::optional<platform::ScreenArea> savedHelpRow;
+  std::optional<platform::ScreenArea> savedBox;
+  std::optional<SavedShadow> savedShadow;
+
+  ~Submenu();
+};
+
+struct MenuTree {
+  std::unique_ptr<Submenu> root;
+  // The open submenus, outermost first: back() is the innermost, the
+  // current submenu. While building it holds the submenus being filled.
+  std::vector<Submenu*> openStack;
+  ItemTextFunction itemText = nullptr;
+  std::bitset<256> chooseKeys;  // characters that take the current entry at once
+  bool active = false;          // the root is on screen under the engine's control
+
+  Submenu* CurrentSubmenu() const { return openStack.empty() ? nullptr : openStack.back(); }
+  // The submenu the current one hangs from; none for the root.
+  Submenu* ParentSubmenu() const {
+    return openStack.size() < 2 ? nullptr : openStack[openStack.size() - 2];
+  }
+};
+
+}  // namespace vedo::menu

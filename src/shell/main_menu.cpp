@@ -1,0 +1,182 @@
+#include "shell/main_menu.h"
+
+#include <span>
+
+#include "platform/cp866.h"
+#include "platform/text.h"
+#include "shell/colours.h"
+#include "shell/settings.h"
+
+namespace vedo::shell {
+
+using namespace platform::literals;
+using menu::Orientation;
+
+namespace {
+
+constexpr std::uint8_t HelpRow = 25;
+// The inner width of the parameters submenu.
+constexpr std::size_t ToggleTextWidth = 33;
+
+struct EntryRow {
+  std::string_view name;
+  std::uint8_t position;
+  std::uint8_t select;
+  menu::CommandCode code;
+  std::string_view help;
+};
+
+constexpr EntryRow kBar[] = {
+    {" Знакомство "_cp, 3, 2, 0, " Познакомит с программой VEDO. F1-подскажет"_cp},
+    {" Упражнения "_cp, 16, 2, 10, " Начнет занятия. F1-подскажет, ESC-завершит урок"_cp},
+    {" Параметры "_cp, 30, 2, 40, " Установка параметров"_cp},
+    {" Результат "_cp, 43, 2, 50,
+     " Покажет результаты работы и запишет в файл для последующего сравнения"_cp},
+    {" Источник "_cp, 55, 2, 60, " Список использованных источников"_cp},
+    {" Выход "_cp, 66, 2, ExitCommand, " Выход из программы"_cp},
+};
+
+constexpr EntryRow kExercises[] = {
+    {"Средний ряд"_cp, 1, 1, 11, " Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ"_cp},
+    {"Верхний ряд"_cp, 2, 1, 12, " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ"_cp},
+    {"Нижний ряд"_cp, 3, 1, 13, " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ"_cp},
+    {"Произвольный текст"_cp, 4, 1, 14, " Любой, не раздражающий Вас текст"_cp},
+    {"Языковые термины"_cp, 5, 1, 15, " Слова избранного Вами языка программирования"_cp},
+};
+
+constexpr EntryRow kMiddleRow[] = {
+    {"oooo..oooo"_cp, 1, 0, 111, " Начинаем с 8-ми клавиш среднего ряда"_cp},
+    {"oooooooooo"_cp, 2, 0, 112, " Используется весь ряд среднего ряда"_cp},
+    {"Контрольная"_cp, 3, 1, 113, " Контрольная работа для клавиш среднего ряда"_cp},
+};
+
+constexpr EntryRow kUpperRow[] = {
+    {"...oooo..."_cp, 1, 0, 121, " Центральные клавиши верхнего ряда"_cp},
+    {"..oooooo.."_cp, 2, 0, 122, " Центральные клавиши нижнего ряда + 2"_cp},
+    {".oooooooo."_cp, 3, 0, 123, " Центральные клавиши нижнего ряда + 4"_cp},
+    {"oooooooooo"_cp, 4, 0, 124, " Все клавиши среднего и верхнего ряда"_cp},
+    {"Контрольная"_cp, 5, 1, 125, " Контрольная работа для клавиш верхнего ряда"_cp},
+};
+
+constexpr EntryRow kLowerRow[] = {
+    {"...oooo..."_cp, 1, 0, 131, " Центральные клавиши нижнего ряда"_cp},
+    {".oooooooo."_cp, 2, 0, 132, " Центральные клавиши нижнего ряда + 4"_cp},
+    {"oooooooooo"_cp, 3, 0, 133, " Все клавиши клавиатуры"_cp},
+    {"Контрольная"_cp, 4, 1, 134, " Контрольная работа"_cp},
+};
+
+// The entries stored as a single blank show a setting through ToggleItemText.
+constexpr EntryRow kParameters[] = {
+    {"Число печатаемых строк "_cp, 1, 1, 41,
+     " Число печатаемых строк обучающего текста перед печатью результата"_cp},
+    {" "_cp, 2, 1, 42, " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ"_cp},
+    {"Ошибочные символы не печатаются"_cp, 3, 1, 43,
+     " Неправильно введенные символы можно видеть или нет"_cp},
+    {" "_cp, 4, 1, 44, " Можно работать c заглавными буквами или нет"_cp},
+    {" "_cp, 5, 1, 45, " Может показать на экране клавиатуру"_cp},
+    {" "_cp, 6, 1, 46, " Ошибки ввода могут отмечаться звуковым сигналом или нет"_cp},
+};
+
+constexpr EntryRow kResults[] = {
+    {"Покажет текущий результат"_cp, 1, 1, 51,
+     " Показывает последний результат, если он получен"_cp},
+    {"Регистрация результата"_cp, 2, 1, 52, " Возможна запись результата в файл"_cp},
+    {"Увидите последние результаты"_cp, 3, 1, 53,
+     " Покажет последние зарегистрированные результаты"_cp},
+};
+
+void Add(const EntryRow& entry) {
+  menu::AddMenuEntry(entry.name, entry.position, entry.select, entry.code, entry.help);
+}
+
+void AddAll(std::span<const EntryRow> entries) {
+  for (const EntryRow& entry : entries) Add(entry);
+}
+
+void AddColumn(std::uint8_t left, std::uint8_t top, const platform::FrameSet& frame,
+               const menu::MenuColours& colours) {
+  menu::AddSubmenu(left, top, HelpRow, Orientation::Vertical, frame, colours, {});
+}
+
+struct ToggleText {
+  menu::CommandCode code;
+  std::string_view prefix;
+  bool SettingsRecord::*setting;
+  std::string_view whenTrue;
+  std::string_view whenFalse;
+};
+
+// " Cимволы " begins with a Latin C.
+constexpr ToggleText kToggles[] = {
+    {42, " Предлагаемый текст "_cp, &SettingsRecord::RussianText, "РУССКИЙ"_cp, "АНГЛИЙСКИЙ"_cp},
+    {43, " Ошибочные символы "_cp, &SettingsRecord::ShowWrongChars, "печатаются"_cp,
+     "НЕ печатаются"_cp},
+    {44, " Cимволы "_cp, &SettingsRecord::LowerCaseText, "СТРОЧНЫЕ"_cp, "ПРОПИСНЫЕ"_cp},
+    {45, " Клавиатур"_cp, &SettingsRecord::ShowKeyboard, "а на экране ЕСТЬ"_cp,
+     "ы на экране НЕТ"_cp},
+    {46, " Звонок ошибочного ввода "_cp, &SettingsRecord::ErrorBell, "ЕСТЬ"_cp, "НЕТ"_cp},
+};
+
+}  // namespace
+
+menu::MenuTree* BuildMainMenu() {
+  std::bitset<256> chooseKeys;
+  chooseKeys.set(' ');
+  menu::MenuTree* tree = menu::CreateMenu(chooseKeys, ToggleItemText);
+  if (!tree) return nullptr;
+
+  menu::AddSubmenu(3, 2, HelpRow, Orientation::Horizontal, platform::NoFrame, BarColours, {});
+  Add(kBar[0]);
+  Add(kBar[1]);
+
+  AddColumn(16, 6, platform::BlankFrame, ExercisesColours);
+  Add(kExercises[0]);
+  AddColumn(7, 8, platform::BlankFrame, SubmenuColours);
+  AddAll(kMiddleRow);
+  menu::EndSubmenu();
+  Add(kExercises[1]);
+  AddColumn(7, 9, platform::SingleLineFrame, SubmenuColours);
+  AddAll(kUpperRow);
+  menu::EndSubmenu();
+  Add(kExercises[2]);
+  AddColumn(7, 10, platform::BlankFrame, SubmenuColours);
+  AddAll(kLowerRow);
+  menu::EndSubmenu();
+  Add(kExercises[3]);
+  Add(kExercises[4]);
+  menu::EndSubmenu();
+
+  Add(kBar[2]);
+  AddColumn(33, 6, platform::BlankFrame, SubmenuColours);
+  AddAll(kParameters);
+  menu::EndSubmenu();
+
+  Add(kBar[3]);
+  AddColumn(45, 6, platform::BlankFrame, SubmenuColours);
+  AddAll(kResults);
+  menu::EndSubmenu();
+
+  Add(kBar[4]);
+  Add(kBar[5]);
+  menu::EndSubmenu();
+
+  menu::ResetSelections(*tree);
+  menu::SetWindowEffects(*tree, true, true, false);
+  menu::AttachMenuMouse();
+  return tree;
+}
+
+std::string ToggleItemText(std::string_view text, menu::CommandCode code) {
+  const auto word = static_cast<std::uint32_t>(code);
+  if ((word >> 16) != 0) return std::string(text);
+  for (const ToggleText& toggle : kToggles) {
+    if (static_cast<std::uint32_t>(toggle.code) != (word & 0xFFFF)) continue;
+    std::string result(toggle.prefix);
+    result += Settings.*toggle.setting ? toggle.whenTrue : toggle.whenFalse;
+    if (result.size() < ToggleTextWidth) result.resize(ToggleTextWidth, ' ');
+    return result;
+  }
+  return std::string(text);
+}
+
+}  // namespace vedo::shell

@@ -1,0 +1,265 @@
+// What the engine draws: entries with their select letters and help line,
+// boxes with frame, header and shadow, and what it gives back on closing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "menu/menu.h"
+#include "menu/small_menu.h"
+
+namespace vedo::testing {
+namespace {
+
+using namespace keys;
+using platform::Cell;
+using Changes = std::vector<std::pair<int, int>>;
+
+struct ExpectedCell {
+  int column;
+  std::uint8_t attr;
+};
+
+void ExpectAttrs(int row, const std::vector<ExpectedCell>& cells) {
+  for (const auto& c : cells)
+    EXPECT_EQ(AttrAt(c.column, row), c.attr) << "column " << c.column << ", row " << row;
+}
+
+class MenuDrawTest : public MenuTest {};
+
+TEST_F(MenuDrawTest, FirstRunDrawsOnlyTheRoot) {
+  Build();
+  platform::Video().cursorColumn = 40;
+  platform::Video().cursorRow = 12;
+  platform::SetCursorShape(platform::CursorShape::Insert);
+  const auto check = [] {
+    EXPECT_EQ(RowText(1, 1, 16), "  Aa   Bb   Жж  ");
+    ExpectAttrs(1, {{1, EntryAttr},
+                    {2, SelectedAttr},
+                    {3, SelectedAttr},
+                    {5, SelectedAttr},
+                    {6, EntryAttr},
+                    {7, EntryAttr},
+                    {8, LetterAttr},
+                    {9, EntryAttr},
+                    {10, EntryAttr},
+                    {11, EntryAttr},
+                    {12, EntryAttr},
+                    {13, LetterAttr},
+                    {14, EntryAttr},
+                    {15, EntryAttr},
+                    {16, 0x07}});
+    EXPECT_EQ(RowText(25), " help A" + std::string(73, ' '));
+    for (int column = 1; column <= 80; ++column) EXPECT_EQ(AttrAt(column, 25), HelpAttr);
+    for (int row = 2; row <= 24; ++row) EXPECT_EQ(RowText(row), std::string(80, ' '));
+    EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Hidden);
+    EXPECT_EQ(platform::Video().cursorColumn, 2);
+    EXPECT_EQ(platform::Video().cursorRow, 1);
+  };
+  EXPECT_EQ(RunScript({check, K(Blank)}).code, 1);
+  EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Insert);
+  EXPECT_EQ(platform::Video().cursorColumn, 40);
+  EXPECT_EQ(platform::Video().cursorRow, 12);
+}
+
+TEST_F(MenuDrawTest, ColumnWithFrameHeaderAndSelectLetters) {
+  Build();
+  EXPECT_EQ(Run({K(Enter), K(Blank)}).code, 11);
+  EXPECT_EQ(RowText(3, 2, 9), "┌──Hd───┐");
+  EXPECT_EQ(AttrAt(2, 3), FrameAttr);
+  EXPECT_EQ(AttrAt(5, 3), HeaderAttr);
+  EXPECT_EQ(AttrAt(6, 3), HeaderAttr);
+  EXPECT_EQ(AttrAt(7, 3), FrameAttr);
+  EXPECT_EQ(RowText(4, 2, 9), "│ Alpha │");
+  EXPECT_EQ(RowText(5, 2, 9), "│ Beta  │");
+  EXPECT_EQ(RowText(7, 2, 9), "│ ёлка  │");
+  EXPECT_EQ(RowText(8, 2, 9), "└───────┘");
+  EXPECT_EQ(AttrAt(10, 4), FrameAttr);
+  for (int column = 3; column <= 9; ++column) EXPECT_EQ(AttrAt(column, 4), SelectedAttr);
+  ExpectAttrs(6, {{3, EntryAttr}, {4, LetterAttr}, {5, EntryAttr}, {9, EntryAttr}});
+  EXPECT_EQ(RowText(25, 1, 12), " help Alpha ");
+  EXPECT_EQ(AttrAt(2, 1), SelectedAttr) << "the bar keeps its entry selected";
+}
+
+TEST_F(MenuDrawTest, MovingRedrawsOldEntryNormallyAndNewOneSelected) {
+  Build();
+  EXPECT_EQ(Run({K(Enter), K(Down), K(Down), K(Blank)}).code, 13);
+  ExpectAttrs(4, {{3, EntryAttr}, {4, LetterAttr}, {5, EntryAttr}});
+  ExpectAttrs(5, {{3, EntryAttr}, {4, LetterAttr}, {9, EntryAttr}});
+  ExpectAttrs(6, {{3, SelectedAttr}, {4, SelectedAttr}, {9, SelectedAttr}});
+  EXPECT_EQ(RowText(25, 1, 12), " help Gamma ");
+}
+
+TEST_F(MenuDrawTest, ShadowRecoloursCellsAndKeepsCharacters) {
+  Build();
+  menu::SetWindowEffects(*tree, false, true, false);
+  FillBusyScreen();
+  const Screen before = Snapshot();
+  EXPECT_EQ(Run({K(Enter), K(Blank)}).code, 11);
+  const auto expectShadow = [&](int column, int row) {
+    const Cell old = before[(row - 1) * 80 + column - 1];
+    EXPECT_EQ(CharAt(column, row), old.ch) << column << "," << row;
+    EXPECT_EQ(AttrAt(column, row), ShadowAttr) << column << "," << row;
+  };
+  for (int column = 4; column <= 12; ++column) expectShadow(column, 9);  // column A: 2–10 × 3–8
+  for (int row = 4; row <= 8; ++row) {
+    expectShadow(11, row);
+    expectShadow(12, row);
+  }
+  for (int column = 3; column <= 17; ++column)
+    if (column < 2 || column > 10) expectShadow(column, 2);  // the bar: 1–15 × 1
+  expectShadow(16, 2);
+  EXPECT_NE(AttrAt(13, 9), ShadowAttr);
+  EXPECT_NE(AttrAt(11, 3), ShadowAttr);
+  EXPECT_NE(AttrAt(16, 1), ShadowAttr);
+}
+
+TEST_F(MenuDrawTest, ClosingGivesBackHelpRowOfOuterLevel) {
+  Build();
+  EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Blank)}).code, 121);
+  EXPECT_EQ(RowText(25, 1, 10), " help One ");
+  menu::CloseTopSubmenu(*tree);
+  EXPECT_EQ(RowText(25, 1, 11), " help Beta ");
+  EXPECT_EQ(AttrAt(1, 25), HelpAttr);
+  menu::CloseTopSubmenu(*tree);
+  EXPECT_EQ(RowText(25, 1, 8), " help A ");
+  menu::CloseTopSubmenu(*tree);
+  EXPECT_EQ(RowText(25), std::string(80, ' '));
+  EXPECT_EQ(AttrAt(1, 25), 0x07);
+}
+
+// Over a busy screen, with the animation and the shadow, every level gives
+// back exactly what it covered.
+TEST_F(MenuDrawTest, ClosingEachLevelGivesBackEveryCell) {
+  Build();
+  menu::SetWindowEffects(*tree, true, true, false);
+  FillBusyScreen();
+  const Screen start = Snapshot();
+  std::vector<Screen> shots;
+  const auto shot = [&] { shots.push_back(Snapshot()); };
+  // Levels: bar, A, B (over A), D (over B); then back out one by one.
+  const menu::MenuChoice choice =
+      RunScript({shot, K(Enter), K(Down), shot, K(Enter), K(Down), shot, K(Enter), shot, K(Esc),
+                 shot, K(Esc), shot, K(Esc), shot, K(Blank)});
+  EXPECT_EQ(choice.code, 1);
+  ASSERT_EQ(shots.size(), 7u);
+  EXPECT_NE(shots[3], shots[2]);
+  EXPECT_EQ(ChangedCells(shots[2], shots[4]), Changes{}) << "D closed";
+  EXPECT_EQ(ChangedCells(shots[1], shots[5]), Changes{}) << "B closed";
+  EXPECT_EQ(ChangedCells(shots[0], shots[6]), Changes{}) << "A closed";
+  menu::CloseAllSubmenus(*tree, false);
+  EXPECT_EQ(ChangedCells(start, Snapshot()), Changes{}) << "bar closed";
+}
+
+TEST_F(MenuDrawTest, DestroyGivesBackTheScreen) {
+  Build();
+  menu::SetWindowEffects(*tree, true, true, false);
+  FillBusyScreen();
+  const Screen start = Snapshot();
+  EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Blank)}).code, 121);
+  menu::DestroyMenu(tree);
+  EXPECT_EQ(tree, nullptr);
+  EXPECT_EQ(ChangedCells(start, Snapshot()), Changes{});
+}
+
+// The item-text function sees the laid-out text and its result is drawn,
+// select letter and all; choosing still goes by the stored name.
+std::vector<std::pair<std::string, menu::CommandCode>> itemTextCalls;
+std::string Bracketed(std::string_view text, menu::CommandCode code) {
+  itemTextCalls.emplace_back(text, code);
+  return code == 13 ? "<Gamma>" : std::string(text);
+}
+
+TEST_F(MenuDrawTest, ItemTextFunctionReplacesDrawnText) {
+  itemTextCalls.clear();
+  Build(Bracketed);
+  EXPECT_EQ(Run({K(Enter), K(Blank)}).code, 11);
+  EXPECT_EQ(RowText(6, 2, 9), "│<Gamma>│");
+  EXPECT_EQ(AttrAt(4, 6), LetterAttr);
+  EXPECT_EQ(AttrAt(3, 6), EntryAttr);
+  const std::pair<std::string, menu::CommandCode> gammaCall{" Gamma ", 13};
+  EXPECT_NE(std::find(itemTextCalls.begin(), itemTextCalls.end(), gammaCall), itemTextCalls.end());
+  EXPECT_EQ(Run({T("<"), T("g")}).code, 13) << "'<' chooses nothing, the stored G does";
+}
+
+// Esc draws the parent's entry again, so a changed item text shows at once.
+int betaVersion = 1;
+std::string VersionedBeta(std::string_view text, menu::CommandCode code) {
+  return code == 12 ? " Beta" + std::to_string(betaVersion) + " " : std::string(text);
+}
+
+TEST_F(MenuDrawTest, BackDrawsParentEntryAgain) {
+  betaVersion = 1;
+  Build(VersionedBeta);
+  EXPECT_EQ(RunScript({K(Enter), K(Down), K(Enter),
+                       [] {
+                         EXPECT_EQ(RowText(5, 3, 7), " Beta1 ");
+                         betaVersion = 2;
+                       },
+                       K(Esc), [] { EXPECT_EQ(RowText(5, 3, 7), " Beta2 "); }, K(Blank)})
+                .code,
+            12);
+}
+
+TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(5, 3, 0, menu::Orientation::Vertical, platform::SingleLineFrame, kTestColours,
+                   "LongHeader");
+  menu::AddMenuEntry("ab", 1, 0, 5, {});
+  menu::EndSubmenu();
+  menu::ResetSelections(*tree);
+  EXPECT_EQ(Run({K(Enter)}).code, 5);
+  EXPECT_EQ(RowText(3, 4, 8), " LongHe ");
+  EXPECT_EQ(AttrAt(5, 3), HeaderAttr);
+  EXPECT_EQ(AttrAt(11, 3), 0x07);
+}
+
+TEST_F(MenuDrawTest, TextRunningPastRightEdgeIsCut) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(70, 1, 0, menu::Orientation::Horizontal, platform::NoFrame, kTestColours, {});
+  menu::AddMenuEntry("0123456789abcdef", 1, 0, 5, {});
+  menu::EndSubmenu();
+  menu::ResetSelections(*tree);
+  EXPECT_EQ(Run({K(Enter)}).code, 5);
+  EXPECT_EQ(RowText(1, 70, 11), "0123456789a");
+  EXPECT_EQ(RowText(2, 1, 5), "     ");
+  EXPECT_EQ(AttrAt(1, 2), 0x07);
+}
+
+struct EffectsCase {
+  const char* name;
+  bool explode, sound;
+};
+
+class MenuEffectsTest : public MenuTest, public ::testing::WithParamInterface<EffectsCase> {};
+
+// The animation pauses 15 ms a step, both ways, and sounds only when asked to.
+TEST_P(MenuEffectsTest, OpeningAndClosingAnimation) {
+  const EffectsCase& c = GetParam();
+  Build();
+  menu::SetWindowEffects(*tree, c.explode, false, c.sound);
+  std::vector<std::uint64_t> marks;
+  const auto mark = [&] { marks.push_back(console.Milliseconds()); };
+  EXPECT_EQ(RunScript({mark, K(Enter), mark, K(Esc), mark, K(Blank)}).code, 1);
+  ASSERT_EQ(marks.size(), 3u);
+  for (const std::uint64_t pause : {marks[1] - marks[0], marks[2] - marks[1]}) {
+    if (c.explode) {
+      EXPECT_GT(pause, 0u);
+      EXPECT_EQ(pause % 15, 0u);
+    } else {
+      EXPECT_EQ(pause, 0u);
+    }
+  }
+  EXPECT_EQ(console.BeepCount() > 0, c.explode && c.sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, MenuEffectsTest,
+                         ::testing::Values(EffectsCase{"Plain", false, false},
+                                           EffectsCase{"SoundWithoutExplode", false, true},
+                                           EffectsCase{"ExplodeSilent", true, false},
+                                           EffectsCase{"ExplodeWithSound", true, true}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vedo::testing

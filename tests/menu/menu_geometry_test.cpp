@@ -1,0 +1,137 @@
+// How big a submenu's box grows while entries are added, and where the
+// screen's edges stop it.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "menu/menu.h"
+#include "menu/small_menu.h"
+
+namespace vedo::testing {
+namespace {
+
+using menu::Orientation;
+
+struct GeometryCase {
+  const char* name;
+  Orientation orientation;
+  platform::FrameSet frame;
+  std::uint8_t left, top;
+  std::vector<std::pair<std::uint8_t, std::string_view>> entries;  // display position, name
+  int right, bottom;
+};
+
+class MenuGeometryTest : public MenuTest, public ::testing::WithParamInterface<GeometryCase> {};
+
+TEST_P(MenuGeometryTest, BoxHoldsItsEntries) {
+  const GeometryCase& c = GetParam();
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(c.left, c.top, 0, c.orientation, c.frame, kTestColours, {});
+  for (const auto& [position, name] : c.entries) menu::AddMenuEntry(name, position, 0, 1, {});
+  menu::EndSubmenu();
+  ASSERT_NE(tree->root, nullptr);
+  EXPECT_EQ(tree->root->right, c.right);
+  EXPECT_EQ(tree->root->bottom, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Building, MenuGeometryTest,
+    ::testing::Values(
+        GeometryCase{"FramedColumn",
+                     Orientation::Vertical,
+                     platform::SingleLineFrame,
+                     5,
+                     3,
+                     {{1, "abc"}, {4, "abcdefg"}},
+                     15,
+                     8},
+        GeometryCase{"BlankFrameIsAFrame",
+                     Orientation::Vertical,
+                     platform::BlankFrame,
+                     5,
+                     3,
+                     {{1, "abc"}, {4, "abcdefg"}},
+                     15,
+                     8},
+        GeometryCase{"ShorterLaterEntryKeepsWidth",
+                     Orientation::Vertical,
+                     platform::SingleLineFrame,
+                     5,
+                     3,
+                     {{1, "abcdefgh"}, {2, "ab"}},
+                     16,
+                     6},
+        GeometryCase{
+            "UnframedColumn", Orientation::Vertical, platform::NoFrame, 5, 3, {{2, "abc"}}, 7, 4},
+        GeometryCase{
+            "EmptyFramedColumn", Orientation::Vertical, platform::SingleLineFrame, 5, 3, {}, 8, 4},
+        GeometryCase{
+            "EmptyUnframedBar", Orientation::Horizontal, platform::NoFrame, 3, 2, {}, 2, 2},
+        GeometryCase{"FramedBar",
+                     Orientation::Horizontal,
+                     platform::SingleLineFrame,
+                     1,
+                     1,
+                     {{1, "ab"}, {5, "cdef"}},
+                     11,
+                     3},
+        GeometryCase{"UnframedBar",
+                     Orientation::Horizontal,
+                     platform::NoFrame,
+                     3,
+                     2,
+                     {{3, "abcdefghijkl"}, {66, "abcdefg"}},
+                     74,
+                     2},
+        GeometryCase{"StopsAtScreenEdges",
+                     Orientation::Vertical,
+                     platform::SingleLineFrame,
+                     70,
+                     20,
+                     {{8, "a long name here"}},
+                     80,
+                     25}),
+    [](const auto& info) { return info.param.name; });
+
+// With a shadow the box is kept two columns and one row off the edges when
+// it opens, so that its shadow stays on the screen.
+TEST_F(MenuGeometryTest, OpeningWithShadowKeepsShadowOnScreen) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(70, 20, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
+  menu::AddMenuEntry("a long name here", 3, 0, 7, {});
+  menu::EndSubmenu();
+  menu::SetWindowEffects(*tree, false, true, false);
+  EXPECT_EQ(Run({K(keys::Enter)}).code, 7);
+  EXPECT_EQ(tree->root->right, 78);
+  EXPECT_EQ(tree->root->bottom, 24);
+  EXPECT_EQ(RowText(24, 70, 9), "└───────┘");
+  EXPECT_EQ(AttrAt(80, 24), ShadowAttr);
+  EXPECT_EQ(AttrAt(79, 21), ShadowAttr);
+  EXPECT_EQ(RowText(23, 71, 8), " a long ") << "the name is cut at the screen edge";
+}
+
+// Without a frame a column's entries start in its first column and fill
+// its whole width; the select letter stands at its plain position.
+TEST_F(MenuGeometryTest, UnframedColumnLayout) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(5, 3, 0, Orientation::Vertical, platform::NoFrame, kTestColours, {});
+  menu::AddMenuEntry("ab", 1, 1, 1, {});
+  menu::AddMenuEntry("abcd", 2, 2, 2, {});
+  menu::EndSubmenu();
+  menu::ResetSelections(*tree);
+  EXPECT_EQ(Run({T("b")}).code, 2);
+  EXPECT_EQ(RowText(3, 4, 6), " ab   ");
+  EXPECT_EQ(RowText(4, 5, 4), "abcd");
+  EXPECT_EQ(AttrAt(5, 3), LetterAttr);
+  EXPECT_EQ(AttrAt(6, 3), EntryAttr);
+  EXPECT_EQ(AttrAt(8, 3), EntryAttr);
+  EXPECT_EQ(AttrAt(5, 4), SelectedAttr);
+  EXPECT_EQ(AttrAt(8, 4), SelectedAttr);
+  EXPECT_EQ(AttrAt(4, 3), 0x07);
+  EXPECT_EQ(AttrAt(9, 3), 0x07);
+}
+
+}  // namespace
+}  // namespace vedo::testing

@@ -1,0 +1,88 @@
+// A small menu for the engine's tests, with a colour for every role so that
+// each cell shows which role drew it:
+//
+//   bar at (1,1), no frame:  " Aa " 2–5 → column A   " Bb " 7–10   " Жж " 12–15 → column C
+//   column A 2–10 × 3–8, single line, header "Hd": Alpha 11, Beta 12 → column B, Gamma 13, ёлка 14
+//   column B 8–14 × 6–10, blank frame:            One 121, Two 122 → column D, Три 123
+//   column D 13–20 × 8–10, blank frame:           Deep 1221
+//   column C 12–20 × 3–7, single line:            Xray 31, Xenon 32, Yak 33
+#pragma once
+
+#include "menu/menu.h"
+#include "platform/cp866.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "support/console_fixture.h"
+#include "support/menu_script.h"
+
+namespace vedo::testing {
+
+inline constexpr menu::MenuColours kTestColours = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18};
+inline constexpr std::uint8_t FrameAttr = 0x11, HeaderAttr = 0x12, EntryAttr = 0x13,
+                              SelectedAttr = 0x14, LetterAttr = 0x15, HelpAttr = 0x16,
+                              ShadowAttr = 0x18;
+
+inline menu::MenuTree* BuildSmallMenu(menu::ItemTextFunction itemText = nullptr) {
+  using namespace platform::literals;
+  using menu::Orientation;
+  std::bitset<256> chooseKeys;
+  chooseKeys.set(' ');
+  menu::MenuTree* tree = menu::CreateMenu(chooseKeys, itemText);
+  if (!tree) return nullptr;
+  menu::AddSubmenu(1, 1, 25, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
+  menu::AddMenuEntry(" Aa ", 2, 2, 1, " help A");
+  menu::AddSubmenu(2, 3, 25, Orientation::Vertical, platform::SingleLineFrame, kTestColours, "Hd");
+  menu::AddMenuEntry("Alpha", 1, 1, 11, " help Alpha");
+  menu::AddMenuEntry("Beta", 2, 1, 12, " help Beta");
+  menu::AddSubmenu(8, 6, 25, Orientation::Vertical, platform::BlankFrame, kTestColours, {});
+  menu::AddMenuEntry("One", 1, 1, 121, " help One");
+  menu::AddMenuEntry("Two", 2, 1, 122, " help Two");
+  menu::AddSubmenu(13, 8, 25, Orientation::Vertical, platform::BlankFrame, kTestColours, {});
+  menu::AddMenuEntry("Deep", 1, 1, 1221, " help Deep");
+  menu::EndSubmenu();
+  menu::AddMenuEntry("Три"_cp, 3, 1, 123, " help Three");
+  menu::EndSubmenu();
+  menu::AddMenuEntry("Gamma", 3, 1, 13, " help Gamma");
+  menu::AddMenuEntry("ёлка"_cp, 4, 1, 14, " help Tree");
+  menu::EndSubmenu();
+  menu::AddMenuEntry(" Bb ", 7, 2, 2, " help B");
+  menu::AddMenuEntry(" Жж "_cp, 12, 2, 3, " help Zh");
+  menu::AddSubmenu(12, 3, 25, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
+  menu::AddMenuEntry("Xray", 1, 1, 31, " help Xray");
+  menu::AddMenuEntry("Xenon", 2, 1, 32, " help Xenon");
+  menu::AddMenuEntry("Yak", 3, 1, 33, " help Yak");
+  menu::EndSubmenu();
+  menu::EndSubmenu();
+  menu::ResetSelections(*tree);
+  menu::AttachMenuMouse();
+  return tree;
+}
+
+// A fresh engine and a small menu on a blank screen for every test.
+class MenuTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    menu::ResetMenuEngineForTests();
+    menu::SetMenuHelpHook(nullptr);
+  }
+  void TearDown() override {
+    menu::DestroyMenu(tree);
+    menu::ResetMenuEngineForTests();
+    ConsoleTest::TearDown();
+  }
+  void Build(menu::ItemTextFunction itemText = nullptr) { tree = BuildSmallMenu(itemText); }
+
+  // Runs the menu, feeding the inputs one at a time as it waits for them.
+  menu::MenuChoice Run(const std::vector<Input>& inputs) {
+    return RunScript(std::vector<MenuScript::Step>(inputs.begin(), inputs.end()));
+  }
+  // Inputs mixed with checks, which run when every input before them is done.
+  menu::MenuChoice RunScript(std::vector<MenuScript::Step> steps) {
+    return RunScripted(console, *tree, std::move(steps));
+  }
+
+  menu::MenuTree* tree = nullptr;
+};
+
+}  // namespace vedo::testing

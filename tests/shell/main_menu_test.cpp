@@ -1,0 +1,465 @@
+// The main menu as the program builds it: where every box lies, how it is
+// drawn, which code every entry gives, and the texts of the toggles.
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menu/menu.h"
+#include "platform/cp866.h"
+#include "platform/explode.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "shell/settings.h"
+#include "support/console_fixture.h"
+#include "support/menu_script.h"
+
+namespace vedo::testing {
+namespace {
+
+using namespace keys;
+using namespace platform::literals;
+using platform::Rect;
+using platform::RightButton;
+using Changes = std::vector<std::pair<int, int>>;
+
+std::string Padded(std::string text, std::size_t width) {
+  const std::size_t glyphs = platform::Utf8ToCp866(text).size();
+  if (glyphs < width) text.append(width - glyphs, ' ');
+  return text;
+}
+
+class MainMenuTest : public ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    menu::ResetMenuEngineForTests();
+    shell::ResetSettings();
+    platform::Video().textAttr = 0x17;
+    platform::ClearScreen();
+  }
+  void TearDown() override {
+    menu::DestroyMenu(tree);
+    menu::ResetMenuEngineForTests();
+    shell::ResetSettings();
+    ConsoleTest::TearDown();
+  }
+  void Build() {
+    tree = shell::BuildMainMenu();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_FALSE(menu::MenuBuildFailed);
+  }
+  menu::MenuChoice Run(std::vector<MenuScript::Step> steps) {
+    return RunScripted(console, *tree, std::move(steps));
+  }
+
+  menu::MenuTree* tree = nullptr;
+};
+
+TEST_F(MainMenuTest, FirstRunShowsOnlyTheTopBar) {
+  Build();
+  const auto check = [] {
+    EXPECT_EQ(RowText(2, 3, 72),
+              "   Знакомство   Упражнения    Параметры    Результат   Источник   Выход ");
+    const int letters[] = {19, 33, 46, 58, 69};
+    for (int column = 3; column <= 74; ++column) {
+      std::uint8_t expected = 0x78;
+      if (column >= 5 && column <= 16) expected = 0x4F;
+      if (std::find(std::begin(letters), std::end(letters), column) != std::end(letters))
+        expected = 0x7C;
+      EXPECT_EQ(AttrAt(column, 2), expected) << "column " << column;
+    }
+    for (const int column : {1, 2, 75, 76, 80}) EXPECT_EQ(AttrAt(column, 2), 0x17);
+    for (int column = 1; column <= 80; ++column) {
+      EXPECT_EQ(CharAt(column, 3), ' ');
+      EXPECT_EQ(AttrAt(column, 3), column >= 5 && column <= 76 ? 0x0F : 0x17) << column;
+    }
+    EXPECT_EQ(RowText(25), Padded(" Познакомит с программой VEDO. F1-подскажет", 80));
+    for (int column = 1; column <= 80; ++column) EXPECT_EQ(AttrAt(column, 25), 0x70);
+    for (int row : {1, 4, 12, 24}) {
+      EXPECT_EQ(RowText(row), std::string(80, ' '));
+      EXPECT_EQ(AttrAt(40, row), 0x17);
+    }
+  };
+  EXPECT_EQ(Run({check, K(Enter)}).code, 0);
+}
+
+TEST_F(MainMenuTest, LatinLettersWhereTheTextsHaveThem) {
+  Build();
+  EXPECT_EQ(Run({K(Blank)}).code, 0);
+  EXPECT_EQ(CharAt(26, 25), 'V') << "VEDO in the first help line";
+  EXPECT_EQ(Run({T("П"_cp), K(Down), K(Down), K(Down), K(Blank)}).code, 44);
+  EXPECT_EQ(CharAt(35, 10), 'C') << "the toggle text starts with a Latin C";
+  EXPECT_EQ(RowText(25, 1, 20), " Можно работать c за");
+  EXPECT_EQ(CharAt(17, 25), 'c') << "the help line has a Latin c";
+}
+
+struct ChoiceCase {
+  const char* name;
+  std::vector<Input> script;
+  menu::CommandCode code;
+};
+
+class MainMenuChoiceTest : public MainMenuTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(MainMenuChoiceTest, ReturnsCode) {
+  Build();
+  const ChoiceCase& c = GetParam();
+  EXPECT_EQ(Run({c.script.begin(), c.script.end()}).code, c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, MainMenuChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"Introduction", {K(Enter)}, 0}, ChoiceCase{"IntroductionByEsc", {K(Esc)}, 0},
+        ChoiceCase{"ExercisesByBlank", {K(Right), K(Blank)}, 10},
+        ChoiceCase{"ExercisesByEsc", {K(Right), K(Down), K(Esc), K(Esc)}, 10},
+        ChoiceCase{"MiddleRowByBlank", {K(Right), K(Down), K(Blank)}, 11},
+        ChoiceCase{"UpperRowByBlank", {T("У"_cp), K(Down), K(Blank)}, 12},
+        ChoiceCase{"LowerRowByBlank", {T("У"_cp), K(Down), K(Down), K(Blank)}, 13},
+        ChoiceCase{"FreeText", {T("У"_cp), T("П"_cp)}, 14},
+        ChoiceCase{"LanguageTerms", {T("у"_cp), T("я"_cp)}, 15},
+        ChoiceCase{"LanguageTermsByWrapping", {T("У"_cp), K(CtrlW), K(Enter)}, 15},
+        ChoiceCase{"MiddleEightKeys", {T("у"_cp), K(Enter), K(Enter)}, 111},
+        ChoiceCase{"MiddleWholeRow", {T("У"_cp), T("С"_cp), K(Down), K(Enter)}, 112},
+        ChoiceCase{"MiddleTest", {T("У"_cp), T("С"_cp), T("к"_cp)}, 113},
+        ChoiceCase{"MiddleByDownInBar", {K(Right), K(Down), K(Enter), K(Enter)}, 111},
+        ChoiceCase{"UpperCentral", {T("у"_cp), K(Down), K(Enter), K(Enter)}, 121},
+        ChoiceCase{"UpperPlusTwo", {T("У"_cp), T("в"_cp), K(CtrlX), K(Enter)}, 122},
+        ChoiceCase{"UpperPlusFour", {T("У"_cp), T("В"_cp), K(Down), K(CtrlZ), K(Enter)}, 123},
+        ChoiceCase{"UpperAll", {T("У"_cp), T("В"_cp), K(End), K(Up), K(Enter)}, 124},
+        ChoiceCase{"UpperTest", {T("У"_cp), T("В"_cp), T("К"_cp)}, 125},
+        ChoiceCase{"LowerCentral", {T("У"_cp), T("Н"_cp), K(Enter)}, 131},
+        ChoiceCase{"LowerPlusFour", {T("У"_cp), T("н"_cp), K(Down), K(Blank)}, 132},
+        ChoiceCase{"LowerAll", {T("У"_cp), T("Н"_cp), K(CtrlQ), K(CtrlC), K(CtrlE), K(Enter)}, 133},
+        ChoiceCase{"LowerTest", {T("У"_cp), T("Н"_cp), T("к"_cp)}, 134},
+        ChoiceCase{"RowSubmenuIgnoresLeftAndRight",
+                   {T("У"_cp), T("С"_cp), K(Right), K(Left), K(Enter)},
+                   111},
+        ChoiceCase{"EscBackToExercises", {T("У"_cp), T("С"_cp), K(Esc), K(Down), K(Blank)}, 12},
+        ChoiceCase{"LeftFromExercisesSelectsIntroduction", {T("У"_cp), K(Left), K(Enter)}, 0},
+        ChoiceCase{"RightFromExercisesOpensParameters", {T("У"_cp), K(Right), K(Enter)}, 41},
+        ChoiceCase{"ParametersByBlank", {K(CtrlD), K(CtrlD), K(Blank)}, 40},
+        ChoiceCase{"LineCount", {T("п"_cp), T("ч"_cp)}, 41},
+        ChoiceCase{"LanguageToggle", {T("П"_cp), K(Down), K(Enter)}, 42},
+        ChoiceCase{"WrongCharsToggleByCapital", {T("П"_cp), T("О"_cp)}, 43},
+        ChoiceCase{"WrongCharsToggleBySmall", {T("П"_cp), T("о"_cp)}, 43},
+        ChoiceCase{"CapitalsToggle", {T("П"_cp), K(Down), K(Down), K(Down), K(Blank)}, 44},
+        ChoiceCase{"KeyboardToggle", {T("П"_cp), K(End), K(Up), K(Enter)}, 45},
+        ChoiceCase{"BellToggle", {T("П"_cp), K(End), K(Enter)}, 46},
+        ChoiceCase{"HomeInParameters", {T("П"_cp), K(End), K(Home), K(Enter)}, 41},
+        ChoiceCase{"CtrlQSmallRInParameters", {T("П"_cp), K(End), K(CtrlQ), T("r"), K(Enter)}, 41},
+        ChoiceCase{"ResultsByBlank", {K(End), K(Left), K(Left), K(Blank)}, 50},
+        ChoiceCase{"CurrentResult", {T("Р"_cp), K(Enter)}, 51},
+        ChoiceCase{"RegisterResult", {T("р"_cp), T("р"_cp)}, 52},
+        ChoiceCase{"ListResults", {T("Р"_cp), T("У"_cp)}, 53},
+        ChoiceCase{"Sources", {T("И"_cp)}, 60}, ChoiceCase{"Exit", {T("в"_cp)}, 99},
+        ChoiceCase{"ExitByWrappingLeft", {K(CtrlS), K(Enter)}, 99},
+        ChoiceCase{"ExitByEsc", {K(End), K(Esc)}, 99}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, MainMenuChoiceTest,
+    ::testing::Values(
+        ChoiceCase{"Introduction", {C(10, 2)}, 0},
+        ChoiceCase{"ExercisesByRightButton",
+                   {C(20, 2), C(60, 20, RightButton), C(60, 20, RightButton)},
+                   10},
+        ChoiceCase{
+            "MiddleRowThenBlank", {C(20, 2), C(25, 7), C(60, 20, RightButton), K(Blank)}, 11},
+        ChoiceCase{"UpperRowThenBlank", {C(20, 2), C(25, 8), C(60, 20, RightButton), K(Blank)}, 12},
+        ChoiceCase{"LowerRowThenBlank", {C(20, 2), C(25, 9), C(60, 20, RightButton), K(Blank)}, 13},
+        ChoiceCase{"FreeText", {C(20, 2), C(25, 10)}, 14},
+        ChoiceCase{"LanguageTerms", {C(20, 2), C(36, 11)}, 15},
+        ChoiceCase{"MiddleEightKeys", {C(20, 2), C(17, 7), C(8, 9)}, 111},
+        ChoiceCase{"MiddleWholeRow", {C(20, 2), C(25, 7), C(20, 10)}, 112},
+        ChoiceCase{"MiddleTest", {C(20, 2), C(25, 7), C(10, 11)}, 113},
+        ChoiceCase{"UpperCentral", {C(20, 2), C(25, 8), C(10, 10)}, 121},
+        ChoiceCase{"UpperPlusTwo", {C(20, 2), C(25, 8), C(10, 11)}, 122},
+        ChoiceCase{"UpperPlusFour", {C(20, 2), C(25, 8), C(10, 12)}, 123},
+        ChoiceCase{"UpperAll", {C(20, 2), C(25, 8), C(10, 13)}, 124},
+        ChoiceCase{"UpperTest", {C(20, 2), C(25, 8), C(10, 14)}, 125},
+        ChoiceCase{"UpperAfterMiddleWasOpen", {C(20, 2), C(25, 7), C(30, 8), C(10, 14)}, 125},
+        ChoiceCase{"LowerCentral", {C(20, 2), C(25, 9), C(10, 11)}, 131},
+        ChoiceCase{"LowerPlusFour", {C(20, 2), C(25, 9), C(10, 12)}, 132},
+        ChoiceCase{"LowerAll", {C(20, 2), C(25, 9), C(10, 13)}, 133},
+        ChoiceCase{"LowerTest", {C(20, 2), C(25, 9), C(10, 14)}, 134},
+        ChoiceCase{"ParametersByRightButton",
+                   {C(35, 2), C(60, 20, RightButton), C(1, 1, RightButton)},
+                   40},
+        ChoiceCase{"LineCount", {C(35, 2), C(50, 7)}, 41},
+        ChoiceCase{"LanguageToggle", {C(35, 2), C(66, 8)}, 42},
+        ChoiceCase{"WrongCharsToggle", {C(35, 2), C(34, 9)}, 43},
+        ChoiceCase{"CapitalsToggle", {C(35, 2), C(50, 10)}, 44},
+        ChoiceCase{"KeyboardToggle", {C(35, 2), C(50, 11)}, 45},
+        ChoiceCase{"BellToggle", {C(35, 2), C(50, 12)}, 46},
+        ChoiceCase{
+            "ResultsByRightButton", {C(50, 2), C(1, 1, RightButton), C(1, 1, RightButton)}, 50},
+        ChoiceCase{"CurrentResult", {C(50, 2), C(60, 7)}, 51},
+        ChoiceCase{"RegisterResult", {C(50, 2), C(75, 8)}, 52},
+        ChoiceCase{"ListResults", {C(50, 2), C(46, 9)}, 53},
+        ChoiceCase{"SourcesTakesSecondClickFromOpenColumn", {C(50, 2), C(60, 2), C(60, 2)}, 60},
+        ChoiceCase{"Sources", {C(57, 2)}, 60}, ChoiceCase{"Exit", {C(74, 2)}, 99}),
+    [](const auto& info) { return info.param.name; });
+
+struct BoxCase {
+  const char* name;
+  std::vector<Input> before;  // keys that lead to the entry owning the submenu
+  Input open;
+  Rect box;
+  platform::FrameSet frame;
+  std::uint8_t frameAttr;
+};
+
+class MainMenuBoxTest : public MainMenuTest, public ::testing::WithParamInterface<BoxCase> {};
+
+// Over a busy screen a submenu changes exactly its box, the attributes of
+// its shadow and the help row; closing it gives every cell back.
+TEST_P(MainMenuBoxTest, BoxIsExactAndClosingGivesCellsBack) {
+  const BoxCase& c = GetParam();
+  Build();
+  FillBusyScreen();
+  const Screen start = Snapshot();
+  Screen beforeOpen{}, opened{}, closed{};
+  std::vector<MenuScript::Step> steps(c.before.begin(), c.before.end());
+  steps.emplace_back([&] { beforeOpen = Snapshot(); });
+  steps.emplace_back(c.open);
+  steps.emplace_back([&] { opened = Snapshot(); });
+  steps.emplace_back(K(Esc));
+  steps.emplace_back([&] { closed = Snapshot(); });
+  steps.emplace_back(K(Blank));
+  Run(steps);
+
+  const Rect box = c.box;
+  const auto inBox = [&](int column, int row) {
+    return column >= box.left && column <= box.right && row >= box.top && row <= box.bottom;
+  };
+  const auto inShadow = [&](int column, int row) {
+    return (row == box.bottom + 1 && column >= box.left + 2 && column <= box.right + 2) ||
+           ((column == box.right + 1 || column == box.right + 2) && row > box.top &&
+            row <= box.bottom);
+  };
+  Changes expected;
+  for (int row = 1; row < 25; ++row)
+    for (int column = 1; column <= 80; ++column) {
+      const platform::Cell old = beforeOpen[(row - 1) * 80 + column - 1];
+      if (inBox(column, row) || (inShadow(column, row) && old.attr != 0x0F))
+        expected.emplace_back(column, row);
+      if (inShadow(column, row)) {
+        EXPECT_EQ(opened[(row - 1) * 80 + column - 1].ch, old.ch) << column << "," << row;
+        EXPECT_EQ(opened[(row - 1) * 80 + column - 1].attr, 0x0F) << column << "," << row;
+      }
+    }
+  Changes changed;
+  for (const auto& cell : ChangedCells(beforeOpen, opened))
+    if (cell.second != 25) changed.push_back(cell);
+  EXPECT_EQ(changed, expected);
+
+  const auto cell = [&](int column, int row) { return opened[(row - 1) * 80 + column - 1]; };
+  EXPECT_EQ(cell(box.left, box.top).ch, c.frame.topLeft);
+  EXPECT_EQ(cell(box.right, box.bottom).ch, c.frame.bottomRight);
+  EXPECT_EQ(cell(box.left + 1, box.bottom).ch, c.frame.horizontal);
+  EXPECT_EQ(cell(box.right, box.top + 1).ch, c.frame.vertical);
+  EXPECT_EQ(cell(box.left, box.top).attr, c.frameAttr);
+  EXPECT_EQ(cell(box.right, box.top + 1).attr, c.frameAttr);
+
+  EXPECT_EQ(ChangedCells(beforeOpen, closed), Changes{});
+  menu::CloseAllSubmenus(*tree, false);
+  EXPECT_EQ(ChangedCells(start, Snapshot()), Changes{});
+  EXPECT_EQ(console.BeepCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Submenus, MainMenuBoxTest,
+    ::testing::Values(
+        BoxCase{"Exercises", {K(Right)}, K(Down), {16, 6, 37, 12}, platform::BlankFrame, 0x38},
+        BoxCase{"MiddleRow", {T("У"_cp)}, K(Enter), {7, 8, 21, 12}, platform::BlankFrame, 0x78},
+        BoxCase{"UpperRow",
+                {T("У"_cp), K(Down)},
+                K(Enter),
+                {7, 9, 21, 15},
+                platform::SingleLineFrame,
+                0x78},
+        BoxCase{"LowerRow",
+                {T("У"_cp), K(Down), K(Down)},
+                K(Enter),
+                {7, 10, 21, 15},
+                platform::BlankFrame,
+                0x78},
+        BoxCase{"Parameters",
+                {K(Right), K(Right)},
+                K(Down),
+                {33, 6, 67, 13},
+                platform::BlankFrame,
+                0x78},
+        BoxCase{"Results",
+                {K(End), K(Left), K(Left)},
+                K(Up),
+                {45, 6, 76, 10},
+                platform::BlankFrame,
+                0x78}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MainMenuTest, TopBarBoxIsExactAndHasNoFrame) {
+  Build();
+  FillBusyScreen();
+  const Screen start = Snapshot();
+  Screen opened{};
+  Run({[&] { opened = Snapshot(); }, K(Blank)});
+  Changes expected;
+  for (int column = 3; column <= 74; ++column) expected.emplace_back(column, 2);
+  for (int column = 5; column <= 76; ++column) expected.emplace_back(column, 3);
+  Changes changed;
+  for (const auto& cell : ChangedCells(start, opened))
+    if (cell.second != 25) changed.push_back(cell);
+  EXPECT_EQ(changed, expected);
+  EXPECT_EQ(CharAt(3, 2), ' ');
+  EXPECT_EQ(AttrAt(3, 2), 0x78);
+  menu::CloseAllSubmenus(*tree, false);
+  EXPECT_EQ(ChangedCells(start, Snapshot()), Changes{});
+}
+
+TEST_F(MainMenuTest, ParametersShowSettingsThirtyThreeWide) {
+  Build();
+  EXPECT_EQ(Run({T("П"_cp), K(Blank)}).code, 41);
+  const char* texts[] = {" Число печатаемых строк ",      " Предлагаемый текст РУССКИЙ",
+                         " Ошибочные символы печатаются", " Cимволы СТРОЧНЫЕ",
+                         " Клавиатура на экране ЕСТЬ",    " Звонок ошибочного ввода НЕТ"};
+  for (int i = 0; i < 6; ++i) {
+    const int row = 7 + i;
+    EXPECT_EQ(RowText(row, 33, 35), " " + Padded(texts[i], 33) + " ") << row;
+    EXPECT_EQ(AttrAt(33, row), 0x78);
+    EXPECT_EQ(AttrAt(67, row), 0x78);
+    if (i == 0) {
+      EXPECT_EQ(AttrAt(34, row), 0x1F);
+      EXPECT_EQ(AttrAt(66, row), 0x1F);
+    } else {
+      EXPECT_EQ(AttrAt(34, row), 0x78);
+      EXPECT_EQ(AttrAt(35, row), 0x7C) << "second character in the letter colour, row " << row;
+      EXPECT_EQ(AttrAt(36, row), 0x78);
+    }
+  }
+}
+
+TEST_F(MainMenuTest, ToggledEntryShowsNewTextWhenDrawnAgain) {
+  Build();
+  EXPECT_EQ(Run({T("П"_cp), K(End), K(Up), K(Enter)}).code, 45);
+  shell::Settings.ShowKeyboard = false;
+  const auto check = [] {
+    EXPECT_EQ(RowText(11, 34, 33), Padded(" Клавиатуры на экране НЕТ", 33));
+    EXPECT_EQ(AttrAt(34, 11), 0x1F);
+    EXPECT_EQ(RowText(25, 1, 37), " Может показать на экране клавиатуру ");
+  };
+  EXPECT_EQ(Run({check, K(Blank)}).code, 45);
+}
+
+TEST_F(MainMenuTest, HighlightedLetterOfToggleChoosesNothing) {
+  Build();
+  Screen before{};
+  const auto unchanged = [&] { EXPECT_EQ(ChangedCells(before, Snapshot()), Changes{}); };
+  EXPECT_EQ(Run({T("П"_cp), [&] { before = Snapshot(); }, T("П"_cp), T("п"_cp), T("З"_cp),
+                 T("к"_cp), unchanged, K(Enter)})
+                .code,
+            41);
+  EXPECT_EQ(CharAt(35, 8), static_cast<std::uint8_t>("П"_cp[0]));
+  EXPECT_EQ(AttrAt(35, 8), 0x7C);
+}
+
+TEST_F(MainMenuTest, IgnoredInputChangesNothingAndMakesNoSound) {
+  Build();
+  Screen before{};
+  std::vector<MenuScript::Step> steps = {[&] { before = Snapshot(); }};
+  for (const Input& input :
+       {K(0x3C00), K(0x1E01), K(0x0F09), K(Up), K(Down), K(CtrlQ), T("x"), T("ж"_cp), T("ё"_cp),
+        T("1"), C(60, 20), C(10, 2, platform::MiddleButton), C(4, 2), C(17, 2)})
+    steps.emplace_back(input);
+  steps.emplace_back([&] { EXPECT_EQ(ChangedCells(before, Snapshot()), Changes{}); });
+  steps.emplace_back(K(Esc));
+  EXPECT_EQ(Run(steps).code, 0);
+  EXPECT_EQ(console.BeepCount(), 0u);
+}
+
+TEST_F(MainMenuTest, MouseIsAttached) {
+  Build();
+  EXPECT_TRUE(platform::MouseEventsEnabled());
+}
+
+TEST_F(MainMenuTest, FailedBuildMakesRunReturnZeroAtOnce) {
+  Build();
+  menu::MenuBuildFailed = true;
+  const Screen before = Snapshot();
+  console.Key(Enter);
+  const menu::MenuChoice choice = menu::RunMenu(*tree);
+  EXPECT_EQ(choice.code, 0);
+  EXPECT_EQ(choice.endingKey, 0);
+  EXPECT_EQ(console.Pending(), 1u);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(MainMenuTest, EveryAllocationOfTheBuildCanFail) {
+  for (int allowed = 0; allowed < 1000; ++allowed) {
+    menu::ResetMenuEngineForTests();
+    menu::FailMenuAllocationsAfterForTests(allowed);
+    tree = shell::BuildMainMenu();
+    if (!menu::MenuBuildFailed) break;
+    if (tree) {
+      const Screen before = Snapshot();
+      EXPECT_EQ(menu::RunMenu(*tree).code, 0) << allowed;
+      EXPECT_EQ(Snapshot(), before) << allowed;
+    }
+    menu::DestroyMenu(tree);
+  }
+  EXPECT_FALSE(menu::MenuBuildFailed);
+  EXPECT_NE(tree, nullptr);
+}
+
+struct ToggleCase {
+  menu::CommandCode code;
+  bool shell::SettingsRecord::*setting;
+  bool value;
+  const char* text;
+};
+
+class ToggleItemTextTest : public ::testing::TestWithParam<ToggleCase> {
+ protected:
+  void TearDown() override { shell::ResetSettings(); }
+};
+
+TEST_P(ToggleItemTextTest, ShowsSettingPaddedToThirtyThree) {
+  const ToggleCase& c = GetParam();
+  shell::ResetSettings();
+  shell::Settings.*c.setting = c.value;
+  const std::string text = shell::ToggleItemText(" "_cp, c.code);
+  EXPECT_EQ(text.size(), 33u);
+  EXPECT_EQ(platform::Cp866ToUtf8(text), Padded(c.text, 33));
+}
+
+using shell::SettingsRecord;
+INSTANTIATE_TEST_SUITE_P(
+    BothValues, ToggleItemTextTest,
+    ::testing::Values(
+        ToggleCase{42, &SettingsRecord::RussianText, true, " Предлагаемый текст РУССКИЙ"},
+        ToggleCase{42, &SettingsRecord::RussianText, false, " Предлагаемый текст АНГЛИЙСКИЙ"},
+        ToggleCase{43, &SettingsRecord::ShowWrongChars, true, " Ошибочные символы печатаются"},
+        ToggleCase{43, &SettingsRecord::ShowWrongChars, false, " Ошибочные символы НЕ печатаются"},
+        ToggleCase{44, &SettingsRecord::LowerCaseText, true, " Cимволы СТРОЧНЫЕ"},
+        ToggleCase{44, &SettingsRecord::LowerCaseText, false, " Cимволы ПРОПИСНЫЕ"},
+        ToggleCase{45, &SettingsRecord::ShowKeyboard, true, " Клавиатура на экране ЕСТЬ"},
+        ToggleCase{45, &SettingsRecord::ShowKeyboard, false, " Клавиатуры на экране НЕТ"},
+        ToggleCase{46, &SettingsRecord::ErrorBell, true, " Звонок ошибочного ввода ЕСТЬ"},
+        ToggleCase{46, &SettingsRecord::ErrorBell, false, " Звонок ошибочного ввода НЕТ"}));
+
+TEST(ToggleItemText, OtherCodesKeepTheirText) {
+  for (const menu::CommandCode code : {0, 41, 47, 11, 99, 0x1002A, -42}) {
+    EXPECT_EQ(shell::ToggleItemText(" Выход "_cp, code), " Выход "_cp) << code;
+  }
+}
+
+TEST(ToggleItemText, PrefixCIsLatin) {
+  EXPECT_EQ(shell::ToggleItemText(" "_cp, 44)[1], 'C');
+}
+
+}  // namespace
+}  // namespace vedo::testing
