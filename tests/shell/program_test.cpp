@@ -74,7 +74,7 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
           EXPECT_EQ(RowText(2, 18, 12), " Упражнения ");
           EXPECT_EQ(AttrAt(18, 2), 0x78);
           EXPECT_EQ(AttrAt(19, 2), 0x7C) << "select letter У";
-          EXPECT_EQ(RowText(25, 1, 44), " Познакомит с программой VEDO. F1-подскажет");
+          EXPECT_EQ(RowText(25, 1, 43), " Познакомит с программой VEDO. F1-подскажет");
           EXPECT_EQ(AttrAt(1, 25), 0x70);
           EXPECT_EQ(AttrAt(80, 25), 0x70);
         },
