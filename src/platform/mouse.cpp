@@ -20,7 +20,7 @@ struct MouseState {
   bool visible = false;
   std::uint16_t screenMask = 0x77FF;
   std::uint16_t cursorMask = 0x7700;
-  int column = 1, row = 1;
+  int column = ScreenWidth / 2 + 1, row = ScreenHeight / 2 + 1;  // a reset driver starts centred
   int left = 1, top = 1, right = ScreenWidth, bottom = ScreenHeight;
   std::uint8_t held = 0;
   std::uint8_t chord = 0;  // largest combination held during the current press
