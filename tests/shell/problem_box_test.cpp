@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "shell/settings.h"
+#include "support/busy_screen.h"
 #include "support/console_fixture.h"
 
 namespace vedo::shell {
@@ -27,14 +28,6 @@ class ProblemBoxTest : public vedo::testing::ConsoleTest {
     ConsoleTest::SetUp();
     platform::ResetWindowsForTests();
     ResetSettings();
-  }
-
-  // Fills the screen with distinct cells so that any cell not given back shows.
-  static void PaintBusyScreen() {
-    for (int row = 1; row <= platform::ScreenHeight; ++row)
-      for (int column = 1; column <= platform::ScreenWidth; ++column)
-        Video().at(column, row) = {static_cast<std::uint8_t>('A' + (column + row) % 26),
-                                   static_cast<std::uint8_t>((column * 7 + row) & 0xFF)};
   }
 };
 
@@ -104,7 +97,7 @@ TEST_F(ProblemBoxTest, ClosingGivesBackTheScreenWithItsWindows) {
   std::unique_ptr<platform::FramedWindow> below;
   ASSERT_TRUE(platform::WindowCreate(below, {5, 15, 50, 22}, platform::WindowAllFlags, 0x1E,
                                      0x1F, 0x1A, "x"));
-  PaintBusyScreen();
+  vedo::testing::FillBusyScreen();
   ASSERT_TRUE(platform::WindowShow(*below));
   platform::GotoXY(3, 2);
   const platform::VideoBuffer before = Video();

@@ -1,10 +1,13 @@
 // A screen where every cell differs from every other, so a test that
-// compares cells sees any one that is not given back. No busy cell has the
-// attribute 07 (the shadow's) or one above 6F.
+// compares cells sees any one that is not given back. Busy cells are in
+// magenta attributes 50–57, which no window, box or shadow of the program
+// uses.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -14,8 +17,7 @@ using Screen = std::array<platform::Cell, platform::ScreenWidth * platform::Scre
 
 inline platform::Cell BusyCell(int column, int row) {
   const int i = (row - 1) * platform::ScreenWidth + (column - 1);
-  return {static_cast<std::uint8_t>(i & 0xFF),
-          static_cast<std::uint8_t>(((i >> 8) & 7) | (((i % 13) + 1) << 3))};
+  return {static_cast<std::uint8_t>(i & 0xFF), static_cast<std::uint8_t>(0x50 | ((i >> 8) & 7))};
 }
 
 inline Screen FillBusyScreen() {
@@ -23,6 +25,19 @@ inline Screen FillBusyScreen() {
     for (int column = 1; column <= platform::ScreenWidth; ++column)
       platform::Video().at(column, row) = BusyCell(column, row);
   return platform::Video().cells;
+}
+
+inline Screen Snapshot() { return platform::Video().cells; }
+
+// The cells that differ between two screens, as (column, row) pairs.
+inline std::vector<std::pair<int, int>> ChangedCells(const Screen& before, const Screen& after) {
+  std::vector<std::pair<int, int>> changed;
+  for (int row = 1; row <= platform::ScreenHeight; ++row)
+    for (int column = 1; column <= platform::ScreenWidth; ++column) {
+      const std::size_t i = (row - 1) * platform::ScreenWidth + (column - 1);
+      if (!(before[i] == after[i])) changed.emplace_back(column, row);
+    }
+  return changed;
 }
 
 }  // namespace vedo::testing

@@ -1,6 +1,5 @@
 // Helpers for tests that drive a menu: the key words it reacts to, a script
-// of keys, texts, clicks and checks fed one step per wait, and a busy screen
-// to open boxes over.
+// of keys, texts, clicks and checks fed one step per wait.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "menu/menu.h"
+#include "support/busy_screen.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 
@@ -114,30 +114,6 @@ inline menu::MenuChoice RunScripted(platform::ScriptedConsole& console, menu::Me
   const menu::MenuChoice choice = menu::RunMenu(tree);
   EXPECT_TRUE(script.Done()) << "the run ended before the script did";
   return choice;
-}
-
-using Screen = decltype(platform::VideoBuffer::cells);
-inline Screen Snapshot() {
-  return platform::Video().cells;
-}
-
-// Every cell different from its neighbours, in attributes no menu uses.
-inline void FillBusyScreen() {
-  for (int row = 1; row <= platform::ScreenHeight; ++row)
-    for (int column = 1; column <= platform::ScreenWidth; ++column)
-      platform::Video().at(column, row) = {static_cast<std::uint8_t>('a' + (column + row) % 26),
-                                           static_cast<std::uint8_t>(0x50 + column % 5)};
-}
-
-// The cells that differ between two screens, as (column, row) pairs.
-inline std::vector<std::pair<int, int>> ChangedCells(const Screen& before, const Screen& after) {
-  std::vector<std::pair<int, int>> changed;
-  for (int row = 1; row <= platform::ScreenHeight; ++row)
-    for (int column = 1; column <= platform::ScreenWidth; ++column) {
-      const std::size_t i = (row - 1) * platform::ScreenWidth + (column - 1);
-      if (!(before[i] == after[i])) changed.emplace_back(column, row);
-    }
-  return changed;
 }
 
 }  // namespace vedo::testing
