@@ -20,8 +20,8 @@ constexpr unsigned kPollsPerTurn = 4000;
 // Input is taken in once every so many polls, waiting a little each time, so
 // that a step of the spinner takes about an eighth of a second and the wait
 // costs no processor time. The first poll takes in what is already there.
-constexpr unsigned kPollsPerInputWait = 125;
-constexpr int kInputWaitMs = 15;
+constexpr unsigned kPollsPerInputWait = 250;
+constexpr int kInputWaitMs = 31;
 
 bool UserAnswered() {
   return KeyBuffered() || (MouseEventsEnabled() && MouseButtonHeld());
