@@ -1,5 +1,6 @@
 # The real program in a tmux pane at 80 x 25: through the menu to a toggle,
-# the sources screen and the exit, with the terminal given back sane.
+# a resize, the sources screen and the exit, with the terminal given back
+# sane.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$1
@@ -19,6 +20,14 @@ keys Down Enter
 wait_until "the toggled language" screen_has "Предлагаемый текст АНГЛИЙСКИЙ"
 keys Enter
 wait_until "the language toggled back" screen_has "Предлагаемый текст РУССКИЙ"
+
+# A terminal made too small and then large again gives the menu back as it was.
+t resize-window -t walk -x 70 -y 20
+wait_until "the notice of a small terminal" screen_has "80 × 25"
+t resize-window -t walk -x 80 -y 25
+wait_until "the menu after enlarging" screen_has "Предлагаемый текст РУССКИЙ"
+screen_has "Число печатаемых строк" || fail "parameters submenu lost in the resize"
+row 2 | grep -qF "Знакомство   Упражнения" || fail "top bar lost in the resize"
 
 keys Escape
 wait_until "the submenu closed" eval '! screen_has "Число печатаемых строк"'
