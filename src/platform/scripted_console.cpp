@@ -46,7 +46,10 @@ std::uint32_t ScriptedConsole::Ticks() {
   return static_cast<std::uint32_t>(static_cast<double>(nowMs_) / 54.925);
 }
 
-void ScriptedConsole::Delay(unsigned milliseconds) { nowMs_ += milliseconds; }
+void ScriptedConsole::Delay(unsigned milliseconds) {
+  Present();
+  nowMs_ += milliseconds;
+}
 
 void ScriptedConsole::ToneOn(unsigned hertz) {
   if (toneOn_) ToneOff();
