@@ -73,7 +73,7 @@ TEST_F(MenuFailureTest, EveryAllocationWhileDrawingCanFail) {
     menu::FailMenuAllocationsAfterForTests(allowed);
     menu::MenuChoice choice{};
     {
-      MenuScript script(console, {K(Enter), K(Down), K(Enter), K(Down), K(Enter), K(Blank)});
+      InputScript script(console, {K(Enter), K(Down), K(Enter), K(Down), K(Enter), K(Blank)});
       choice = menu::RunMenu(*tree);
     }
     const bool failed = menu::MenuBuildFailed;

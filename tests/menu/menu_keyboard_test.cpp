@@ -182,7 +182,7 @@ TEST_F(MenuKeyTest, CloseTopOfRootMakesMenuInactive) {
 TEST_F(MenuKeyTest, IgnoredKeysChangeNothingAndMakeNoSound) {
   Build();
   Screen before{};
-  std::vector<MenuScript::Step> steps = {K(Enter), K(Down), K(Enter), [&] { before = Snapshot(); }};
+  std::vector<Step> steps = {K(Enter), K(Down), K(Enter), [&] { before = Snapshot(); }};
   for (const Input& key : {K(0x3C00), K(0x1E01), K(0x0F09), K(0x0E08), K(0x5300), K(0x0000),
                            K(CtrlQ), T("x"), T("q"), T("ё"_cp), K(Right), K(Left), K(0x7F7F)})
     steps.emplace_back(key);

@@ -12,8 +12,10 @@
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "support/busy_screen.h"
 #include "support/console_fixture.h"
-#include "support/menu_script.h"
+#include "support/input_script.h"
+#include "support/keys.h"
 
 namespace vedo::testing {
 
@@ -75,11 +77,11 @@ class MenuTest : public ConsoleTest {
 
   // Runs the menu, feeding the inputs one at a time as it waits for them.
   menu::MenuChoice Run(const std::vector<Input>& inputs) {
-    return RunScript(std::vector<MenuScript::Step>(inputs.begin(), inputs.end()));
+    return RunScript(std::vector<Step>(inputs.begin(), inputs.end()));
   }
   // Inputs mixed with checks, which run when every input before them is done.
-  menu::MenuChoice RunScript(std::vector<MenuScript::Step> steps) {
-    return RunScripted(console, *tree, std::move(steps));
+  menu::MenuChoice RunScript(std::vector<Step> steps) {
+    return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
   }
 
   menu::MenuTree* tree = nullptr;

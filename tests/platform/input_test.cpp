@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 #include "support/console_fixture.h"
+#include "support/input_script.h"
 
 namespace vedo::platform {
 namespace {
@@ -69,12 +69,9 @@ TEST_F(InputTest, ReadKeyWordGivesTheWholeWord) {
 }
 
 TEST_F(InputTest, ReadingWaitsUntilAKeyComes) {
-  bool fed = false;
-  console.OnWait([&fed](ScriptedConsole& c) {
-    if (!std::exchange(fed, true)) c.Key(0x1E61);
-  });
+  testing::InputScript script(console, {testing::K(0x1E61)});
   EXPECT_EQ(ReadKeyChar(), 0x61);
-  EXPECT_TRUE(fed);
+  EXPECT_TRUE(script.Done()) << "the key came at a wait";
 }
 
 TEST_F(InputTest, CtrlBreakEndsTheProgramWhenChecked) {

@@ -10,7 +10,8 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "support/console_fixture.h"
-#include "support/editor_script.h"
+#include "support/input_script.h"
+#include "support/keys.h"
 
 namespace vedo::platform {
 namespace {
@@ -18,9 +19,12 @@ namespace {
 using namespace vedo::testing::keys;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
-using vedo::testing::KeyFeeder;
+using vedo::testing::InputScript;
+using vedo::testing::K;
+using vedo::testing::Keys;
 using vedo::testing::KeyScript;
 using vedo::testing::RowText;
+using vedo::testing::T;
 
 constexpr int kRow = 5, kColumn = 3;
 constexpr std::string_view kPrompt = "Name: ";
@@ -48,8 +52,8 @@ class LineEditorKeys : public testing::ConsoleTest,
 TEST_P(LineEditorKeys, EditsText) {
   const LineCase& c = GetParam();
   int cursor = -1;
-  KeyFeeder feeder(console);
-  feeder.Keys(c.keys).Then([&] { cursor = Video().cursorColumn - kFieldColumn; }).Key(c.endKey);
+  InputScript script(
+      console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - kFieldColumn; }, K(c.endKey)});
   std::string text = Utf8ToCp866(c.start);
   bool escaped = !c.escaped;
   LineEditor(kPrompt, kRow, kColumn, c.maxLength, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -70,35 +74,44 @@ const LineCase kLineCases[] = {
     {"EscGivesOldTextUntrimmed", " Man ", 10, {Left}, Esc, " Man ", true, 4},
     {"F1DoesNothing", "Man", 10, KeyScript({F1, "x"}), Enter, "Manx", false, 4},
     {"UnknownKeysDoNothing", "Man", 10, KeyScript({F2, Tab, "x"}), Enter, "Manx", false, 4},
-    {"BrokenSequenceIsDropped", "Man", 10, KeyScript({Ctrl('Q'), "zx"}), Enter, "Manx", false, 4},
-    {"CtrlRRestoresAndGoesOn", "Man", 10, KeyScript({"Bo", Ctrl('R'), "x"}), Enter, "Manx", false,
+    {"BrokenSequenceIsDropped", "Man", 10, KeyScript({CtrlChar('Q'), "zx"}), Enter, "Manx", false,
      4},
-    {"CtrlQCtrlLRestores", "Man", 10, KeyScript({"Bo", Ctrl('Q'), Ctrl('L'), "x"}), Enter, "Manx",
+    {"CtrlRRestoresAndGoesOn", "Man", 10, KeyScript({"Bo", CtrlChar('R'), "x"}), Enter, "Manx",
      false, 4},
-    {"CtrlQSmallLRestores", "Man", 10, KeyScript({"Bo", Ctrl('Q'), "lx"}), Enter, "Manx", false, 4},
+    {"CtrlQCtrlLRestores", "Man", 10, KeyScript({"Bo", CtrlChar('Q'), CtrlChar('L'), "x"}), Enter,
+     "Manx", false, 4},
+    {"CtrlQSmallLRestores", "Man", 10, KeyScript({"Bo", CtrlChar('Q'), "lx"}), Enter, "Manx", false,
+     4},
     {"HomeGoesToStart", "Man", 10, KeyScript({Home, "x"}), Enter, "xMan", false, 1},
-    {"CtrlQCtrlSGoesToStart", "Man", 10, KeyScript({Ctrl('Q'), Ctrl('S'), "x"}), Enter, "xMan",
-     false, 1},
+    {"CtrlQCtrlSGoesToStart", "Man", 10, KeyScript({CtrlChar('Q'), CtrlChar('S'), "x"}), Enter,
+     "xMan", false, 1},
     {"EndGoesToEnd", "Man", 10, KeyScript({Home, End, "x"}), Enter, "Manx", false, 4},
-    {"CtrlQCtrlDGoesToEnd", "Man", 10, KeyScript({Home, Ctrl('Q'), Ctrl('D'), "x"}), Enter, "Manx",
+    {"CtrlQCtrlDGoesToEnd", "Man", 10, KeyScript({Home, CtrlChar('Q'), CtrlChar('D'), "x"}), Enter,
+     "Manx", false, 4},
+    {"CtrlQCapitalDGoesToEnd", "Man", 10, KeyScript({Home, CtrlChar('Q'), "Dx"}), Enter, "Manx",
      false, 4},
-    {"CtrlQCapitalDGoesToEnd", "Man", 10, KeyScript({Home, Ctrl('Q'), "Dx"}), Enter, "Manx", false,
-     4},
     {"LeftMovesBack", "Man", 10, KeyScript({Left, "x"}), Enter, "Maxn", false, 3},
-    {"CtrlSMovesBack", "Man", 10, KeyScript({Ctrl('S'), "x"}), Enter, "Maxn", false, 3},
+    {"CtrlSMovesBack", "Man", 10, KeyScript({CtrlChar('S'), "x"}), Enter, "Maxn", false, 3},
     {"LeftStopsAtStart", "ab", 10, KeyScript({Home, Left, "x"}), Enter, "xab", false, 1},
     {"RightMovesOn", "Man", 10, KeyScript({Home, Right, "x"}), Enter, "Mxan", false, 2},
-    {"CtrlDMovesOn", "Man", 10, KeyScript({Home, Ctrl('D'), "x"}), Enter, "Mxan", false, 2},
+    {"CtrlDMovesOn", "Man", 10, KeyScript({Home, CtrlChar('D'), "x"}), Enter, "Mxan", false, 2},
     {"RightStopsAtEnd", "ab", 10, KeyScript({Right, "x"}), Enter, "abx", false, 3},
     {"CtrlLeftGoesToWordStart", "one two", 10, {CtrlLeft}, Enter, "one two", false, 4},
-    {"CtrlAGoesBackTwoWords", "one two", 10, {Ctrl('A'), Ctrl('A')}, Enter, "one two", false, 0},
+    {"CtrlAGoesBackTwoWords",
+     "one two",
+     10,
+     {CtrlChar('A'), CtrlChar('A')},
+     Enter,
+     "one two",
+     false,
+     0},
     {"CtrlLeftSkipsBlanks", "one  two  ", 12, KeyScript({CtrlLeft, "x"}), Enter, "one  xtwo", false,
      6},
     {"CtrlRightGoesToNextWord", "one two", 10, {Home, CtrlRight}, Enter, "one two", false, 4},
     {"CtrlFStopsAtEnd",
      "one two",
      10,
-     {Home, Ctrl('F'), Ctrl('F'), Ctrl('F')},
+     {Home, CtrlChar('F'), CtrlChar('F'), CtrlChar('F')},
      Enter,
      "one two",
      false,
@@ -108,30 +121,44 @@ const LineCase kLineCases[] = {
     {"CtrlBackspaceDeletesLeft", "Man", 10, {CtrlBackspace}, Enter, "Ma", false, 2},
     {"BackspaceAtStartDoesNothing", "Man", 10, {Home, Backspace}, Enter, "Man", false, 0},
     {"DelDeletesAtCursor", "Man", 10, {Home, Del}, Enter, "an", false, 0},
-    {"CtrlGDeletesAtCursor", "Man", 10, {Home, Ctrl('G')}, Enter, "an", false, 0},
+    {"CtrlGDeletesAtCursor", "Man", 10, {Home, CtrlChar('G')}, Enter, "an", false, 0},
     {"DelAtEndDoesNothing", "Man", 10, {Del}, Enter, "Man", false, 3},
     {"CtrlEndDeletesToEnd", "Man", 10, {Home, Right, CtrlEnd}, Enter, "M", false, 1},
     {"CtrlQCtrlYDeletesToEnd",
      "Man",
      10,
-     {Home, Right, Ctrl('Q'), Ctrl('Y')},
+     {Home, Right, CtrlChar('Q'), CtrlChar('Y')},
      Enter,
      "M",
      false,
      1},
     {"CtrlHomeDeletesToStart", "Man", 10, {Left, CtrlHome}, Enter, "n", false, 0},
-    {"CtrlYDeletesAll", "Man", 10, {Ctrl('Y')}, Enter, "", false, 0},
-    {"CtrlXDeletesAll", "Man", 10, {Ctrl('X')}, Enter, "", false, 0},
+    {"CtrlYDeletesAll", "Man", 10, {CtrlChar('Y')}, Enter, "", false, 0},
+    {"CtrlXDeletesAll", "Man", 10, {CtrlChar('X')}, Enter, "", false, 0},
     {"CtrlTDeletesWordAndBlanks",
      "one two three",
      15,
-     {Home, Ctrl('F'), Ctrl('T')},
+     {Home, CtrlChar('F'), CtrlChar('T')},
      Enter,
      "one three",
      false,
      4},
-    {"CtrlTDeletesRestOfWord", "one two", 10, {Home, Right, Ctrl('T')}, Enter, "otwo", false, 1},
-    {"CtrlTOnLastWord", "one two", 10, {Home, Ctrl('F'), Ctrl('T')}, Enter, "one", false, 4},
+    {"CtrlTDeletesRestOfWord",
+     "one two",
+     10,
+     {Home, Right, CtrlChar('T')},
+     Enter,
+     "otwo",
+     false,
+     1},
+    {"CtrlTOnLastWord",
+     "one two",
+     10,
+     {Home, CtrlChar('F'), CtrlChar('T')},
+     Enter,
+     "one",
+     false,
+     4},
     {"InsSwitchesToOvertype", "Man", 10, KeyScript({Home, Ins, "B"}), Enter, "Ban", false, 1},
     {"InsTwiceInsertsAgain", "Man", 10, KeyScript({Home, Ins, Ins, "B"}), Enter, "BMan", false, 1},
     {"OvertypeAtEndAppends", "Man", 10, KeyScript({Ins, "x"}), Enter, "Manx", false, 4},
@@ -140,12 +167,12 @@ const LineCase kLineCases[] = {
     {"OvertypeInFullTextReplaces", "abc", 3, KeyScript({Home, Ins, "x"}), Enter, "xbc", false, 1},
     {"OvertypeAtEndOfFullTextRefused", "abc", 3, KeyScript({Ins, "x"}), Enter, "abc", false, 3},
     {"LongStartTextIsCut", "abcdefgh", 5, {}, Enter, "abcde", false, 5},
-    {"CtrlPTypesControlCharacter", "", 10, {Ctrl('P'), Ctrl('A')}, Enter, "\x01", false, 1},
-    {"CtrlPTypesEnter", "ab", 10, {Ctrl('P'), Enter}, Enter, "ab\r", false, 3},
-    {"CtrlPTypesEsc", "ab", 10, {Ctrl('P'), Esc}, Enter, "ab\x1B", false, 3},
-    {"CtrlPTypesPrintableWithoutClearing", "ab", 10, KeyScript({Ctrl('P'), "c"}), Enter, "abc",
+    {"CtrlPTypesControlCharacter", "", 10, {CtrlChar('P'), CtrlChar('A')}, Enter, "\x01", false, 1},
+    {"CtrlPTypesEnter", "ab", 10, {CtrlChar('P'), Enter}, Enter, "ab\r", false, 3},
+    {"CtrlPTypesEsc", "ab", 10, {CtrlChar('P'), Esc}, Enter, "ab\x1B", false, 3},
+    {"CtrlPTypesPrintableWithoutClearing", "ab", 10, KeyScript({CtrlChar('P'), "c"}), Enter, "abc",
      false, 3},
-    {"CtrlPSkipsKeyWithoutCharacter", "ab", 10, KeyScript({Ctrl('P'), Home, "x"}), Enter, "abx",
+    {"CtrlPSkipsKeyWithoutCharacter", "ab", 10, KeyScript({CtrlChar('P'), Home, "x"}), Enter, "abx",
      false, 3},
     {"CyrillicIsTyped", "Man", 10, {0xAC, 0xA8, 0xE0}, Enter, "мир", false, 3},
     {"InnerBlanksStay", "", 10, KeyScript({"  a b "}), Enter, "a b", false, 6},
@@ -185,16 +212,13 @@ class LineEditorScreen : public testing::ConsoleTest {
 };
 
 TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
-  KeyFeeder feeder(console);
-  feeder
-      .Then([] {
-        ExpectField(kRow, kColumn, kPrompt, "Man", 11);
-        EXPECT_EQ(Video().cursorColumn, kFieldColumn + 3);
-        EXPECT_EQ(Video().cursorRow, kRow);
-      })
-      .Keys(KeyScript({" Bob "}))
-      .Then([] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); })
-      .Key(Enter);
+  InputScript script(
+      console, {[] {
+                  ExpectField(kRow, kColumn, kPrompt, "Man", 11);
+                  EXPECT_EQ(Video().cursorColumn, kFieldColumn + 3);
+                  EXPECT_EQ(Video().cursorRow, kRow);
+                },
+                T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
   LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -203,8 +227,7 @@ TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
 }
 
 TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
-  KeyFeeder feeder(console);
-  feeder.Keys(KeyScript({"Bob", Esc}));
+  InputScript script(console, {T("Bob"), K(Esc)});
   std::string text = "Man";
   bool escaped = false;
   LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -212,8 +235,8 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
 }
 
 TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
-  KeyFeeder feeder(console);
-  feeder.Keys(KeyScript({Ctrl('P'), Ctrl('A'), "b", Ctrl('P'), Ctrl('Z'), Enter}));
+  InputScript script(
+      console, {Keys({CtrlChar('P'), CtrlChar('A'), "b", CtrlChar('P'), CtrlChar('Z'), Enter})});
   std::string text;
   bool escaped = false;
   LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -233,8 +256,7 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   window.rect = {10, 5, 50, 15};
   window.flags = WindowFramed;
   SetCurrentWindow(&window);  // interior 11..49 × 6..14
-  KeyFeeder feeder(console);
-  feeder.Key(Enter);
+  InputScript script(console, {K(Enter)});
   std::string text = "Man";
   bool escaped = false;
   LineEditor(kPrompt, 2, 3, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -247,19 +269,18 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
   window.flags = WindowFramed;
   SetCurrentWindow(&window);
   // Prompt at screen column 45, field from 47: three cells before the edge.
-  KeyFeeder feeder(console);
-  feeder.Keys(KeyScript({"abcdef"}))
-      .Then([] {
-        EXPECT_EQ(RowText(6, 47, 3), "ef ");
-        EXPECT_EQ(Video().cursorColumn, 49);
-        EXPECT_EQ(CharAt(50, 6), '#');
-      })
-      .Keys({Home})
-      .Then([] {
-        EXPECT_EQ(RowText(6, 47, 3), "abc");
-        EXPECT_EQ(Video().cursorColumn, 47);
-      })
-      .Key(Enter);
+  InputScript script(console, {T("abcdef"),
+                               [] {
+                                 EXPECT_EQ(RowText(6, 47, 3), "ef ");
+                                 EXPECT_EQ(Video().cursorColumn, 49);
+                                 EXPECT_EQ(CharAt(50, 6), '#');
+                               },
+                               K(Home),
+                               [] {
+                                 EXPECT_EQ(RowText(6, 47, 3), "abc");
+                                 EXPECT_EQ(Video().cursorColumn, 47);
+                               },
+                               K(Enter)});
   std::string text;
   bool escaped = false;
   LineEditor("P:", 1, 35, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -270,8 +291,7 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
 TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
   std::vector<CursorShape> shapes;
   auto record = [&] { shapes.push_back(Video().cursorShape); };
-  KeyFeeder feeder(console);
-  feeder.Then(record).Key(Ins).Then(record).Key(Ins).Then(record).Key(Enter);
+  InputScript script(console, {record, K(Ins), record, K(Ins), record, K(Enter)});
   std::string text;
   bool escaped = false;
   LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
@@ -286,10 +306,8 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
     Video().cursorShape = CursorShape::Hidden;
     CheckBreak = true;
     bool breakCheckedWhileEditing = true;
-    KeyFeeder feeder(console);
-    feeder.Keys(KeyScript({Ins, "x"}))
-        .Then([&] { breakCheckedWhileEditing = CheckBreak; })
-        .Key(endKey);
+    InputScript script(console,
+                       {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
     LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "support/console_fixture.h"
+#include "support/input_script.h"
 
 namespace vedo::platform {
 namespace {
@@ -102,11 +102,9 @@ TEST_F(MouseTest, AWaitingKeyComesBeforeAButton) {
 
 TEST_F(MouseTest, ReadKeyOrButtonWaitsForAPress) {
   EnableMouseEvents();
-  bool fed = false;
-  console.OnWait([&fed](ScriptedConsole& c) {
-    if (!std::exchange(fed, true)) c.Click(7, 8, RightButton);
-  });
+  testing::InputScript script(console, {testing::C(7, 8, RightButton)});
   EXPECT_EQ(ReadKeyOrButton(), MouseRightKey);
+  EXPECT_TRUE(script.Done()) << "the click came at a wait";
   EXPECT_EQ(MouseLastColumn(), 7);
   EXPECT_EQ(MouseLastRow(), 8);
 }

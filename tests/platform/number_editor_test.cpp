@@ -6,7 +6,8 @@
 #include "platform/line_editor.h"
 #include "platform/screen.h"
 #include "support/console_fixture.h"
-#include "support/editor_script.h"
+#include "support/input_script.h"
+#include "support/keys.h"
 
 namespace vedo::platform {
 namespace {
@@ -14,9 +15,11 @@ namespace {
 using namespace vedo::testing::keys;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
-using vedo::testing::KeyFeeder;
+using vedo::testing::InputScript;
+using vedo::testing::K;
 using vedo::testing::KeyScript;
 using vedo::testing::RowText;
+using vedo::testing::T;
 
 constexpr std::int16_t kStartNumber = 50;
 
@@ -62,7 +65,7 @@ const NumberCase kNumberCases[] = {
     {"LowerBound", KeyScript({"1", Enter}), 1, false, 0, "1"},
     {"AboveRange", KeyScript({"5001", Enter, Esc}), kStartNumber, true, 1, "50"},
     {"NotANumber", KeyScript({"abc", Enter, "12", Enter}), 12, false, 1, "12"},
-    {"Empty", KeyScript({Ctrl('Y'), Enter, Esc}), kStartNumber, true, 1, "50"},
+    {"Empty", KeyScript({CtrlChar('Y'), Enter, Esc}), kStartNumber, true, 1, "50"},
     {"Negative", KeyScript({"-3", Enter, Esc}), kStartNumber, true, 1, "50"},
     {"Esc", {Esc}, kStartNumber, true, 0, "50"},
     {"StartNumberAccepted", {Enter}, kStartNumber, false, 0, "50"},
@@ -108,8 +111,7 @@ TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
   for (const Entry& e : entries) {
     SCOPED_TRACE(e.text);
     const std::size_t beepsBefore = console.BeepCount();
-    KeyFeeder feeder(console);
-    feeder.Keys(KeyScript({Ctrl('Y'), std::string_view(e.text), Enter, Esc}));
+    InputScript script(console, {K(CtrlChar('Y')), T(e.text), K(Enter), K(Esc)});
     std::int16_t number = 99;
     bool escaped = false;
     NumberEditor(" ", 3, 10, 6, 0x70, 0x70, e.low, e.high, escaped, number);
@@ -132,16 +134,13 @@ constexpr std::string_view kWidePrompt = "Lines in every exercise, 1 to 5000: ";
 
 TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
   std::string messageRow, restoredRow;
-  KeyFeeder feeder(console);
-  feeder.Keys(KeyScript({"abc", Enter}))
-      .Then([&] {
-        messageRow = RowText(10, 1, 45);
-        EXPECT_EQ(AttrAt(2, 10), 0x1E);
-        EXPECT_EQ(AttrAt(43, 10), 0x1E);
-      })
-      .Key('x')
-      .Then([&] { restoredRow = RowText(10, 1, 45); })
-      .Key(Esc);
+  InputScript script(console, {T("abc"), K(Enter),
+                               [&] {
+                                 messageRow = RowText(10, 1, 45);
+                                 EXPECT_EQ(AttrAt(2, 10), 0x1E);
+                                 EXPECT_EQ(AttrAt(43, 10), 0x1E);
+                               },
+                               K('x'), [&] { restoredRow = RowText(10, 1, 45); }, K(Esc)});
   std::int16_t number = kStartNumber;
   bool escaped = false;
   NumberEditor(kWidePrompt, 10, 2, 5, 0x1E, 0x30, 1, 5000, escaped, number);
@@ -164,10 +163,9 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
     const std::string prompt(static_cast<std::size_t>(promptLength), ':');
     const std::size_t beepsBefore = console.BeepCount();
     bool sawMessage = false;
-    KeyFeeder feeder(console);
-    feeder.Keys(KeyScript({"0", Enter}))
-        .Then([&] { sawMessage = RowText(12, 1, 7) == "Invalid"; })
-        .Keys({Esc, Esc});
+    InputScript script(
+        console,
+        {T("0"), K(Enter), [&] { sawMessage = RowText(12, 1, 7) == "Invalid"; }, K(Esc), K(Esc)});
     std::int16_t number = kStartNumber;
     bool escaped = false;
     NumberEditor(prompt, 12, 1, 5, 0x70, 0x70, 1, 5000, escaped, number);

@@ -13,8 +13,10 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/settings.h"
+#include "support/busy_screen.h"
 #include "support/console_fixture.h"
-#include "support/menu_script.h"
+#include "support/input_script.h"
+#include "support/keys.h"
 
 namespace vedo::testing {
 namespace {
@@ -51,8 +53,8 @@ class MainMenuTest : public ConsoleTest {
     ASSERT_NE(tree, nullptr);
     ASSERT_FALSE(menu::MenuBuildFailed);
   }
-  menu::MenuChoice Run(std::vector<MenuScript::Step> steps) {
-    return RunScripted(console, *tree, std::move(steps));
+  menu::MenuChoice Run(std::vector<Step> steps) {
+    return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
   }
 
   menu::MenuTree* tree = nullptr;
@@ -223,7 +225,7 @@ TEST_P(MainMenuBoxTest, BoxIsExactAndClosingGivesCellsBack) {
   FillBusyScreen();
   const Screen start = Snapshot();
   Screen beforeOpen{}, opened{}, closed{};
-  std::vector<MenuScript::Step> steps(c.before.begin(), c.before.end());
+  std::vector<Step> steps(c.before.begin(), c.before.end());
   steps.emplace_back([&] { beforeOpen = Snapshot(); });
   steps.emplace_back(c.open);
   steps.emplace_back([&] { opened = Snapshot(); });
@@ -370,7 +372,7 @@ TEST_F(MainMenuTest, HighlightedLetterOfToggleChoosesNothing) {
 TEST_F(MainMenuTest, IgnoredInputChangesNothingAndMakesNoSound) {
   Build();
   Screen before{};
-  std::vector<MenuScript::Step> steps = {[&] { before = Snapshot(); }};
+  std::vector<Step> steps = {[&] { before = Snapshot(); }};
   for (const Input& input :
        {K(0x3C00), K(0x1E01), K(0x0F09), K(Up), K(Down), K(CtrlQ), T("x"), T("ж"_cp), T("ё"_cp),
         T("1"), C(60, 20), C(10, 2, platform::MiddleButton), C(4, 2), C(17, 2)})

@@ -12,6 +12,8 @@
 #include "shell/settings.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/input_script.h"
+#include "support/keys.h"
 
 namespace vedo::shell {
 namespace {
@@ -20,7 +22,11 @@ using platform::Cp866ToUtf8;
 using platform::Video;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
+using vedo::testing::InputScript;
+using vedo::testing::K;
 using vedo::testing::RowText;
+using vedo::testing::T;
+namespace keys = vedo::testing::keys;
 
 class ProblemBoxTest : public vedo::testing::ConsoleTest {
  protected:
@@ -44,10 +50,7 @@ class ProblemBoxGeometryTest : public ProblemBoxTest,
 TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
   const BoxGeometry& box = GetParam();
   const int length = static_cast<int>(ProblemMessage(box.code).size());
-  bool seen = false;
-  console.OnWait([&](platform::ScriptedConsole& c) {
-    if (seen) return;
-    seen = true;
+  const auto check = [&] {
     EXPECT_EQ(RowText(19, 9, length), box.message);
     EXPECT_EQ(RowText(18, box.headerColumn, 10), " Проблема ");
     for (int column = box.headerColumn; column < box.headerColumn + 10; ++column)
@@ -68,14 +71,15 @@ TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
       EXPECT_EQ(AttrAt(box.rightColumn + 2, row), 0x07);
     }
     EXPECT_EQ(AttrAt(9, 21), 0x17);
-    for (int column = 10; column <= box.rightColumn + 2; ++column) EXPECT_EQ(AttrAt(column, 21), 0x07);
+    for (int column = 10; column <= box.rightColumn + 2; ++column)
+      EXPECT_EQ(AttrAt(column, 21), 0x07);
     EXPECT_EQ(AttrAt(box.rightColumn + 3, 21), 0x17);
-    c.Key(0x1C0D);
-  });
+  };
   Video().textAttr = 0x17;
   platform::ClearScreen();
+  InputScript script(console, {check, K(keys::Enter)});
   ProblemBox(static_cast<std::uint8_t>(box.code));
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(script.Done());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,11 +120,10 @@ TEST_F(ProblemBoxTest, BellSoundsOnceBeforeTheBoxOnlyWhenErrorBellIsOn) {
     Settings.ErrorBell = bell;
     const std::size_t tonesBefore = console.Tones().size();
     std::size_t tonesWhileShown = 0;
-    console.OnWait([&](platform::ScriptedConsole& c) {
-      tonesWhileShown = c.Tones().size() - tonesBefore;
-      c.Key(' ');
-    });
+    InputScript script(console,
+                       {[&] { tonesWhileShown = console.Tones().size() - tonesBefore; }, T(" ")});
     ProblemBox(0);
+    EXPECT_TRUE(script.Done());
     EXPECT_EQ(tonesWhileShown, bell ? 1u : 0u);
     EXPECT_EQ(console.Tones().size() - tonesBefore, bell ? 1u : 0u);
     if (bell) {

@@ -2,28 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "shell/settings.h"
 #include "support/console_fixture.h"
-#include "support/screen_script.h"
+#include "support/input_script.h"
+#include "support/keys.h"
 
 namespace vedo::shell {
 namespace {
 
+using namespace vedo::testing::keys;
+using namespace platform::literals;
 using platform::Video;
 using vedo::testing::AttrAt;
-using vedo::testing::CharAt;
+using vedo::testing::Check;
+using vedo::testing::Checkpoint;
+using vedo::testing::K;
+using vedo::testing::Keys;
 using vedo::testing::RowText;
-using vedo::testing::RunSteps;
-using vedo::testing::ScreenStep;
-
-constexpr std::uint16_t Enter = 0x1C0D, Esc = 0x011B, Up = 0x4800, Down = 0x5000,
-                        Left = 0x4B00, Right = 0x4D00, Blank = 0x3920;
-// Cyrillic capitals in CP866.
-constexpr std::uint16_t CyrillicP = 0x8F, CyrillicI = 0x88, CyrillicCh = 0x97, CyrillicV = 0x82,
-                        CyrillicU = 0x93, CyrillicS = 0x91, CyrillicO = 0x8E;
+using vedo::testing::RunScripted;
+using vedo::testing::Step;
+using vedo::testing::T;
 
 class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
@@ -39,6 +41,9 @@ class ProgramTest : public vedo::testing::ConsoleTest {
     ConsoleTest::TearDown();
   }
 
+  // Runs the whole program through the script, which it must use up.
+  int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
+
   static void ExpectOnlyTopBar() {
     EXPECT_EQ(RowText(2, 5, 12), " Знакомство ");
     EXPECT_EQ(RowText(3, 3, 72), std::string(72, ' '));
@@ -48,168 +53,148 @@ class ProgramTest : public vedo::testing::ConsoleTest {
     EXPECT_EQ(AttrAt(40, 6), 0x17) << "no submenu below the bar";
   }
 
-  // The step that answers the problem box of the missing help file.
-  static ScreenStep AnswerHelpProblem() {
-    return {"help problem box",
-            [] {
-              EXPECT_EQ(RowText(19, 9, 24), " Проблемы с HELP-файлом ");
-              EXPECT_EQ(AttrAt(9, 19), 0x4F);
-              EXPECT_EQ(RowText(2, 1, 80), std::string(80, ' ')) << "no menu yet";
-              EXPECT_EQ(AttrAt(40, 2), 0x17);
-            },
-            {Enter}};
+  // The problem box of the missing help file, which Enter answers.
+  static Check HelpProblemShown() {
+    return Checkpoint("help problem box", [] {
+      EXPECT_EQ(RowText(19, 9, 24), " Проблемы с HELP-файлом ");
+      EXPECT_EQ(AttrAt(9, 19), 0x4F);
+      EXPECT_EQ(RowText(2, 1, 80), std::string(80, ' ')) << "no menu yet";
+      EXPECT_EQ(AttrAt(40, 2), 0x17);
+    });
   }
 };
 
 TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
   Video().textAttr = 0x07;
-  auto taken = RunSteps(
-      console,
-      {AnswerHelpProblem(),
-       {"top bar",
-        [] {
-          ExpectOnlyTopBar();
-          EXPECT_EQ(AttrAt(5, 2), 0x4F);
-          EXPECT_EQ(AttrAt(16, 2), 0x4F);
-          EXPECT_EQ(RowText(2, 18, 12), " Упражнения ");
-          EXPECT_EQ(AttrAt(18, 2), 0x78);
-          EXPECT_EQ(AttrAt(19, 2), 0x7C) << "select letter У";
-          EXPECT_EQ(RowText(25, 1, 43), " Познакомит с программой VEDO. F1-подскажет");
-          EXPECT_EQ(AttrAt(1, 25), 0x70);
-          EXPECT_EQ(AttrAt(80, 25), 0x70);
-        },
-        {Left}},
-       {"exit selected", [] { EXPECT_EQ(AttrAt(68, 2), 0x4F); }, {Esc}}});
-  EXPECT_EQ(RunProgram(), 0);
-  EXPECT_EQ(*taken, 3u);
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter),
+           Checkpoint("top bar",
+                      [] {
+                        ExpectOnlyTopBar();
+                        EXPECT_EQ(AttrAt(5, 2), 0x4F);
+                        EXPECT_EQ(AttrAt(16, 2), 0x4F);
+                        EXPECT_EQ(RowText(2, 18, 12), " Упражнения ");
+                        EXPECT_EQ(AttrAt(18, 2), 0x78);
+                        EXPECT_EQ(AttrAt(19, 2), 0x7C) << "select letter У";
+                        EXPECT_EQ(RowText(25, 1, 43),
+                                  " Познакомит с программой VEDO. F1-подскажет");
+                        EXPECT_EQ(AttrAt(1, 25), 0x70);
+                        EXPECT_EQ(AttrAt(80, 25), 0x70);
+                      }),
+           K(Left), Checkpoint("exit selected", [] { EXPECT_EQ(AttrAt(68, 2), 0x4F); }), K(Esc)}),
+      0);
   EXPECT_EQ(Video().cursorShape, platform::CursorShape::Normal);
   for (const auto& cell : Video().cells) ASSERT_EQ(cell, (platform::Cell{' ', 0x07}));
 }
 
 TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
-  auto taken = RunSteps(
-      console,
-      {AnswerHelpProblem(),
-       {"bar", nullptr, {CyrillicP, Down, Enter}},
-       {"first toggle taken once",
-        [] {
-          EXPECT_FALSE(Settings.RussianText);
-          EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
-          EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
-          EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
-        },
-        {Enter}},
-       {"taken twice",
-        [] {
-          EXPECT_TRUE(Settings.RussianText);
-          EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
-        },
-        {Down, Down, Down, Enter}},
-       {"keyboard toggled",
-        [] {
-          EXPECT_FALSE(Settings.ShowKeyboard);
-          EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
-        },
-        {Down, Blank}},
-       {"blank on a toggle takes it too",
-        [] { EXPECT_TRUE(Settings.ErrorBell); },
-        {Up, Up, Up, CyrillicO}},
-       {"letter О takes the wrong-characters toggle",
-        [] {
-          EXPECT_FALSE(Settings.ShowWrongChars);
-          EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
-        },
-        {Esc, Right, Right, Right, Esc}}});
-  EXPECT_EQ(RunProgram(), 0);
-  EXPECT_EQ(*taken, 7u);
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
+           Checkpoint("first toggle taken once",
+                      [] {
+                        EXPECT_FALSE(Settings.RussianText);
+                        EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
+                        EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
+                        EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
+                      }),
+           K(Enter),
+           Checkpoint("taken twice",
+                      [] {
+                        EXPECT_TRUE(Settings.RussianText);
+                        EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
+                      }),
+           Keys({Down, Down, Down, Enter}),
+           Checkpoint("keyboard toggled",
+                      [] {
+                        EXPECT_FALSE(Settings.ShowKeyboard);
+                        EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
+                      }),
+           Keys({Down, Blank}),
+           Checkpoint("blank on a toggle takes it too", [] { EXPECT_TRUE(Settings.ErrorBell); }),
+           Keys({Up, Up, Up, "О"_cp}),
+           Checkpoint("letter О takes the wrong-characters toggle",
+                      [] {
+                        EXPECT_FALSE(Settings.ShowWrongChars);
+                        EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
+                      }),
+           Keys({Esc, Right, Right, Right, Esc})}),
+      0);
 }
 
 TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
-  auto taken = RunSteps(
-      console,
-      {AnswerHelpProblem(),
-       {"bar", nullptr, {CyrillicP, CyrillicCh}},
-       {"editor shows the value",
-        [] {
-          EXPECT_EQ(RowText(7, 60, 7), " 50    ");
-          EXPECT_EQ(AttrAt(60, 7), 0x70);
-          EXPECT_EQ(AttrAt(66, 7), 0x70);
-        },
-        {'0', Enter}},
-       {"zero rejected with a beep", [this] { EXPECT_EQ(console.BeepCount(), 1u); },
-        {0x0E08, '5', '0', '0', '1', Enter}},
-       {"5001 rejected", [this] { EXPECT_EQ(console.BeepCount(), 2u); },
-        {0x0E08, Enter}},
-       {"500 accepted; only the bar remains",
-        [] {
-          EXPECT_EQ(Settings.LinesPerExercise, 500);
-          ExpectOnlyTopBar();
-          EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
-        },
-        {Down, CyrillicCh}},
-       {"Esc keeps the value", nullptr, {'7', Esc}},
-       {"still 500",
-        [] {
-          EXPECT_EQ(Settings.LinesPerExercise, 500);
-          ExpectOnlyTopBar();
-        },
-        {CyrillicV, Esc}}});
-  EXPECT_EQ(RunProgram(), 0);
-  EXPECT_EQ(*taken, 8u);
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter), T("ПЧ"_cp),
+           Checkpoint("editor shows the value",
+                      [] {
+                        EXPECT_EQ(RowText(7, 60, 7), " 50    ");
+                        EXPECT_EQ(AttrAt(60, 7), 0x70);
+                        EXPECT_EQ(AttrAt(66, 7), 0x70);
+                      }),
+           Keys({"0", Enter}),
+           Checkpoint("zero rejected with a beep", [this] { EXPECT_EQ(console.BeepCount(), 1u); }),
+           Keys({Backspace, "5001", Enter}),
+           Checkpoint("5001 rejected", [this] { EXPECT_EQ(console.BeepCount(), 2u); }),
+           Keys({Backspace, Enter}),
+           Checkpoint("500 accepted; only the bar remains",
+                      [] {
+                        EXPECT_EQ(Settings.LinesPerExercise, 500);
+                        ExpectOnlyTopBar();
+                        EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
+                      }),
+           Keys({Down, "Ч"_cp, "7", Esc}),
+           Checkpoint("still 500 after Esc",
+                      [] {
+                        EXPECT_EQ(Settings.LinesPerExercise, 500);
+                        ExpectOnlyTopBar();
+                      }),
+           T("В"_cp)}),
+      0);
 }
 
 TEST_F(ProgramTest, SourcesScreenComesAndGoesOverTheMenu) {
-  auto taken = RunSteps(
-      console,
-      {AnswerHelpProblem(),
-       {"bar", nullptr, {CyrillicI}},
-       {"sources shown", [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); },
-        {Esc}},
-       {"back in the menu",
-        [] {
-          EXPECT_EQ(AttrAt(57, 2), 0x4F);
-          EXPECT_EQ(AttrAt(40, 16), 0x17);
-        },
-        {CyrillicV}}});
-  EXPECT_EQ(RunProgram(), 0);
-  EXPECT_EQ(*taken, 4u);
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("И"_cp),
+                 Checkpoint("sources shown",
+                            [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); }),
+                 K(Esc),
+                 Checkpoint("back in the menu",
+                            [] {
+                              EXPECT_EQ(AttrAt(57, 2), 0x4F);
+                              EXPECT_EQ(AttrAt(40, 16), 0x17);
+                            }),
+                 T("В"_cp)}),
+            0);
 }
 
 TEST_F(ProgramTest, IntroductionWithoutHelpFileShowsTheHelpTextProblem) {
-  auto taken = RunSteps(
-      console,
-      {AnswerHelpProblem(),
-       {"bar", nullptr, {Enter}},
-       {"help text problem",
-        [] { EXPECT_EQ(RowText(19, 9, 32), " Проблемы с показом HELP-текста "); },
-        {Esc}},
-       {"F1 opens no index", nullptr, {0x3B00, CyrillicV}}});
-  EXPECT_EQ(RunProgram(), 0);
-  EXPECT_EQ(*taken, 4u);
+  // F1 then opens no help index: the menu takes the next key.
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter), K(Enter),
+           Checkpoint("help text problem",
+                      [] { EXPECT_EQ(RowText(19, 9, 32), " Проблемы с показом HELP-текста "); }),
+           Keys({Esc, F1, "В"_cp})}),
+      0);
 }
 
 TEST_F(ProgramTest, RowExerciseClosesItsRowSubmenu) {
-  auto taken = RunSteps(
-      console,
-      {AnswerHelpProblem(),
-       {"bar", nullptr, {CyrillicU, CyrillicS, Enter}},
-       {"middle row closed, exercises open",
-        [] {
-          EXPECT_EQ(CurrentCommand, 111);
-          EXPECT_EQ(AttrAt(17, 7), 0x1F) << "Средний ряд selected in the exercises submenu";
-          EXPECT_EQ(RowText(9, 8, 10), std::string(10, ' ')) << "row submenu gone";
-        },
-        {Esc, Esc, CyrillicV}}});
-  EXPECT_EQ(RunProgram(), 0);
-  EXPECT_EQ(*taken, 3u);
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"У"_cp, "С"_cp, Enter}),
+                 Checkpoint("middle row closed, exercises open",
+                            [] {
+                              EXPECT_EQ(CurrentCommand, 111);
+                              EXPECT_EQ(AttrAt(17, 7), 0x1F)
+                                  << "Средний ряд selected in the exercises submenu";
+                              EXPECT_EQ(RowText(9, 8, 10), std::string(10, ' '))
+                                  << "row submenu gone";
+                            }),
+                 Keys({Esc, Esc, "В"_cp})}),
+            0);
 }
 
 TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
-  RunSteps(console, {AnswerHelpProblem(),
-                     {"bar", nullptr, {CyrillicU, 0x9F /* Я */}},
-                     {"English", [] { EXPECT_FALSE(Settings.RussianText); }, {0x8F /* П */}},
-                     {"Russian", [] { EXPECT_TRUE(Settings.RussianText); }, {Esc, Esc, CyrillicV}}});
-  EXPECT_EQ(RunProgram(), 0);
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
+                 Checkpoint("English", [] { EXPECT_FALSE(Settings.RussianText); }), T("П"_cp),
+                 Checkpoint("Russian", [] { EXPECT_TRUE(Settings.RussianText); }),
+                 Keys({Esc, Esc, "В"_cp})}),
+            0);
 }
 
 }  // namespace
