@@ -21,7 +21,9 @@ int OpenHelpFile(std::string_view, int, int, int, int, const HelpColourSet&, Hel
   return FileNotFound;
 }
 
-void CloseHelpFile(HelpHandle& handle) { handle.file.reset(); }
+void CloseHelpFile(HelpHandle& handle) {
+  handle.file.reset();
+}
 
 void AttachHelpMouse() {
   if (!platform::MousePresent()) return;
@@ -30,10 +32,18 @@ void AttachHelpMouse() {
 }
 
 // With no open file there is nothing to show or pick.
-bool ShowHelpTopic(HelpHandle&, std::uint16_t) { return false; }
-std::uint16_t PickHelpTopic(HelpHandle&, int, int, int, int) { return 0; }
+bool ShowHelpTopic(HelpHandle&, std::uint16_t) {
+  return false;
+}
+std::uint16_t PickHelpTopic(HelpHandle&, int, int, int, int) {
+  return 0;
+}
 
-bool HelpMouseAttached() { return mouseAttached; }
-void ResetHelpForTests() { mouseAttached = false; }
+bool HelpMouseAttached() {
+  return mouseAttached;
+}
+void ResetHelpForTests() {
+  mouseAttached = false;
+}
 
 }  // namespace vedo::help

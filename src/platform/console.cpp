@@ -27,8 +27,12 @@ Console* current = &nullConsole;
 
 }  // namespace
 
-Console& CurrentConsole() { return *current; }
+Console& CurrentConsole() {
+  return *current;
+}
 
-void InstallConsole(Console* console) { current = console ? console : &nullConsole; }
+void InstallConsole(Console* console) {
+  current = console ? console : &nullConsole;
+}
 
 }  // namespace vedo::platform

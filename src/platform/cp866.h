@@ -11,6 +11,7 @@
 namespace vedo::platform {
 
 // The glyph a PC text screen shows for each byte, the control range included.
+// clang-format off
 inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
     // 0x00
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -35,6 +36,7 @@ inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
     U'р', U'с', U'т', U'у', U'ф', U'х', U'ц', U'ч', U'ш', U'щ', U'ъ', U'ы', U'ь', U'э', U'ю', U'я',
     U'Ё', U'ё', U'Є', U'є', U'Ї', U'ї', U'Ў', U'ў', U'°', U'∙', U'·', U'√', U'№', U'¤', U'■', U'\u00A0',
 };
+// clang-format on
 
 // The CP866 byte for a Unicode code point, or -1 when the code page has none.
 // ASCII (controls included) maps to itself; everything else through the
@@ -55,11 +57,7 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   constexpr char32_t kMalformed = 0xFFFFFFFF;
   const auto lead = static_cast<unsigned char>(text[pos++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF8   ? -1
-                    : lead >= 0xF0 ? 3
-                    : lead >= 0xE0 ? 2
-                    : lead >= 0xC0 ? 1
-                                   : -1;
+  const int extra = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
   if (extra < 0) return kMalformed;
   char32_t code = lead & (0x3F >> extra);
   for (int i = 0; i < extra; ++i) {

@@ -8,7 +8,9 @@ namespace vedo::platform {
 
 namespace {
 
-int StepCount(Rect rect) { return std::clamp(std::max(rect.width(), rect.height()) / 2, 1, 10); }
+int StepCount(Rect rect) {
+  return std::clamp(std::max(rect.width(), rect.height()) / 2, 1, 10);
+}
 
 // The rectangle of step k of n, growing about the centre.
 Rect StepRect(Rect rect, int k, int n) {

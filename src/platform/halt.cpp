@@ -11,7 +11,9 @@ namespace {
 HaltHandler handler = nullptr;
 }
 
-void SetHaltHandler(HaltHandler newHandler) { handler = newHandler; }
+void SetHaltHandler(HaltHandler newHandler) {
+  handler = newHandler;
+}
 
 void Halt(int exitCode, std::string_view note) {
   if (handler) handler(exitCode);

@@ -34,7 +34,9 @@ bool KeyPressed() {
   return !keyBuffer.empty();
 }
 
-bool KeyBuffered() { return pendingScanCode || !keyBuffer.empty(); }
+bool KeyBuffered() {
+  return pendingScanCode || !keyBuffer.empty();
+}
 
 std::uint16_t ReadKeyWord() {
   while (keyBuffer.empty()) PumpInput(-1);

@@ -34,11 +34,19 @@ MouseState mouse;
 
 }  // namespace
 
-bool MousePresent() { return CurrentConsole().HasMouse(); }
+bool MousePresent() {
+  return CurrentConsole().HasMouse();
+}
 
-void ShowMouse() { mouse.visible = true; }
-void HideMouse() { mouse.visible = false; }
-bool MouseVisible() { return mouse.visible; }
+void ShowMouse() {
+  mouse.visible = true;
+}
+void HideMouse() {
+  mouse.visible = false;
+}
+bool MouseVisible() {
+  return mouse.visible;
+}
 
 void SetSoftwareTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask) {
   mouse.screenMask = screenMask;
@@ -50,8 +58,12 @@ MousePointer CurrentMousePointer() {
           mouse.cursorMask};
 }
 
-int MouseColumn() { return mouse.column; }
-int MouseRow() { return mouse.row; }
+int MouseColumn() {
+  return mouse.column;
+}
+int MouseRow() {
+  return mouse.row;
+}
 
 void MouseGotoXY(int column, int row) {
   mouse.column = std::clamp(column, mouse.left, mouse.right);
@@ -72,19 +84,27 @@ bool MouseButtonDown() {
   return mouse.held != 0;
 }
 
-bool MouseButtonHeld() { return MousePresent() && mouse.held != 0; }
+bool MouseButtonHeld() {
+  return MousePresent() && mouse.held != 0;
+}
 
 // A chord belongs to the handler and the mode it began under; one carried
 // over would come out later as a click nobody made.
-void EnableMouseEvents() { mouse.eventsEnabled = true; }
+void EnableMouseEvents() {
+  mouse.eventsEnabled = true;
+}
 void DisableMouseEvents() {
   mouse.eventsEnabled = false;
   mouse.chord = 0;
   mouse.presses.clear();
 }
-bool MouseEventsEnabled() { return mouse.eventsEnabled; }
+bool MouseEventsEnabled() {
+  return mouse.eventsEnabled;
+}
 
-MouseButtonMode GetMouseButtonMode() { return mouse.mode; }
+MouseButtonMode GetMouseButtonMode() {
+  return mouse.mode;
+}
 void SetMouseButtonMode(MouseButtonMode mode) {
   if (mode != mouse.mode) mouse.chord = 0;
   mouse.mode = mode;
@@ -129,9 +149,15 @@ std::uint16_t ReadKeyOrButton() {
   }
 }
 
-int MouseLastColumn() { return mouse.lastColumn; }
-int MouseLastRow() { return mouse.lastRow; }
+int MouseLastColumn() {
+  return mouse.lastColumn;
+}
+int MouseLastRow() {
+  return mouse.lastRow;
+}
 
-void ResetMouseForTests() { mouse = MouseState{}; }
+void ResetMouseForTests() {
+  mouse = MouseState{};
+}
 
 }  // namespace vedo::platform

@@ -8,9 +8,13 @@ namespace {
 VideoBuffer video;
 }
 
-VideoBuffer& Video() { return video; }
+VideoBuffer& Video() {
+  return video;
+}
 
-void ResetVideoForTests() { video = VideoBuffer{}; }
+void ResetVideoForTests() {
+  video = VideoBuffer{};
+}
 
 void ClearScreen() {
   video.cells.fill(Cell{' ', video.textAttr});
@@ -18,9 +22,15 @@ void ClearScreen() {
   video.cursorRow = 1;
 }
 
-void SetCursorShape(CursorShape shape) { video.cursorShape = shape; }
-void HideCursor() { video.cursorShape = CursorShape::Hidden; }
-void NormalCursor() { video.cursorShape = CursorShape::Normal; }
+void SetCursorShape(CursorShape shape) {
+  video.cursorShape = shape;
+}
+void HideCursor() {
+  video.cursorShape = CursorShape::Hidden;
+}
+void NormalCursor() {
+  video.cursorShape = CursorShape::Normal;
+}
 
 void PutText(std::string_view text, int column, int row, std::uint8_t attr) {
   if (row < 1 || row > ScreenHeight) return;

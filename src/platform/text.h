@@ -34,8 +34,8 @@ struct FrameSet {
   constexpr bool operator==(const FrameSet&) const = default;
 };
 
-inline constexpr FrameSet SingleLineFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xB3};   // ┌└┐┘─│
-inline constexpr FrameSet DoubleLineFrame = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xBA};   // ╔╚╗╝═║
+inline constexpr FrameSet SingleLineFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xB3};  // ┌└┐┘─│
+inline constexpr FrameSet DoubleLineFrame = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xBA};  // ╔╚╗╝═║
 inline constexpr FrameSet BlankFrame = {' ', ' ', ' ', ' ', ' ', ' '};
 inline constexpr FrameSet NoFrame = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 inline constexpr FrameSet ToolkitDefaultFrame = {0xD5, 0xD4, 0xB8, 0xBE, 0xCD, 0xB3};  // ╒╘╕╛═│

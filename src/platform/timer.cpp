@@ -4,11 +4,19 @@
 
 namespace vedo::platform {
 
-std::uint32_t TickCount() { return CurrentConsole().Ticks(); }
+std::uint32_t TickCount() {
+  return CurrentConsole().Ticks();
+}
 
-void Sound(unsigned hertz) { CurrentConsole().ToneOn(hertz); }
-void NoSound() { CurrentConsole().ToneOff(); }
-void Delay(unsigned milliseconds) { CurrentConsole().Delay(milliseconds); }
+void Sound(unsigned hertz) {
+  CurrentConsole().ToneOn(hertz);
+}
+void NoSound() {
+  CurrentConsole().ToneOff();
+}
+void Delay(unsigned milliseconds) {
+  CurrentConsole().Delay(milliseconds);
+}
 
 void ShortBeep() {
   Sound(150);

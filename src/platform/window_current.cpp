@@ -13,9 +13,13 @@ Rect FramedWindow::Interior() const {
   return rect;
 }
 
-FramedWindow* CurrentWindow() { return current; }
+FramedWindow* CurrentWindow() {
+  return current;
+}
 
-void SetCurrentWindow(FramedWindow* window) { current = window; }
+void SetCurrentWindow(FramedWindow* window) {
+  current = window;
+}
 
 Rect CurrentWindowInterior() {
   return current ? current->Interior() : Rect{1, 1, ScreenWidth, ScreenHeight};

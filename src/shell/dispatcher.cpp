@@ -59,9 +59,18 @@ void CarryOut(menu::CommandCode code) {
       ShowSources();
       break;
     // The row exercises: the submenu that held the entry closes afterwards.
-    case 111: case 112: case 113:
-    case 121: case 122: case 123: case 124: case 125:
-    case 131: case 132: case 133: case 134:
+    case 111:
+    case 112:
+    case 113:
+    case 121:
+    case 122:
+    case 123:
+    case 124:
+    case 125:
+    case 131:
+    case 132:
+    case 133:
+    case 134:
       menu::CloseTopSubmenu(*MainMenu);
       break;
     default:
