@@ -5,13 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "help/help_viewer.h"
 #include "menu/menu_tree.h"
 
 namespace vedo::shell {
 
 // Handed to the help viewer, which gives the eight positions roles of its own.
-inline constexpr std::array<std::uint8_t, 8> HelpColours = {0x71, 0x70, 0x74, 0x1F,
-                                                            0x71, 0x71, 0x74, 0x7F};
+inline constexpr help::HelpColourSet HelpColours = {0x71, 0x70, 0x74, 0x1F, 0x71, 0x71, 0x74, 0x7F};
 
 inline constexpr menu::MenuColours SubmenuColours = {0x78, 0x74, 0x78, 0x1F,
                                                      0x7C, 0x70, 0x30, 0x0F};

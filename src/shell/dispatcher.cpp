@@ -16,14 +16,15 @@ void ShowIntroduction() {
   if (!help::ShowHelpTopic(Help, 1)) ProblemBox(HelpTextProblem);
 }
 
-}  // namespace
-
+// The line limit, edited in the parameters submenu.
 void EditLinesPerExercise() {
   // No window is current while the menu runs, so these are screen
   // positions: the field lies on the line-count entry's row.
   bool escaped = false;
   platform::NumberEditor(" ", 7, 60, 5, 0x70, 0x70, 1, 5000, escaped, Settings.LinesPerExercise);
 }
+
+}  // namespace
 
 void CarryOut(menu::CommandCode code) {
   switch (code) {

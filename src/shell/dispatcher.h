@@ -8,7 +8,4 @@ namespace vedo::shell {
 // Acts on one command code; the menu is left as the command requires.
 void CarryOut(menu::CommandCode code);
 
-// Lets the user edit the line limit in the parameters submenu.
-void EditLinesPerExercise();
-
 }  // namespace vedo::shell

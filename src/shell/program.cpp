@@ -63,18 +63,21 @@ void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
 int RunProgram() {
   const std::uint8_t savedAttr = Video().textAttr;
   StartUp();
-  if (menu::MenuBuildFailed || !MainMenu) {
-    // Without a menu there is nothing the user can do.
-    ShutDown(savedAttr);
-    std::fputs("VEDO: not enough memory for the menu\n", stderr);
-    return OutOfMemory;
-  }
-  do {
+  // A menu that ran out of memory, while being built or later while drawing,
+  // answers every call at once without a key: nothing the user does could
+  // reach the exit entry any more.
+  bool menuLost = menu::MenuBuildFailed || !MainMenu;
+  while (!menuLost) {
     CurrentCommand = menu::RunMenu(*MainMenu).code;
+    menuLost = menu::MenuBuildFailed;
+    if (menuLost) break;
     CarryOut(CurrentCommand);
-  } while (CurrentCommand != ExitCommand);
+    if (CurrentCommand == ExitCommand) break;
+  }
   ShutDown(savedAttr);
-  return 0;
+  if (!menuLost) return 0;
+  std::fputs("VEDO: not enough memory for the menu\n", stderr);
+  return OutOfMemory;
 }
 
 }  // namespace vedo::shell

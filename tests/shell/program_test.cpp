@@ -197,5 +197,114 @@ TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
             0);
 }
 
+TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({Right, Esc}),
+                 Checkpoint("Esc on an entry with a submenu does nothing",
+                            [] {
+                              EXPECT_EQ(CurrentCommand, 10);
+                              ExpectOnlyTopBar();
+                              EXPECT_EQ(AttrAt(18, 2), 0x4F);
+                            }),
+                 Keys({Right, Right, Right, Esc}),
+                 Checkpoint("Esc on the sources entry shows them",
+                            [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); }),
+                 Keys({Enter, Right, Esc})}),
+            0);
+}
+
+TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
+                 Checkpoint("terms taken",
+                            [] {
+                              EXPECT_EQ(CurrentCommand, 15);
+                              EXPECT_EQ(AttrAt(17, 11), 0x1F) << "Языковые термины still selected";
+                              EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
+                            }),
+                 Keys({Esc, Esc, "В"_cp})}),
+            0);
+}
+
+TEST_F(ProgramTest, StartUpSetsTheHeartPointerAndHandsTheMouseToHelp) {
+  for (const bool mouse : {true, false}) {
+    SetUp();
+    console.SetMousePresent(mouse);
+    EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
+                   Checkpoint("menu",
+                              [mouse] {
+                                const platform::MousePointer pointer =
+                                    platform::CurrentMousePointer();
+                                EXPECT_EQ(pointer.screenMask, 0x7700);
+                                EXPECT_EQ(pointer.cursorMask, 0x7703);
+                                EXPECT_EQ(pointer.visible, mouse);
+                                EXPECT_EQ(help::HelpMouseAttached(), mouse);
+                              }),
+                   T("В"_cp)}),
+              0);
+    TearDown();
+  }
+}
+
+TEST_F(ProgramTest, SubmenusOpenWithTheAnimation) {
+  std::uint64_t before = 0;
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
+                 Checkpoint("bar", [&] { before = console.Milliseconds(); }), T("П"_cp),
+                 Checkpoint("parameters open",
+                            [&] {
+                              const std::uint64_t paused = console.Milliseconds() - before;
+                              EXPECT_GT(paused, 0u);
+                              EXPECT_EQ(paused % 15, 0u) << "pauses of 15 ms";
+                            }),
+                 Keys({Esc, "В"_cp})}),
+            0);
+}
+
+TEST_F(ProgramTest, MenuOutOfMemoryWhileRunningEndsTheProgram) {
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
+                 Checkpoint("memory runs out", [] { menu::MenuBuildFailed = true; }), K(Down)}),
+            203);
+  for (const auto& cell : Video().cells) ASSERT_EQ(cell.attr, 0x07) << "screen given back";
+}
+
+struct RowExercise {
+  const char* name;
+  const char* keys;  // UTF-8 letters of the row, then Down presses
+  int downs;
+  menu::CommandCode code;
+  int exercisesRow;  // the row entry's screen row in the exercises submenu
+};
+
+class RowExerciseTest : public ProgramTest, public ::testing::WithParamInterface<RowExercise> {};
+
+TEST_P(RowExerciseTest, ClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
+  const RowExercise& row = GetParam();
+  std::vector<Step> steps = {HelpProblemShown(), K(Enter), T("У"_cp),
+                             T(platform::Utf8ToCp866(row.keys))};
+  for (int i = 0; i < row.downs; ++i) steps.push_back(K(Down));
+  steps.push_back(K(Enter));
+  steps.push_back(Checkpoint("row submenu closed", [&row] {
+    EXPECT_EQ(CurrentCommand, row.code);
+    EXPECT_EQ(AttrAt(17, row.exercisesRow), 0x1F) << "row entry selected";
+    for (int r = 8; r <= 15; ++r) EXPECT_EQ(AttrAt(8, r), 0x17) << "row " << r;
+  }));
+  steps.push_back(Keys({Esc, Esc, "В"_cp}));
+  EXPECT_EQ(Run(std::move(steps)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, RowExerciseTest,
+    ::testing::Values(RowExercise{"MiddleEight", "С", 0, 111, 7},
+                      RowExercise{"MiddleWhole", "С", 1, 112, 7},
+                      RowExercise{"MiddleTest", "С", 2, 113, 7},
+                      RowExercise{"UpperCentre", "В", 0, 121, 8},
+                      RowExercise{"UpperPlusTwo", "В", 1, 122, 8},
+                      RowExercise{"UpperPlusFour", "В", 2, 123, 8},
+                      RowExercise{"UpperAll", "В", 3, 124, 8},
+                      RowExercise{"UpperTest", "В", 4, 125, 8},
+                      RowExercise{"LowerCentre", "Н", 0, 131, 9},
+                      RowExercise{"LowerPlusFour", "Н", 1, 132, 9},
+                      RowExercise{"LowerAll", "Н", 2, 133, 9},
+                      RowExercise{"LowerTest", "Н", 3, 134, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vedo::shell
