@@ -107,9 +107,7 @@ TEST_F(MenuDrawTest, ShadowRecoloursCellsAndKeepsCharacters) {
     expectShadow(11, row);
     expectShadow(12, row);
   }
-  for (int column = 3; column <= 17; ++column)
-    if (column < 2 || column > 10) expectShadow(column, 2);  // the bar: 1–15 × 1
-  expectShadow(16, 2);
+  for (int column = 3; column <= 17; ++column) expectShadow(column, 2);  // the bar: 1–15 × 1
   EXPECT_NE(AttrAt(13, 9), ShadowAttr);
   EXPECT_NE(AttrAt(11, 3), ShadowAttr);
   EXPECT_NE(AttrAt(16, 1), ShadowAttr);
