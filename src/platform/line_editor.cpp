@@ -6,6 +6,7 @@
 #include "platform/editor_keys.h"
 #include "platform/input.h"
 #include "platform/line_edit.h"
+#include "platform/mouse.h"
 #include "platform/screen.h"
 
 namespace vedo::platform {
@@ -13,18 +14,22 @@ namespace vedo::platform {
 namespace {
 
 // Ctrl-Break must reach the editor as a key, and the caller's cursor comes
-// back however the edit ends.
+// back however the edit ends. The editor reads the keyboard only, so mouse
+// presses meanwhile are not kept for whoever reads buttons next.
 class EditorSession {
  public:
   EditorSession()
       : checkBreak_(CheckBreak),
+        mouseEvents_(MouseEventsEnabled()),
         column_(Video().cursorColumn),
         row_(Video().cursorRow),
         shape_(Video().cursorShape) {
     CheckBreak = false;
+    DisableMouseEvents();
   }
   ~EditorSession() {
     CheckBreak = checkBreak_;
+    if (mouseEvents_) EnableMouseEvents();
     Video().cursorColumn = column_;
     Video().cursorRow = row_;
     Video().cursorShape = shape_;
@@ -34,6 +39,7 @@ class EditorSession {
 
  private:
   bool checkBreak_;
+  bool mouseEvents_;
   int column_, row_;
   CursorShape shape_;
 };

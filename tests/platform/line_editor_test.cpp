@@ -1,5 +1,7 @@
 #include "platform/line_editor.h"
 
+#include "platform/mouse.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,7 @@ namespace vedo::platform {
 namespace {
 
 using namespace vedo::testing::keys;
+using vedo::testing::C;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
 using vedo::testing::InputScript;
@@ -316,6 +319,25 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
     EXPECT_EQ(Video().cursorColumn, 40);
     EXPECT_EQ(Video().cursorRow, 20);
     EXPECT_EQ(Video().cursorShape, CursorShape::Hidden);
+  }
+}
+
+// The editor reads the keyboard only: a click while it runs is not left for
+// the menu that reads buttons afterwards.
+TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
+  for (const bool eventsOn : {true, false}) {
+    if (eventsOn) {
+      EnableMouseEvents();
+    } else {
+      DisableMouseEvents();
+    }
+    InputScript script(console, {T("ab"), C(10, 10), C(12, 12, RightButton), T("c"), K(Enter)});
+    std::string text;
+    bool escaped = false;
+    LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    EXPECT_EQ(text, "abc");
+    EXPECT_EQ(MouseEventsEnabled(), eventsOn);
+    EXPECT_FALSE(KeyOrButtonPressed());
   }
 }
 

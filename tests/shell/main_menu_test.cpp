@@ -9,6 +9,7 @@
 
 #include "menu/menu.h"
 #include "platform/cp866.h"
+#include "platform/explode.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/settings.h"
