@@ -169,6 +169,31 @@ TEST_F(MenuKeyTest, UpAndDownInBarUnderColumnMoveAlongParent) {
   }
 }
 
+// In a bar under a column, an entry that owns a submenu opens it on Up or
+// Down before the parent is considered.
+TEST_F(MenuKeyTest, UpAndDownInBarOpenTheEntrysOwnSubmenuFirst) {
+  using menu::Orientation;
+  for (const std::uint16_t key : {Down, Up}) {
+    menu::ResetMenuEngineForTests();
+    menu::DestroyMenu(tree);
+    tree = menu::CreateMenu({}, nullptr);
+    menu::AddSubmenu(1, 1, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
+    menu::AddMenuEntry("One", 1, 0, 1, {});
+    menu::AddSubmenu(10, 2, 0, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
+    menu::AddMenuEntry("Left", 1, 0, 11, {});
+    menu::AddSubmenu(10, 4, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
+    menu::AddMenuEntry("Deep", 1, 0, 111, {});
+    menu::EndSubmenu();
+    menu::AddMenuEntry("Right", 6, 0, 12, {});
+    menu::EndSubmenu();
+    menu::AddMenuEntry("Two", 2, 0, 2, {});
+    menu::EndSubmenu();
+    menu::ResetSelections(*tree);
+    EXPECT_EQ(Run({K(Enter), K(key), K(Enter)}).code, 111) << std::hex << key;
+    EXPECT_EQ(tree->openStack.size(), 3u);
+  }
+}
+
 TEST_F(MenuKeyTest, CloseTopOfRootMakesMenuInactive) {
   Build();
   EXPECT_EQ(Run({K(Blank)}).code, 1);

@@ -98,6 +98,85 @@ TEST_F(MainMenuTest, LatinLettersWhereTheTextsHaveThem) {
   EXPECT_EQ(CharAt(17, 25), 'c') << "the help line has a Latin c";
 }
 
+// Every entry's help line on row 25 while it is selected, submenu by submenu.
+struct HelpLineCase {
+  const char* name;
+  std::vector<Input> open;  // from the first run's bar to the submenu's first entry
+  std::uint16_t next;       // the key to the following entry
+  std::vector<const char*> lines;
+};
+
+class MainMenuHelpLineTest : public MainMenuTest,
+                             public ::testing::WithParamInterface<HelpLineCase> {};
+
+TEST_P(MainMenuHelpLineTest, EachEntryShowsItsHelpLine) {
+  Build();
+  const HelpLineCase& c = GetParam();
+  std::vector<Step> steps(c.open.begin(), c.open.end());
+  for (std::size_t i = 0; i < c.lines.size(); ++i) {
+    if (i > 0) steps.push_back(K(c.next));
+    steps.push_back(Checkpoint(c.lines[i], [line = std::string(c.lines[i])] {
+      EXPECT_EQ(RowText(25), Padded(line, 80));
+      EXPECT_EQ(AttrAt(1, 25), 0x70);
+      EXPECT_EQ(AttrAt(80, 25), 0x70);
+    }));
+  }
+  steps.push_back(K(Blank));
+  Run(std::move(steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Submenus, MainMenuHelpLineTest,
+    ::testing::Values(
+        HelpLineCase{"TopBar",
+                     {},
+                     Right,
+                     {" Познакомит с программой VEDO. F1-подскажет",
+                      " Начнет занятия. F1-подскажет, ESC-завершит урок", " Установка параметров",
+                      " Покажет результаты работы и запишет в файл для последующего сравнения",
+                      " Список использованных источников", " Выход из программы"}},
+        HelpLineCase{"Exercises",
+                     {K(Right), K(Down)},
+                     Down,
+                     {" Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ",
+                      " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ",
+                      " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ",
+                      " Любой, не раздражающий Вас текст",
+                      " Слова избранного Вами языка программирования"}},
+        HelpLineCase{"MiddleRow",
+                     {K(Right), K(Down), K(Enter)},
+                     Down,
+                     {" Начинаем с 8-ми клавиш среднего ряда", " Используется весь ряд среднего ряда",
+                      " Контрольная работа для клавиш среднего ряда"}},
+        HelpLineCase{"UpperRow",
+                     {K(Right), K(Down), K(Down), K(Enter)},
+                     Down,
+                     {" Центральные клавиши верхнего ряда", " Центральные клавиши нижнего ряда + 2",
+                      " Центральные клавиши нижнего ряда + 4",
+                      " Все клавиши среднего и верхнего ряда",
+                      " Контрольная работа для клавиш верхнего ряда"}},
+        HelpLineCase{"LowerRow",
+                     {K(Right), K(Down), K(Down), K(Down), K(Enter)},
+                     Down,
+                     {" Центральные клавиши нижнего ряда", " Центральные клавиши нижнего ряда + 4",
+                      " Все клавиши клавиатуры", " Контрольная работа"}},
+        HelpLineCase{"Parameters",
+                     {K(Right), K(Right), K(Down)},
+                     Down,
+                     {" Число печатаемых строк обучающего текста перед печатью результата",
+                      " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ",
+                      " Неправильно введенные символы можно видеть или нет",
+                      " Можно работать c заглавными буквами или нет",
+                      " Может показать на экране клавиатуру",
+                      " Ошибки ввода могут отмечаться звуковым сигналом или нет"}},
+        HelpLineCase{"Results",
+                     {K(Right), K(Right), K(Right), K(Down)},
+                     Down,
+                     {" Показывает последний результат, если он получен",
+                      " Возможна запись результата в файл",
+                      " Покажет последние зарегистрированные результаты"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct ChoiceCase {
   const char* name;
   std::vector<Input> script;
