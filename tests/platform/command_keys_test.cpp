@@ -70,5 +70,20 @@ TEST(LookupCommand, EmptyTableGivesPlainOrNone) {
   EXPECT_EQ(LookupCommand(table, NextScriptedKey).command, NoCommand);
 }
 
+TEST(LookupCommand, KeyWithoutCharacterCanFollowInASequence) {
+  const std::vector<std::uint8_t> table = {4, 0x11, 0x00, 0x48, 7, 0};  // Ctrl-Q, Up
+  scriptedKeys = {0x1011, 0x4800};
+  EXPECT_EQ(LookupCommand(table, NextScriptedKey).command, 7);
+  EXPECT_TRUE(scriptedKeys.empty());
+}
+
+// A table whose last entry lacks its command byte ends before that entry.
+TEST(LookupCommand, CutOffTableIsNotReadPastItsEnd) {
+  const std::vector<std::uint8_t> table = {2, 0x1B, 8, 3, 0x00, 0x48};
+  scriptedKeys = {0x4800, 0x011B};
+  EXPECT_EQ(LookupCommand(table, NextScriptedKey).command, NoCommand);
+  EXPECT_EQ(LookupCommand(table, NextScriptedKey).command, 8);
+}
+
 }  // namespace
 }  // namespace vedo::platform
