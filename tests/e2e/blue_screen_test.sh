@@ -1,7 +1,7 @@
 # The real program in a tmux pane: its blue screen with the help file's
 # problem box, and the terminal given back after leaving by the menu, after
 # SIGTERM, SIGHUP and SIGINT, and after a terminal that was too small has
-# been enlarged.
+# been enlarged, with nothing typed meanwhile taking effect.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$1
@@ -35,6 +35,11 @@ done
 start small 60 20 "$VEDO"
 wait_until "the notice of a small terminal" screen_has "80 × 25"
 screen_has "60 × 20" || fail "the notice does not give the terminal's size"
+# Typed blind, these would close the problem box and leave by the menu; they
+# must be taken in, and have no effect, before the terminal is enlarged.
+read_before=$(bytes_read small)
+t send-keys -t small Enter Left Enter
+wait_until "the blind keys read" has_read small $((read_before + 5))
 t resize-window -t small -x 80 -y 25
 wait_until "the blue screen after enlarging" help_problem_on_blue
 leave_by_menu small

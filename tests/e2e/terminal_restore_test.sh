@@ -1,6 +1,6 @@
-# The terminal console through the probe: a run-time error and crashes give
-# the terminal back; keys and the mouse arrive as PC key words through tmux;
-# the cursor shows where the program puts it.
+# The terminal console through the probe: a run-time error, crashes and
+# other ending signals give the terminal back; keys and the mouse arrive as
+# PC key words through tmux; the cursor shows where the program puts it.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
 PROBE=$2/bin/vedo_console_probe
@@ -17,6 +17,16 @@ for crash in segv:139 abort:134; do
   wait_until "the blue screen" blue_screen
   t send-keys -t "$name" x
   finished "$name" "${crash##*:}"
+done
+
+# Signals the program has no use for still give the terminal back: SIGQUIT
+# dumps core (none is written here), SIGUSR1 just ends the program.
+for signal in QUIT:131 USR1:138; do
+  name=${signal%%:*}
+  start "$name" 80 25 "$PROBE" keys
+  wait_until "the terminal taken over" taken_over
+  kill "-$name" "$(pid_of "$name")"
+  finished "$name" "${signal##*:}"
 done
 
 # Centred in a larger pane: row 1 of the screen is pane row 3, column 1 is 11.

@@ -28,6 +28,7 @@ start() {
   local dir="$E2E_DIR/$name"
   mkdir -p "$dir"
   cat >"$dir/run.sh" <<SCRIPT
+ulimit -c 0
 stty -g > "$dir/before"
 sh -c 'echo \$\$ > "\$0"; exec "\$@"' "$dir/pid" "\$@" 2> "$dir/stderr"
 echo \$? > "$dir/rc"
@@ -68,6 +69,11 @@ taken_over() { [ "$(t display -p -t "$CASE" '#{alternate_on} #{mouse_sgr_flag}')
 screen_has() { screen | grep -qF -- "$1"; }
 
 pid_of() { cat "$E2E_DIR/$1/pid"; }
+
+# How many bytes the program has read so far, from its terminal and files.
+bytes_read() { awk '$1 == "rchar:" { print $2 }' "/proc/$(pid_of "$1")/io"; }
+# has_read NAME COUNT: the program has read at least COUNT bytes so far.
+has_read() { [ "$(bytes_read "$1")" -ge "$2" ]; }
 
 # finished NAME EXPECTED_RC: the program ended with this code and left the
 # terminal as it found it.

@@ -116,13 +116,31 @@ bool TerminalConsole::Wait(int timeoutMs) {
   Halt(128 + SIGHUP);
 }
 
-std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) const {
-  if (event.kind == InputEvent::Kind::Key) return event;
-  if (!mouse_ || tooSmall_) return std::nullopt;
-  const int left = (columns_ - ScreenWidth) / 2;
-  const int top = (rows_ - ScreenHeight) / 2;
-  return InputEvent::Mouse(event.buttons, std::clamp(event.column - left, 1, ScreenWidth),
-                           std::clamp(event.row - top, 1, ScreenHeight));
+std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) {
+  // While the notice covers the screen the user types and clicks blind:
+  // none of it may change what the program does.
+  if (event.kind == InputEvent::Kind::Key) {
+    if (tooSmall_) return std::nullopt;
+    return event;
+  }
+  if (!mouse_) return std::nullopt;
+  const int column = event.column - (columns_ - ScreenWidth) / 2;
+  const int row = event.row - (rows_ - ScreenHeight) / 2;
+  const bool outside =
+      tooSmall_ || column < 1 || column > ScreenWidth || row < 1 || row > ScreenHeight;
+  // A button pressed off the screen stays hidden until it is released; a
+  // press or release there that changes nothing the program sees is dropped.
+  // A button pressed on the screen and released off it is released where
+  // the pointer stands, at the edge, so that it does not stay down.
+  const std::uint8_t heldBefore = shownButtons_ | hiddenButtons_;
+  hiddenButtons_ &= event.buttons;
+  if (outside) hiddenButtons_ |= event.buttons & ~shownButtons_;
+  if (tooSmall_) return std::nullopt;
+  const std::uint8_t shown = event.buttons & ~hiddenButtons_;
+  if (outside && event.buttons != heldBefore && shown == shownButtons_) return std::nullopt;
+  shownButtons_ = shown;
+  return InputEvent::Mouse(shownButtons_, std::clamp(column, 1, ScreenWidth),
+                           std::clamp(row, 1, ScreenHeight));
 }
 
 std::optional<InputEvent> TerminalConsole::NextEvent(int timeoutMs) {

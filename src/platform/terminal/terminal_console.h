@@ -39,7 +39,8 @@ class TerminalConsole final : public Console {
   // Waits at most timeoutMs (negative: without limit) for input or a repaint
   // request; false when the time ran out.
   bool Wait(int timeoutMs);
-  std::optional<InputEvent> ToScreen(const InputEvent& event) const;
+  // The terminal's event as the program is to see it, or none.
+  std::optional<InputEvent> ToScreen(const InputEvent& event);
 
   bool open_ = false;
   int inFd_ = -1;
@@ -52,6 +53,8 @@ class TerminalConsole final : public Console {
   int rows_ = ScreenHeight;
   bool tooSmall_ = false;
   bool noticeShown_ = false;
+  std::uint8_t shownButtons_ = 0;   // held, as the program was last told
+  std::uint8_t hiddenButtons_ = 0;  // held, but pressed off the screen
   std::string bytes_;
 };
 

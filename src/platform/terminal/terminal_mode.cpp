@@ -82,8 +82,8 @@ void OnStop(int) {
   raise(SIGSTOP);
   // Continued: take the terminal again and draw everything anew.
   if (wasActive) {
-    ApplyProgramMode();
     active = 1;
+    ApplyProgramMode();
   }
   NotifyRepaint();
   errno = savedErrno;
@@ -97,12 +97,22 @@ void Install(int signo, void (*handler)(int), int flags) {
   sigaction(signo, &action, nullptr);
 }
 
+// Every signal whose default action ends the program, apart from SIGKILL.
+// SIGPIPE is among them: the terminal itself never raises it, but a closed
+// pipe on standard error or a kill -PIPE would end the program all the same.
+constexpr int kEndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,   SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,   SIGSTKFLT, SIGPWR};
+// Those whose default action also dumps core: raised again once the terminal
+// is back, so that the core dump and the exit status stay as they would be.
+constexpr int kCoreSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
+                                SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+
 void InstallHandlers() {
   if (handlersInstalled) return;
   handlersInstalled = true;
-  for (const int signo : {SIGINT, SIGTERM, SIGHUP}) Install(signo, OnEndingSignal, 0);
-  for (const int signo : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
-    Install(signo, OnCrash, SA_RESETHAND);
+  for (const int signo : kEndingSignals) Install(signo, OnEndingSignal, 0);
+  for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) Install(signo, OnEndingSignal, 0);
+  for (const int signo : kCoreSignals) Install(signo, OnCrash, SA_RESETHAND);
   Install(SIGWINCH, OnResize, SA_RESTART);
   Install(SIGCONT, OnResize, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);
@@ -141,21 +151,30 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
     }
   }
   InstallHandlers();
-  if (tcsetattr(inFd, TCSANOW, &saved.raw) != 0) return false;
-  WriteAll(outFd, saved.setup, saved.setupLength);
+  // Active before the first change, so that a signal meanwhile still gives
+  // the terminal back; giving back what was not yet taken does no harm.
   active = 1;
+  if (tcsetattr(inFd, TCSANOW, &saved.raw) != 0) {
+    active = 0;
+    return false;
+  }
+  WriteAll(outFd, saved.setup, saved.setupLength);
   return true;
 }
 
 void LeaveTerminalMode() {
   if (!active) return;
-  active = 0;
-  WriteAll(saved.outFd, kResetBase, sizeof kResetBase - 1);
-  tcsetattr(saved.inFd, TCSANOW, &saved.original);
-}
-
-bool InTerminalMode() {
-  return active;
+  // No handler may find the terminal half given back: signals wait until it
+  // is done, then find nothing left to do.
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  if (active) {
+    WriteAll(saved.outFd, kResetBase, sizeof kResetBase - 1);
+    tcsetattr(saved.inFd, TCSANOW, &saved.original);
+    active = 0;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 int RepaintNotifyFd() {

@@ -1,7 +1,8 @@
 // The terminal in the program's mode — raw keys, the alternate screen, mouse
-// reports — and the way back on every way out: a normal end, exit(), the
-// signals that end a program (SIGINT, SIGTERM, SIGHUP: exit code 128 + the
-// signal) and a crash (the signal is raised again once the terminal is back).
+// reports — and the way back on every way out: a normal end, exit(), every
+// signal whose default is to end the program (exit code 128 + the signal) and
+// those that also dump core, a crash among them (the signal is raised again
+// once the terminal is back).
 #pragma once
 
 namespace vedo::platform::terminal {
@@ -11,7 +12,6 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse);
 // Gives the terminal back as it was found. Async-signal-safe; does nothing
 // when the terminal is not taken over.
 void LeaveTerminalMode();
-bool InTerminalMode();
 
 // Readable after the terminal was resized or the program continued after a
 // stop; TakeRepaintRequest says whether that happened and clears it.

@@ -10,6 +10,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <tuple>
 
 #include "platform/cp866.h"
 #include "platform/halt.h"
@@ -152,18 +155,45 @@ TEST_F(TerminalConsoleTest, WaitEndsWithoutInput) {
   EXPECT_FALSE(console.NextEvent(5));
 }
 
+// Centred in a larger terminal: presses and releases in the margin around
+// the screen are not the program's, but a press made on the screen still
+// ends where the pointer has gone, and the pointer follows to the edge.
 TEST_F(TerminalConsoleTest, MouseReportsBecomeScreenCells) {
   Resize(100, 30);  // the screen now starts at terminal column 11, row 3
   console.Present();
-  Type("\x1b[<0;20;10M\x1b[<0;1;1m\x1b[<2;200;200M");
-  for (const auto& [column, row, buttons] :
-       {std::tuple{10, 8, 1}, std::tuple{1, 1, 0}, std::tuple{80, 25, 2}}) {
+  struct Report {
+    std::string_view bytes;
+    std::optional<std::tuple<int, int, int>> event;  // column, row, buttons; none: dropped
+  };
+  const Report reports[] = {
+      {"\x1b[<0;20;10M", {{10, 8, 1}}},    // left pressed on the screen
+      {"\x1b[<32;95;10M", {{80, 8, 1}}},   // dragged out to the right
+      {"\x1b[<0;95;10m", {{80, 8, 0}}},    // released there: the press ends
+      {"\x1b[<2;200;200M", std::nullopt},  // right pressed in the margin
+      {"\x1b[<34;50;10M", {{40, 8, 0}}},   // dragged onto the screen: not held
+      {"\x1b[<2;50;10m", {{40, 8, 0}}},    // released there: no click
+      {"\x1b[<35;1;1M", {{1, 1, 0}}},      // the pointer in the corner of the margin
+      {"\x1b[<0;1;1M", std::nullopt},      // a click there
+      {"\x1b[<0;1;1m", std::nullopt},      // and its release
+      {"\x1b[<0;20;10M", {{10, 8, 1}}},    // left pressed on the screen again
+      {"\x1b[<32;5;10M", {{1, 8, 1}}},     // dragged out to the left
+      {"\x1b[<2;5;10M", std::nullopt},     // right added in the margin: no chord
+      {"\x1b[<0;5;10m", {{1, 8, 0}}},      // left released in the margin
+      {"\x1b[<2;20;10m", {{10, 8, 0}}},    // right released on the screen
+  };
+  for (const Report& report : reports) Type(report.bytes);
+  Type("x");
+  for (const Report& report : reports) {
+    if (!report.event) continue;
+    SCOPED_TRACE(report.bytes.substr(1));
+    const auto [column, row, buttons] = *report.event;
     const auto event = console.NextEvent(2000);
     ASSERT_TRUE(event && event->kind == InputEvent::Kind::Mouse);
     EXPECT_EQ(event->column, column);
     EXPECT_EQ(event->row, row);
     EXPECT_EQ(event->buttons, buttons);
   }
+  EXPECT_EQ(NextKey(), 0x2D78);  // nothing more before the key
 }
 
 TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
@@ -180,7 +210,15 @@ TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
   console.Present();
   EXPECT_EQ(Sent(), "");  // shown once
 
+  // Typed blind while the notice is up: none of it reaches the program.
+  Type("\r\x1b[Da\x1b[<0;10;10M\x1b[<0;10;10m");
+  pollfd typed{slave, POLLIN, 0};
+  ASSERT_EQ(poll(&typed, 1, 2000), 1);
+  EXPECT_FALSE(console.NextEvent(0));
+
   Resize(80, 25);
+  Type("x");
+  EXPECT_EQ(NextKey(), 0x2D78);
   console.Present();
   VirtualTerminal terminal(80, 25);
   terminal.Feed(notice + Sent());

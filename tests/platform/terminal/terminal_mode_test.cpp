@@ -1,0 +1,165 @@
+// The terminal given back when a signal ends the program: each case runs in
+// a child process on a pseudo-terminal, so the signal ends only the child.
+#include "platform/terminal/terminal_mode.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "support/virtual_terminal.h"
+
+namespace vedo::platform::terminal {
+namespace {
+
+using vedo::testing::VirtualTerminal;
+
+class TerminalModeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+  }
+  void TearDown() override {
+    close(master);
+    close(slave);
+  }
+
+  // Runs body in a child that has taken the terminal over; body tells the
+  // parent it is ready with TellReady and then waits to be signalled.
+  void Start(const std::function<void()>& body) {
+    ASSERT_EQ(pipe(ready), 0);
+    child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      if (!EnterTerminalMode(slave, slave, true)) _exit(1);
+      body();
+      _exit(2);
+    }
+    close(ready[1]);
+    char byte;
+    const ssize_t got = read(ready[0], &byte, 1);
+    close(ready[0]);
+    ASSERT_EQ(got, 1) << "the child ended early";
+  }
+  void TellReady() const {
+    if (write(ready[1], "r", 1) != 1) _exit(3);
+  }
+
+  // Reads what the child sends until it has ended; its wait status.
+  int Finish() {
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      pollfd output{master, POLLIN, 0};
+      poll(&output, 1, 10);
+      Drain();
+    }
+    Drain();
+    return status;
+  }
+  void Drain() {
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
+  }
+
+  void ExpectTerminalGivenBack() {
+    termios after{};
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+  }
+
+  int master = -1, slave = -1;
+  int ready[2] = {-1, -1};
+  termios before{};
+  pid_t child = -1;
+  std::string sent;
+};
+
+TEST_F(TerminalModeTest, EveryEndingSignalGivesTheTerminalBack) {
+  struct Case {
+    int signo;
+    bool dumpsCore;  // raised again after the terminal is back
+  };
+  const Case cases[] = {
+      {SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},    {SIGQUIT, true},    {SIGUSR1, false},
+      {SIGUSR2, false}, {SIGALRM, false}, {SIGPIPE, false},   {SIGVTALRM, false}, {SIGPROF, false},
+      {SIGIO, false},   {SIGPWR, false},  {SIGSTKFLT, false}, {SIGXCPU, true},    {SIGXFSZ, true},
+      {SIGSYS, true},   {SIGTRAP, true},  {SIGRTMIN, false},  {SIGRTMAX, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.signo));
+    sent.clear();
+    ASSERT_NO_FATAL_FAILURE(Start([&] {
+      TellReady();
+      for (;;) pause();
+    }));
+    kill(child, c.signo);
+    const int status = Finish();
+    if (c.dumpsCore) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signo) << status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signo) << status;
+    }
+    ExpectTerminalGivenBack();
+    VirtualTerminal terminal(80, 25);
+    terminal.Feed(sent);
+    EXPECT_EQ(terminal.modes, (std::set<int>{7, 25}));  // main screen, no mouse reports
+  }
+}
+
+// A signal that comes while the terminal is being given back must not cut
+// the giving back short. The child's output is left unread, so that it
+// stops inside the write of the reset; the signal comes then.
+TEST_F(TerminalModeTest, SignalDuringLeavingStillGivesTheTerminalBack) {
+  const std::string path = ttyname(slave);
+  ASSERT_NO_FATAL_FAILURE(Start([&] {
+    const int filler = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+    // The pseudo-terminal moves bytes on in the background and keeps small
+    // buffers aside: fill it, down to single bytes, until it takes no more
+    // for a while.
+    static const char block[512] = {};
+    pollfd room{filler, POLLOUT, 0};
+    do {
+      for (const std::size_t size : {512, 64, 1})
+        while (write(filler, block, size) > 0) {
+        }
+    } while (poll(&room, 1, 50) > 0);
+    TellReady();
+    LeaveTerminalMode();
+    _exit(0);
+  }));
+  // Wait for the child to sleep in that write.
+  const std::string stat = "/proc/" + std::to_string(child) + "/stat";
+  for (int tries = 0; tries < 10000; ++tries) {
+    std::ifstream file(stat);
+    std::string pid, name, state;
+    file >> pid >> name >> state;
+    if (state == "S") break;
+    usleep(1000);
+  }
+  kill(child, SIGTERM);
+  const int status = Finish();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+  ExpectTerminalGivenBack();
+  EXPECT_NE(sent.find("\x1b[?1049l"), std::string::npos);  // back on the main screen
+}
+
+}  // namespace
+}  // namespace vedo::platform::terminal
