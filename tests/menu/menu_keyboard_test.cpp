@@ -142,28 +142,39 @@ TEST_F(MenuKeyTest, CloseTopThenRunSelectsEntryAndRewritesHelpLine) {
   EXPECT_EQ(RunScript({check, K(Blank)}).code, 12);
 }
 
+// A column One, Two, Three whose entry One opens a bar Left, Right; with
+// leftOwnsSubmenu, Left opens a column holding Deep (111).
+void BuildBarUnderColumn(menu::MenuTree*& tree, bool leftOwnsSubmenu) {
+  using menu::Orientation;
+  menu::ResetMenuEngineForTests();
+  menu::DestroyMenu(tree);
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(1, 1, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
+  menu::AddMenuEntry("One", 1, 0, 1, {});
+  menu::AddSubmenu(10, 2, 0, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
+  menu::AddMenuEntry("Left", 1, 0, 11, {});
+  if (leftOwnsSubmenu) {
+    menu::AddSubmenu(10, 4, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
+    menu::AddMenuEntry("Deep", 1, 0, 111, {});
+    menu::EndSubmenu();
+  }
+  menu::AddMenuEntry("Right", 6, 0, 12, {});
+  menu::EndSubmenu();
+  menu::AddMenuEntry("Two", 2, 0, 2, {});
+  menu::AddMenuEntry("Three", 3, 0, 3, {});
+  menu::EndSubmenu();
+  menu::ResetSelections(*tree);
+}
+
 // Up and Down in a bar that hangs from a column leave the bar and move along
 // the column.
 TEST_F(MenuKeyTest, UpAndDownInBarUnderColumnMoveAlongParent) {
-  using menu::Orientation;
   const struct {
     std::uint16_t key;
     menu::CommandCode code;
   } cases[] = {{Down, 2}, {Up, 3}, {CtrlX, 2}, {CtrlE, 3}};
   for (const auto& c : cases) {
-    menu::ResetMenuEngineForTests();
-    menu::DestroyMenu(tree);
-    tree = menu::CreateMenu({}, nullptr);
-    menu::AddSubmenu(1, 1, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-    menu::AddMenuEntry("One", 1, 0, 1, {});
-    menu::AddSubmenu(10, 2, 0, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-    menu::AddMenuEntry("Left", 1, 0, 11, {});
-    menu::AddMenuEntry("Right", 6, 0, 12, {});
-    menu::EndSubmenu();
-    menu::AddMenuEntry("Two", 2, 0, 2, {});
-    menu::AddMenuEntry("Three", 3, 0, 3, {});
-    menu::EndSubmenu();
-    menu::ResetSelections(*tree);
+    BuildBarUnderColumn(tree, false);
     EXPECT_EQ(Run({K(Enter), K(c.key), K(Enter)}).code, c.code) << std::hex << c.key;
     EXPECT_EQ(tree->openStack.size(), 1u);
   }
@@ -172,23 +183,8 @@ TEST_F(MenuKeyTest, UpAndDownInBarUnderColumnMoveAlongParent) {
 // In a bar under a column, an entry that owns a submenu opens it on Up or
 // Down before the parent is considered.
 TEST_F(MenuKeyTest, UpAndDownInBarOpenTheEntrysOwnSubmenuFirst) {
-  using menu::Orientation;
   for (const std::uint16_t key : {Down, Up}) {
-    menu::ResetMenuEngineForTests();
-    menu::DestroyMenu(tree);
-    tree = menu::CreateMenu({}, nullptr);
-    menu::AddSubmenu(1, 1, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-    menu::AddMenuEntry("One", 1, 0, 1, {});
-    menu::AddSubmenu(10, 2, 0, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-    menu::AddMenuEntry("Left", 1, 0, 11, {});
-    menu::AddSubmenu(10, 4, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-    menu::AddMenuEntry("Deep", 1, 0, 111, {});
-    menu::EndSubmenu();
-    menu::AddMenuEntry("Right", 6, 0, 12, {});
-    menu::EndSubmenu();
-    menu::AddMenuEntry("Two", 2, 0, 2, {});
-    menu::EndSubmenu();
-    menu::ResetSelections(*tree);
+    BuildBarUnderColumn(tree, true);
     EXPECT_EQ(Run({K(Enter), K(key), K(Enter)}).code, 111) << std::hex << key;
     EXPECT_EQ(tree->openStack.size(), 3u);
   }
