@@ -2,6 +2,8 @@
 
 #include "menu/menu.h"
 #include "platform/line_editor.h"
+#include "results/list_results.h"
+#include "results/register_result.h"
 #include "shell/problem_box.h"
 #include "shell/program.h"
 #include "shell/settings.h"
@@ -55,6 +57,12 @@ void CarryOut(menu::CommandCode code) {
       break;
     case 46:
       Settings.ErrorBell = !Settings.ErrorBell;
+      break;
+    case 52:
+      results::RegisterResult();
+      break;
+    case 53:
+      results::ListResults();
       break;
     case 60:
       ShowSources();
