@@ -9,22 +9,31 @@
 
 namespace vedo::testing {
 
-class TempDirTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+// The directory itself, for fixtures of any kind.
+class TempDir {
+ public:
+  // False when no directory could be made.
+  bool Make();
+  // Removes it and gives back the current directory it replaced.
+  void Remove();
 
   // The full path of a name inside the directory.
   std::string Path(std::string_view name) const;
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
-  // Makes the directory, or a folder inside it, current until the test ends.
+  // Makes the directory, or a folder inside it, current until it is removed.
   void EnterDirectory(std::string_view folder = {});
 
   std::string dir;
 
  private:
   std::string savedCurrent_;
+};
+
+class TempDirTest : public ::testing::Test, public TempDir {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 };
 
 }  // namespace vedo::testing
