@@ -1,0 +1,35 @@
+// A fixture for the register's windows and prompt: the scripted console, a
+// blue screen, fresh settings and figures, and a temporary directory as the
+// current one, where the register file lives.
+#pragma once
+
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "results/exercise_stats.h"
+#include "shell/settings.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace vedo::results::testing {
+
+class RegisterScreenTest : public vedo::testing::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    shell::ResetSettings();
+    ResetExerciseStats();
+    platform::Video().textAttr = 0x17;
+    platform::ClearScreen();
+    ASSERT_TRUE(files.Make());
+    files.EnterDirectory();
+  }
+  void TearDown() override {
+    files.Remove();
+    platform::ResetWindowsForTests();
+    ConsoleTest::TearDown();
+  }
+
+  vedo::testing::TempDir files;
+};
+
+}  // namespace vedo::results::testing
