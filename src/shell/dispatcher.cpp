@@ -1,7 +1,10 @@
 #include "shell/dispatcher.h"
 
+#include "exercise/exercise_files.h"
+#include "exercise/exercise_run.h"
 #include "menu/menu.h"
 #include "platform/line_editor.h"
+#include "results/results_window.h"
 #include "shell/problem_box.h"
 #include "shell/program.h"
 #include "shell/settings.h"
@@ -24,6 +27,15 @@ void EditLinesPerExercise() {
   platform::NumberEditor(" ", 7, 60, 5, 0x70, 0x70, 1, 5000, escaped, Settings.LinesPerExercise);
 }
 
+// A row exercise in the current language; the submenu that held the entry
+// closes afterwards. Any other code does nothing.
+void RunRowExercise(menu::CommandCode code) {
+  const exercise::RowExercise* row = exercise::FindRowExercise(code);
+  if (!row) return;
+  exercise::RunExercise(exercise::ExerciseFileName(row->position, Settings.RussianText));
+  menu::CloseTopSubmenu(*MainMenu);
+}
+
 }  // namespace
 
 void CarryOut(menu::CommandCode code) {
@@ -33,9 +45,11 @@ void CarryOut(menu::CommandCode code) {
       break;
     case 14:
       Settings.RussianText = true;
+      exercise::RunExercise(exercise::FreeTextFile);
       break;
     case 15:
       Settings.RussianText = false;
+      exercise::RunExercise(exercise::LanguageTermsFile);
       break;
     case 41:
       EditLinesPerExercise();
@@ -56,25 +70,14 @@ void CarryOut(menu::CommandCode code) {
     case 46:
       Settings.ErrorBell = !Settings.ErrorBell;
       break;
+    case 51:
+      results::ShowResults();
+      break;
     case 60:
       ShowSources();
       break;
-    // The row exercises: the submenu that held the entry closes afterwards.
-    case 111:
-    case 112:
-    case 113:
-    case 121:
-    case 122:
-    case 123:
-    case 124:
-    case 125:
-    case 131:
-    case 132:
-    case 133:
-    case 134:
-      menu::CloseTopSubmenu(*MainMenu);
-      break;
     default:
+      RunRowExercise(code);
       break;
   }
 }
