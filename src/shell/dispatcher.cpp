@@ -1,9 +1,12 @@
 #include "shell/dispatcher.h"
 
+#include "exercise/exercise_files.h"
+#include "exercise/exercise_run.h"
 #include "menu/menu.h"
 #include "platform/line_editor.h"
 #include "results/list_results.h"
 #include "results/register_result.h"
+#include "results/results_window.h"
 #include "shell/problem_box.h"
 #include "shell/program.h"
 #include "shell/settings.h"
@@ -26,6 +29,15 @@ void EditLinesPerExercise() {
   platform::NumberEditor(" ", 7, 60, 5, 0x70, 0x70, 1, 5000, escaped, Settings.LinesPerExercise);
 }
 
+// A row exercise in the current language; the submenu that held the entry
+// closes afterwards. Any other code does nothing.
+void RunRowExercise(menu::CommandCode code) {
+  const exercise::RowExercise* row = exercise::FindRowExercise(code);
+  if (!row) return;
+  exercise::RunExercise(exercise::ExerciseFileName(row->position, Settings.RussianText));
+  menu::CloseTopSubmenu(*MainMenu);
+}
+
 }  // namespace
 
 void CarryOut(menu::CommandCode code) {
@@ -35,9 +47,11 @@ void CarryOut(menu::CommandCode code) {
       break;
     case 14:
       Settings.RussianText = true;
+      exercise::RunExercise(exercise::FreeTextFile);
       break;
     case 15:
       Settings.RussianText = false;
+      exercise::RunExercise(exercise::LanguageTermsFile);
       break;
     case 41:
       EditLinesPerExercise();
@@ -58,6 +72,9 @@ void CarryOut(menu::CommandCode code) {
     case 46:
       Settings.ErrorBell = !Settings.ErrorBell;
       break;
+    case 51:
+      results::ShowResults();
+      break;
     case 52:
       results::RegisterResult();
       break;
@@ -67,22 +84,8 @@ void CarryOut(menu::CommandCode code) {
     case 60:
       ShowSources();
       break;
-    // The row exercises: the submenu that held the entry closes afterwards.
-    case 111:
-    case 112:
-    case 113:
-    case 121:
-    case 122:
-    case 123:
-    case 124:
-    case 125:
-    case 131:
-    case 132:
-    case 133:
-    case 134:
-      menu::CloseTopSubmenu(*MainMenu);
-      break;
     default:
+      RunRowExercise(code);
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "results/exercise_stats.h"
 #include "shell/colours.h"
 #include "shell/dispatcher.h"
 #include "shell/main_menu.h"
@@ -32,6 +33,7 @@ void StartUp() {
   Video().textAttr = 0x17;
   ClearScreen();
   ResetSettings();
+  results::ResetExerciseStats();
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();

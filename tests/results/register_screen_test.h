@@ -20,11 +20,9 @@ class RegisterScreenTest : public vedo::testing::ConsoleTest {
     ResetExerciseStats();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
-    ASSERT_TRUE(files.Make());
-    files.EnterDirectory();
+    files.Enter();
   }
   void TearDown() override {
-    files.Remove();
     platform::ResetWindowsForTests();
     ConsoleTest::TearDown();
   }

@@ -9,38 +9,30 @@
 
 namespace vedo::testing {
 
-bool TempDir::Make() {
+TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/vedo-test-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) return false;
-  dir = pattern;
-  return true;
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "no temporary directory";
+    return;
+  }
+  dir_ = pattern;
 }
 
-void TempDir::Remove() {
+TempDir::~TempDir() {
   if (!savedCurrent_.empty()) std::filesystem::current_path(savedCurrent_);
-  savedCurrent_.clear();
   std::error_code ignored;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
-  dir.clear();
-}
-
-void TempDirTest::SetUp() {
-  ASSERT_TRUE(Make()) << "no temporary directory";
-}
-
-void TempDirTest::TearDown() {
-  Remove();
+  if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }
 
 std::string TempDir::Path(std::string_view name) const {
-  return dir + "/" + std::string(name);
+  return dir_ + "/" + std::string(name);
 }
 
 void TempDir::WriteFile(std::string_view name, std::string_view bytes) const {
   std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << "cannot write " << Path(name);
+  EXPECT_TRUE(out.good()) << "cannot write " << Path(name);
 }
 
 std::string TempDir::ReadFile(std::string_view name) const {
@@ -48,9 +40,9 @@ std::string TempDir::ReadFile(std::string_view name) const {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void TempDir::EnterDirectory(std::string_view folder) {
+void TempDir::Enter(std::string_view folder) {
   if (savedCurrent_.empty()) savedCurrent_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(folder.empty() ? dir : Path(folder));
+  std::filesystem::current_path(folder.empty() ? dir_ : Path(folder));
 }
 
 }  // namespace vedo::testing
