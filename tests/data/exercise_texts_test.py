@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""Checks the staged exercise texts (code page 866, CR LF) against the rules
+every exercise must keep: which keys its presented lines may use and must
+use, which keys come most often, how long a line may be and how many lines
+the default line limit needs.
+
+The lines an exercise presents are found the way the program reads them:
+a line ends at CR (an LF right after it belongs to the line end), Ctrl-Z or
+the end of the file ends the file, and before each presented line the
+exercise skips its fixed number of lines.
+
+Usage: exercise_texts_test.py <staged data directory>
+"""
+
+import pathlib
+import sys
+import unittest
+
+DATA = None  # set from the command line
+PANE_WIDTH = 63  # characters the sample pane shows of a line
+DEFAULT_LINES = 51  # the default line limit of 50 presents one line more
+
+ROWS = {
+    "rus": ("фывапролджэ", "йцукенгшщзхъ", "ячсмитьбю.,"),
+    "eng": ("asdfghjkl;'", "qwertyuiop[]", "zxcvbnm,./"),
+}
+
+
+def middle_plus(language, upper="", lower=""):
+    middle = ROWS[language][0]
+    return middle + upper + lower
+
+
+# Keys of the row exercises, each written out in full.
+KEYS = {
+    "rus": {
+        111: "фываолдж",
+        112: middle_plus("rus"),
+        121: middle_plus("rus", "кенг"),
+        122: middle_plus("rus", "укенгш"),
+        123: middle_plus("rus", "цукенгшщ"),
+        124: middle_plus("rus", ROWS["rus"][1]),
+        131: middle_plus("rus", ROWS["rus"][1], "мить"),
+        132: middle_plus("rus", ROWS["rus"][1], "чсмитьбю"),
+        133: middle_plus("rus", ROWS["rus"][1], ROWS["rus"][2]),
+    },
+    "eng": {
+        111: "asdfjkl;",
+        112: middle_plus("eng"),
+        121: middle_plus("eng", "rtyu"),
+        122: middle_plus("eng", "ertyui"),
+        123: middle_plus("eng", "wertyuio"),
+        124: middle_plus("eng", ROWS["eng"][1]),
+        131: middle_plus("eng", ROWS["eng"][1], "vbnm"),
+        132: middle_plus("eng", ROWS["eng"][1], "xcvbnm,."),
+        133: middle_plus("eng", ROWS["eng"][1], ROWS["eng"][2]),
+    },
+}
+RUSSIAN_LETTERS = "абвгдежзийклмнопрстуфхцчшщъыьэюя"
+LATIN_LETTERS = "abcdefghijklmnopqrstuvwxyz"
+FREE_PUNCTUATION = " .,;:!?-()\"'"
+
+
+def final_keys(language):
+    """The whole keyboard: every key, in both cases; the English shifted
+    punctuation of the taught keys as well."""
+    keys = KEYS[language][133]
+    shifted = ":\"?" if language == "eng" else ""
+    return keys + keys.upper() + shifted
+
+
+# Command, file, lines skipped before each line, language, keys allowed,
+# keys the lines must use, keys new to the command (none for tests and
+# free texts), whether the text is a lower-case drill.
+def exercises():
+    table = []
+    for language in ("rus", "eng"):
+        keys = KEYS[language]
+        drills = [(111, "job1a", 0, None), (112, "job1b", 0, 111),
+                  (121, "job2a", 0, 112), (122, "job2b", 0, 121),
+                  (123, "job2b", 25, 122), (124, "job2b", 43, 123),
+                  (131, "job3a", 0, 124), (132, "job3b", 0, 131),
+                  (133, "job3b", 40, 132)]
+        for command, stem, skip, before in drills:
+            earlier = keys[before] if before else ""
+            new = "".join(k for k in keys[command] if k not in earlier)
+            table.append((command, f"{stem}.{language}", skip, language,
+                          keys[command], keys[command], new, True))
+        for command, stem, allowed in [(113, "job1c", keys[112]),
+                                       (125, "job2c", keys[124])]:
+            table.append((command, f"{stem}.{language}", 0, language,
+                          allowed, allowed, "", False))
+        table.append((134, f"job3c.{language}", 0, language,
+                      final_keys(language), keys[133], "", False))
+    table.append((14, "jobtext.rus", 0, "rus",
+                  RUSSIAN_LETTERS + RUSSIAN_LETTERS.upper() + "0123456789"
+                  + FREE_PUNCTUATION, RUSSIAN_LETTERS, "", False))
+    table.append((15, "joblangu.eng", 0, "eng",
+                  "".join(chr(c) for c in range(32, 127)),
+                  LATIN_LETTERS, "", False))
+    return table
+
+
+EXERCISES = exercises()
+
+
+def read_lines(path):
+    """The raw lines of a staged file, as the program reads them."""
+    data = path.read_bytes()
+    end = data.find(b"\x1a")
+    if end >= 0:
+        data = data[:end]
+    lines, start = [], 0
+    while start < len(data):
+        cut = data.find(b"\r", start)
+        if cut < 0:
+            cut = len(data)
+        lines.append(data[start:cut][:255].decode("cp866"))
+        start = cut + 1
+        if data[start:start + 1] == b"\n":
+            start += 1
+    return lines
+
+
+def prepare(line):
+    """Trims and collapses a line the way the program does before it shows
+    it."""
+    start, end = 0, len(line)
+    while start < end and ord(line[start]) <= 32:
+        start += 1
+    while end > start and ord(line[end - 1]) <= 32:
+        end -= 1
+    line = line[start:end]
+    while "  " in line:
+        line = line.replace("  ", " ")
+    return line
+
+
+def presented(lines, skip, count=DEFAULT_LINES):
+    """Line numbers (from 1) and lines an exercise presents."""
+    step = skip + 1
+    return [(n, lines[n - 1] if n <= len(lines) else "")
+            for n in range(step, step * count + 1, step)]
+
+
+def key_counts(lines):
+    counts = {}
+    for line in lines:
+        for c in line.lower():
+            if c != " ":
+                counts[c] = counts.get(c, 0) + 1
+    return counts
+
+
+class Texts:
+    """Every staged file, read once."""
+    cache = {}
+
+    @classmethod
+    def lines(cls, name):
+        if name not in cls.cache:
+            cls.cache[name] = read_lines(DATA / name)
+        return cls.cache[name]
+
+
+class ExerciseTextTest(unittest.TestCase):
+
+    def test_staged_files_are_code_page_866_with_cr_lf(self):
+        for name in sorted({row[1] for row in EXERCISES}):
+            with self.subTest(file=name):
+                data = (DATA / name).read_bytes()
+                self.assertTrue(data.endswith(b"\r\n"), "last line has no CR LF")
+                self.assertEqual(data.count(b"\r"), data.count(b"\r\n"), "lone CR")
+                self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), "lone LF")
+                self.assertNotIn(b"\x1a", data)
+                if name.endswith(".eng"):
+                    self.assertTrue(data.isascii(), "English text is not ASCII")
+
+    def test_every_line_is_typed_as_it_stands_and_fits_the_pane(self):
+        for name in sorted({row[1] for row in EXERCISES}):
+            with self.subTest(file=name):
+                for number, line in enumerate(Texts.lines(name), 1):
+                    where = f"line {number} {line!r}"
+                    self.assertTrue(line, f"line {number} is empty")
+                    self.assertEqual(prepare(line), line, f"{where} changes when prepared")
+                    self.assertTrue(all(ord(c) >= 32 for c in line), f"{where} has a control character")
+                    self.assertLessEqual(len(line), PANE_WIDTH, f"{where} is cut by the pane")
+
+    def test_the_default_line_limit_finds_a_line_every_time(self):
+        for command, name, skip, *_ in EXERCISES:
+            with self.subTest(command=command, file=name):
+                lines = Texts.lines(name)
+                self.assertGreaterEqual(len(lines), DEFAULT_LINES * (skip + 1))
+                for number, line in presented(lines, skip):
+                    self.assertTrue(line, f"line {number} is empty")
+
+    def test_presented_lines_use_only_the_allowed_keys(self):
+        for command, name, skip, language, allowed, *_ in EXERCISES:
+            with self.subTest(command=command, file=name):
+                for number, line in presented(Texts.lines(name), skip):
+                    stray = sorted(set(line) - set(allowed + " "))
+                    self.assertFalse(stray, f"line {number} {line!r} has {stray}")
+
+    def test_lines_nobody_presents_stay_within_the_files_first_exercise(self):
+        # Raising the line limit shows more of a shared file; its extra lines
+        # must suit the exercise that reads the file from the top.
+        owners = {}
+        for command, name, skip, language, allowed, *_ in EXERCISES:
+            owners.setdefault(name, (allowed, set()))
+            owners[name][1].update(n for n, _ in presented(Texts.lines(name), skip))
+        for name, (allowed, seen) in owners.items():
+            with self.subTest(file=name):
+                for number, line in enumerate(Texts.lines(name), 1):
+                    if number in seen:
+                        continue
+                    stray = sorted(set(line) - set(allowed + " "))
+                    self.assertFalse(stray, f"line {number} {line!r} has {stray}")
+
+    def test_presented_lines_use_every_key_of_the_exercise(self):
+        for command, name, skip, language, allowed, required, *_ in EXERCISES:
+            with self.subTest(command=command, file=name):
+                counts = key_counts(line for _, line in presented(Texts.lines(name), skip))
+                missing = sorted(set(required) - set(counts))
+                self.assertFalse(missing, f"keys never used: {missing}")
+
+    def test_new_keys_come_more_often_than_any_earlier_key(self):
+        for command, name, skip, language, allowed, required, new, _ in EXERCISES:
+            earlier = set(required) - set(new)
+            if not new or not earlier:
+                continue
+            with self.subTest(command=command, file=name):
+                counts = key_counts(line for _, line in presented(Texts.lines(name), skip))
+                rarest_new = min(new, key=lambda k: counts.get(k, 0))
+                commonest_old = max(earlier, key=lambda k: counts.get(k, 0))
+                self.assertGreater(
+                    counts.get(rarest_new, 0), counts.get(commonest_old, 0),
+                    f"new key {rarest_new!r} is rarer than earlier key {commonest_old!r}")
+
+    def test_drills_are_lower_case(self):
+        for command, name, skip, language, allowed, required, new, drill in EXERCISES:
+            if not drill:
+                continue
+            with self.subTest(command=command, file=name):
+                for number, line in enumerate(Texts.lines(name), 1):
+                    self.assertEqual(line, line.lower(), f"line {number} {line!r}")
+
+    def test_finished_texts_begin_sentences_with_capitals(self):
+        for command, name, *_ in EXERCISES:
+            if command not in (134, 14):
+                continue
+            with self.subTest(command=command, file=name):
+                lines = Texts.lines(name)
+                self.assertTrue(any(c.isupper() for line in lines for c in line))
+                self.assertTrue(lines[0][0].isupper(), lines[0])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    DATA = pathlib.Path(sys.argv.pop(1))
+    unittest.main()
