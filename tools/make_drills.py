@@ -114,7 +114,9 @@ class Drill:
         self.new_marks = [m for m in new if m in MARKS]
         self.old_marks = [m for m in keys if m in MARKS and m not in new]
 
-    def letter(self, deck, previous):
+    def letter(self, deck, previous, strict=False):
+        """A key from the deck that may follow the previous one; vowels and
+        consonants alternate where the deck allows, always when strict."""
         vowel_next = previous is None or previous not in VOWELS
 
         def fits(key):
@@ -122,6 +124,8 @@ class Drill:
                 return False  # doubled keys are for the pair lines
             if key in SIGNS:
                 return previous is not None and previous not in VOWELS | SIGNS
+            if strict and (key in VOWELS) != vowel_next:
+                return False
             return not (previous is None and key == "ы")
 
         def prefer(key):
@@ -132,15 +136,19 @@ class Drill:
     def group(self):
         """A pseudo-word of two to six letters with at least one new key."""
         length = self.rng.choice([2, 3, 3, 4, 4, 4, 5, 5, 6])
-        share = 0.55 if self.has_old else 1.0
+        share = 0.8 if self.has_old else 1.0
         word, fresh = "", 0
         for position in range(length):
             previous = word[-1] if word else None
-            want_new = not self.has_old or self.rng.random() < share or (
-                position == length - 1 and fresh == 0)
-            deck = self.new_deck if want_new else self.old_deck
-            key = self.letter(deck, previous) or self.letter(
-                self.old_deck if want_new else self.new_deck, previous)
+            forced = position == length - 1 and fresh == 0
+            key = None
+            if not self.has_old or forced:
+                key = self.letter(self.new_deck, previous)
+            elif self.rng.random() < share:
+                # A new key only where it keeps the word pronounceable.
+                key = self.letter(self.new_deck, previous, strict=True)
+            key = key or self.letter(self.old_deck, previous) or self.letter(
+                self.new_deck, previous)
             if key is None:
                 break
             fresh += key in self.new_letters
