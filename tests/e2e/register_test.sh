@@ -1,47 +1,55 @@
 # The real program in a tmux pane: a short exercise stopped with Esc, its
 # result registered under a typed name, then the register listed; the file
-# written is one record of 19 bytes with that name in CP866.
+# written is one record of 19 bytes with that name in CP866. A register that
+# cannot be written ends the program with its run-time error, the terminal
+# given back.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$1
 
-keys() { t send-keys -t reg "$@"; }
+keys() { t send-keys -t "$CASE" "$@"; }
 # A row of the screen is exactly this text (capture-pane drops trailing blanks).
 row_is() { screen | grep -qx -- "$1"; }
 
-# The program writes its register in the current directory.
-WORK="$E2E_DIR/work"
-mkdir -p "$WORK"
-cd "$WORK"
+# start_in NAME: the program in a directory of its own, where it writes its
+# register, past the missing help file's problem box.
+start_in() {
+  mkdir -p "$E2E_DIR/work-$1"
+  cd "$E2E_DIR/work-$1"
+  start "$1" 80 25 "$VEDO"
+  wait_until "the help file's problem box" screen_has "Проблемы с HELP-файлом"
+  keys Enter
+  wait_until "the top bar's help line" screen_has "Познакомит с программой VEDO"
+}
 
-start reg 80 25 "$VEDO"
-wait_until "the help file's problem box" screen_has "Проблемы с HELP-файлом"
-keys Enter
-wait_until "the top bar's help line" screen_has "Познакомит с программой VEDO"
+# The first middle-row exercise, a few right keys, then Esc; then the
+# register entry of the results submenu, with the prompt for the name.
+exercise_then_register() {
+  keys Right Down
+  wait_until "the exercises submenu" screen_has "Средний ряд"
+  keys Enter
+  wait_until "the middle-row submenu" screen_has "oooo..oooo"
+  keys Enter
+  wait_until "the typing pane" screen_has "Окно вводимого текста"
+  keys -l "ожы в"
+  wait_until "the typed keys in the typing pane" row_is "          ожы в"
+  keys Escape
+  wait_until "the results window" screen_has "символов"
+  keys Enter
+  wait_until "the results window closed" eval '! screen_has "символов"'
 
-# The first middle-row exercise: a few right keys, then Esc.
-keys Right Down
-wait_until "the exercises submenu" screen_has "Средний ряд"
-keys Enter
-wait_until "the middle-row submenu" screen_has "oooo..oooo"
-keys Enter
-wait_until "the typing pane" screen_has "Окно вводимого текста"
-keys -l "ожы в"
-wait_until "the typed keys in the typing pane" row_is "          ожы в"
-keys Escape
-wait_until "the results window" screen_has "символов"
-keys Enter
-wait_until "the results window closed" eval '! screen_has "символов"'
+  keys Escape
+  wait_until "the exercises submenu closed" eval '! screen_has "Средний ряд"'
+  keys Right Right
+  wait_until "the results entry selected" screen_has "Покажет результаты работы"
+  keys Down
+  wait_until "the results submenu" screen_has "Регистрация результата"
+  keys Down Enter
+  wait_until "the name prompt with the first name" screen_has "Ваше имя : Man"
+}
 
-# Register under a new name.
-keys Escape
-wait_until "the exercises submenu closed" eval '! screen_has "Средний ряд"'
-keys Right Right
-wait_until "the results entry selected" screen_has "Покажет результаты работы"
-keys Down
-wait_until "the results submenu" screen_has "Регистрация результата"
-keys Down Enter
-wait_until "the name prompt with the first name" screen_has "Ваше имя : Man"
+start_in reg
+exercise_then_register
 keys -l "Петя"
 wait_until "the typed name in place of the first" screen_has "Ваше имя : Петя"
 keys Enter
@@ -64,5 +72,14 @@ bytes=$(od -An -v -tx1 vedo.res | tr -d ' \n')
 [ "${bytes:0:22}" = "048fa5e2ef000000000000" ] || fail "name bytes: ${bytes:0:22}"
 [ "${bytes:30:8}" = "00000000" ] || fail "errors: ${bytes:30:8}"
 ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
+
+# A directory in the register's place cannot be created as a file: code 5.
+start_in broken
+mkdir vedo.res
+exercise_then_register
+keys Enter
+finished broken 5
+grep -qx "Runtime error 5: vedo.res: creating the results register failed" \
+  "$E2E_DIR/broken/stderr" || fail "stderr: $(cat "$E2E_DIR/broken/stderr")"
 
 e2e_done
