@@ -4,9 +4,9 @@
 
 #include "menu/menu_engine.h"
 #include "menu/menu_geometry.h"
-#include "platform/explode.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/explode.h"
 
 namespace vedo::menu::detail {
 

@@ -7,6 +7,7 @@
 #include "menu/menu_engine.h"
 #include "menu/menu_keys.h"
 #include "platform/input.h"
+#include "platform/key_words.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 
@@ -16,7 +17,7 @@ using namespace detail;
 
 namespace {
 
-constexpr std::uint8_t EnterKey = 13;
+constexpr std::uint8_t EnterKey = platform::CharOf(platform::keys::Enter);
 
 // For the length of a run: the text cursor hidden, and with the mouse the
 // pointer shown and chords combined until release; all restored after.
