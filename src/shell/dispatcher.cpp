@@ -3,7 +3,7 @@
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "menu/menu.h"
-#include "shell/program.h"
+#include "shell/program_objects.h"
 #include "shell/sources.h"
 #include "toolkit/number_editor.h"
 

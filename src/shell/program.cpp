@@ -16,9 +16,6 @@ namespace vedo::shell {
 using namespace platform;
 using namespace platform::literals;
 
-menu::MenuTree* MainMenu = nullptr;
-help::HelpHandle Help;
-
 namespace {
 
 constexpr int OutOfMemory = 203;

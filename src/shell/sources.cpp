@@ -3,7 +3,6 @@
 #include <memory>
 #include <string_view>
 
-#include "app/problem_box.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
