@@ -48,11 +48,11 @@ void MouseGotoXY(int column, int row) {
   detail::MovePointer(column, row);
 }
 
-void MouseWindow(int left, int top, int right, int bottom) {
-  mouse.left = std::clamp(left, 1, ScreenWidth);
-  mouse.top = std::clamp(top, 1, ScreenHeight);
-  mouse.right = std::clamp(right, mouse.left, ScreenWidth);
-  mouse.bottom = std::clamp(bottom, mouse.top, ScreenHeight);
+void MouseWindow(Rect rect) {
+  mouse.left = std::clamp(rect.left, 1, ScreenWidth);
+  mouse.top = std::clamp(rect.top, 1, ScreenHeight);
+  mouse.right = std::clamp(rect.right, mouse.left, ScreenWidth);
+  mouse.bottom = std::clamp(rect.bottom, mouse.top, ScreenHeight);
   MouseGotoXY(mouse.column, mouse.row);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/key_words.h"
 #include "platform/mouse_state.h"
+#include "platform/rect.h"
 
 namespace vedo::platform {
 
@@ -33,7 +34,7 @@ int MouseColumn();
 int MouseRow();
 void MouseGotoXY(int column, int row);
 // The rectangle the pointer stays in (1-based, inclusive).
-void MouseWindow(int left, int top, int right, int bottom);
+void MouseWindow(Rect rect);
 // Whether any button is held now.
 bool MouseButtonDown();
 // The same from what has been taken in already; no input is read.

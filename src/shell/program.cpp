@@ -25,7 +25,7 @@ constexpr std::uint16_t kPointerScreenMask = 0x7700;
 constexpr std::uint16_t kPointerCursorMask = 0x7703;
 
 void StartUp() {
-  MouseWindow(1, 1, ScreenWidth, ScreenHeight);
+  MouseWindow(ScreenRect);
   Video().textAttr = 0x17;
   ClearScreen();
   app::ResetSettings();

@@ -7,7 +7,7 @@
 
 namespace vedo::platform {
 
-EditorField PlaceEditorField(std::string_view prompt, int row, int column, int maxLength) {
+EditorField PlaceEditorField(std::string_view prompt, int column, int row, int maxLength) {
   const Rect interior = CurrentWindowInterior();
   EditorField field;
   field.row = interior.top + row - 1;

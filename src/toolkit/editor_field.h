@@ -18,8 +18,8 @@ struct EditorField {
   int visibleWidth = 0;   // field cells inside the window
 };
 
-// Row and column are an interior position of the current window.
-EditorField PlaceEditorField(std::string_view prompt, int row, int column, int maxLength);
+// Column and row are an interior position of the current window.
+EditorField PlaceEditorField(std::string_view prompt, int column, int row, int maxLength);
 
 void DrawEditorPrompt(const EditorField& field, std::string_view prompt, std::uint8_t attr);
 // The visible cells of the field: text from firstShown on, blanks after it;

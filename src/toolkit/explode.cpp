@@ -23,7 +23,7 @@ Rect StepRect(Rect rect, int k, int n) {
 }
 
 void DrawStep(Rect step, const ExplodeStyle& style) {
-  FillRect(step.left, step.top, step.right, step.bottom, Cell{' ', style.fillAttr});
+  FillRect(step, Cell{' ', style.fillAttr});
   if (step.width() >= 2 && step.height() >= 2) DrawFrame(step, style.frame, style.frameAttr);
 }
 

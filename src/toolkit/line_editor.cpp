@@ -46,12 +46,12 @@ class EditorSession {
 
 }  // namespace
 
-void LineEditor(std::string_view prompt, int row, int column, int maxLength,
+void LineEditor(std::string_view prompt, int column, int row, int maxLength,
                 std::uint8_t promptAttr, std::uint8_t textAttr, std::uint8_t ctrlAttr,
                 bool& escaped, std::string& text) {
   const EditorSession session;
   maxLength = std::clamp(maxLength, 0, 255);
-  const EditorField field = PlaceEditorField(prompt, row, column, maxLength);
+  const EditorField field = PlaceEditorField(prompt, column, row, maxLength);
   DrawEditorPrompt(field, prompt, promptAttr);
 
   LineEdit edit = StartLineEdit(text, static_cast<std::size_t>(maxLength));

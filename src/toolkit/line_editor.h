@@ -15,7 +15,7 @@ namespace vedo::platform {
 // trailing blanks; Esc or Ctrl-Break gives the old text back unchanged and
 // sets escaped. Prompt and field stay on the screen; the cursor's position
 // and shape are as before the call. The prompt and the text are CP866.
-void LineEditor(std::string_view prompt, int row, int column, int maxLength,
+void LineEditor(std::string_view prompt, int column, int row, int maxLength,
                 std::uint8_t promptAttr, std::uint8_t textAttr, std::uint8_t ctrlAttr,
                 bool& escaped, std::string& text);
 

@@ -41,8 +41,8 @@ std::optional<std::int16_t> ParseWholeNumber(std::string_view text) {
 void ShowInvalidNumber(const EditorField& field, std::uint8_t attr) {
   const int right = field.visibleWidth > 0 ? field.fieldColumn + field.visibleWidth - 1
                                            : field.promptColumn + field.promptVisible - 1;
-  const ScreenArea beneath = SaveArea(field.promptColumn, field.row, right, field.row);
-  FillRect(field.promptColumn, field.row, right, field.row, Cell{' ', attr});
+  const ScreenArea beneath = SaveArea({field.promptColumn, field.row, right, field.row});
+  FillRect({field.promptColumn, field.row, right, field.row}, Cell{' ', attr});
   const int room = right - field.promptColumn + 1;
   PutText(kInvalidNumber.substr(0, static_cast<std::size_t>(std::max(room, 0))), field.promptColumn,
           field.row, attr);
@@ -52,16 +52,16 @@ void ShowInvalidNumber(const EditorField& field, std::uint8_t attr) {
 
 }  // namespace
 
-void NumberEditor(std::string_view prompt, int row, int column, int width, std::uint8_t promptAttr,
+void NumberEditor(std::string_view prompt, int column, int row, int width, std::uint8_t promptAttr,
                   std::uint8_t textAttr, std::int16_t low, std::int16_t high, bool& escaped,
                   std::int16_t& number) {
   width = std::clamp(width, 0, 255);
-  const EditorField field = PlaceEditorField(prompt, row, column, width);
+  const EditorField field = PlaceEditorField(prompt, column, row, width);
   const bool beepOnly = static_cast<int>(prompt.size()) + width + 1 <= kBeepOnlyWidth;
   const std::string original = std::to_string(number);
   std::string text = original;
   for (;;) {
-    LineEditor(prompt, row, column, width, promptAttr, textAttr, textAttr, escaped, text);
+    LineEditor(prompt, column, row, width, promptAttr, textAttr, textAttr, escaped, text);
     if (escaped) {
       DrawEditorText(field, original, 0, textAttr, textAttr);
       return;

@@ -12,7 +12,7 @@ namespace vedo::platform {
 // number is then unchanged and shown again). A rejected text beeps when
 // prompt and field are at most 32 cells wide together, otherwise a message
 // over them waits for a key; editing then resumes with the rejected text.
-void NumberEditor(std::string_view prompt, int row, int column, int width, std::uint8_t promptAttr,
+void NumberEditor(std::string_view prompt, int column, int row, int width, std::uint8_t promptAttr,
                   std::uint8_t textAttr, std::int16_t low, std::int16_t high, bool& escaped,
                   std::int16_t& number);
 

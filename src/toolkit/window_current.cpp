@@ -15,7 +15,7 @@ void SetCurrentWindow(FramedWindow* window) {
 }
 
 Rect CurrentWindowInterior() {
-  return current ? current->Interior() : Rect{1, 1, ScreenWidth, ScreenHeight};
+  return current ? current->Interior() : ScreenRect;
 }
 
 }  // namespace vedo::platform

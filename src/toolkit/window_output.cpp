@@ -22,7 +22,7 @@ void ScrollArea(const Rect& area, int lines, std::uint8_t attr) {
   for (int row = area.top; row + lines <= area.bottom; ++row)
     for (int column = area.left; column <= area.right; ++column)
       video.at(column, row) = video.at(column, row + lines);
-  FillRect(area.left, area.bottom - lines + 1, area.right, area.bottom, Cell{' ', attr});
+  FillRect({area.left, area.bottom - lines + 1, area.right, area.bottom}, Cell{' ', attr});
 }
 
 void LineFeed(const Rect& area) {
@@ -82,7 +82,7 @@ int WhereY() {
   return Video().cursorRow - CurrentWindowInterior().top + 1;
 }
 
-void WindowWrite(std::string_view text, int row, int column, std::uint8_t attr) {
+void WindowWrite(std::string_view text, int column, int row, std::uint8_t attr) {
   const Rect area = CurrentWindowInterior();
   if (row < 1 || row > area.height()) return;
   for (const char c : text) {
@@ -94,11 +94,11 @@ void WindowWrite(std::string_view text, int row, int column, std::uint8_t attr) 
   }
 }
 
-void ScreenWrite(std::string_view text, int row, int column, std::uint8_t attr) {
+void ScreenWrite(std::string_view text, int column, int row, std::uint8_t attr) {
   PutText(text, column, row, attr);
 }
 
-void ScreenRecolour(int count, int row, int column, std::uint8_t attr) {
+void ScreenRecolour(int count, int column, int row, std::uint8_t attr) {
   if (row < 1 || row > ScreenHeight) return;
   for (int c = std::max(column, 1); c < column + count && c <= ScreenWidth; ++c)
     Video().at(c, row).attr = attr;
@@ -110,7 +110,7 @@ void WindowScrollUp(int lines) {
 
 void WindowClear() {
   const Rect area = CurrentWindowInterior();
-  FillRect(area.left, area.top, area.right, area.bottom, Cell{' ', Video().textAttr});
+  FillRect(area, Cell{' ', Video().textAttr});
   Video().cursorColumn = area.left;
   Video().cursorRow = area.top;
 }

@@ -18,10 +18,10 @@ int WhereY();
 // Straight into the cells, without moving the cursor: at an interior
 // position of the current window (cut at its right edge), or at an absolute
 // screen position.
-void WindowWrite(std::string_view text, int row, int column, std::uint8_t attr);
-void ScreenWrite(std::string_view text, int row, int column, std::uint8_t attr);
+void WindowWrite(std::string_view text, int column, int row, std::uint8_t attr);
+void ScreenWrite(std::string_view text, int column, int row, std::uint8_t attr);
 // Sets the attribute of count cells from an absolute position.
-void ScreenRecolour(int count, int row, int column, std::uint8_t attr);
+void ScreenRecolour(int count, int column, int row, std::uint8_t attr);
 void WindowScrollUp(int lines);
 // Clears the interior in the text attribute; cursor to its top-left.
 void WindowClear();

@@ -120,9 +120,7 @@ bool WindowShow(FramedWindow& window) {
   if (DrawsFrame(window))
     WindowReframe(window.rect, window.frame, window.frameAttr, window.headerAttr, window.header);
   const Rect interior = window.Interior();
-  if (window.flags & WindowClearInterior)
-    FillRect(interior.left, interior.top, interior.right, interior.bottom,
-             Cell{' ', window.windowAttr});
+  if (window.flags & WindowClearInterior) FillRect(interior, Cell{' ', window.windowAttr});
   windows::DrawShadow(window);
   window.shown = true;
 

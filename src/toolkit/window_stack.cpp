@@ -6,13 +6,8 @@ namespace {
 
 FramedWindow* top = nullptr;
 
-bool Inside(const Rect& rect, int column, int row) {
-  return column >= rect.left && column <= rect.right && row >= rect.top && row <= rect.bottom;
-}
-
 bool Inside(const ScreenArea& area, int column, int row) {
-  return !area.empty() && column >= area.left && column <= area.right && row >= area.top &&
-         row <= area.bottom;
+  return !area.empty() && area.rect().Contains(column, row);
 }
 
 Cell& SavedAt(FramedWindow& window, int column, int row) {
@@ -22,8 +17,7 @@ Cell& SavedAt(FramedWindow& window, int column, int row) {
 }
 
 bool Overlap(const ScreenArea& area, const Rect& rect) {
-  return !area.empty() && area.left <= rect.right && rect.left <= area.right &&
-         area.top <= rect.bottom && rect.top <= area.bottom;
+  return !area.empty() && platform::Overlap(area.rect(), rect);
 }
 
 // Gives back one cell that the window covers: the value it saved goes to
@@ -46,7 +40,7 @@ void LiftCell(FramedWindow& window, int column, int row) {
 CellPart PartOf(const FramedWindow& window, int column, int row) {
   if (!Inside(window.beneath, column, row)) return CellPart::Outside;
   const Rect& r = window.rect;
-  if (Inside(r, column, row)) return CellPart::Body;
+  if (r.Contains(column, row)) return CellPart::Body;
   if (!window.HasShadow()) return CellPart::Corner;
   const bool belowRow = row == r.bottom + 1 && column >= r.left + 2 && column <= r.right + 2;
   const bool rightColumns = column > r.right && row >= r.top + 1 && row <= r.bottom;
@@ -55,8 +49,8 @@ CellPart PartOf(const FramedWindow& window, int column, int row) {
 
 void PushWindow(FramedWindow& window) {
   const Rect& r = window.rect;
-  window.beneath = window.HasShadow() ? SaveArea(r.left, r.top, r.right + 2, r.bottom + 1)
-                                      : SaveArea(r.left, r.top, r.right, r.bottom);
+  window.beneath =
+      window.HasShadow() ? SaveArea({r.left, r.top, r.right + 2, r.bottom + 1}) : SaveArea(r);
   window.below = top;
   window.above = nullptr;
   if (top) top->above = &window;

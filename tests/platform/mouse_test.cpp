@@ -176,7 +176,7 @@ TEST_F(MouseTest, AChordDoesNotOutliveTheEventHandler) {
 
 TEST_F(MouseTest, MouseWindowConfinesThePointer) {
   MouseGotoXY(1, 1);
-  MouseWindow(10, 5, 20, 15);
+  MouseWindow({10, 5, 20, 15});
   EXPECT_EQ(MouseColumn(), 10);
   EXPECT_EQ(MouseRow(), 5);
 
@@ -196,7 +196,7 @@ TEST_F(MouseTest, MouseWindowConfinesThePointer) {
 
 TEST_F(MouseTest, ButtonWordsCarryTheConfinedPosition) {
   EnableMouseEvents();
-  MouseWindow(10, 5, 20, 15);
+  MouseWindow({10, 5, 20, 15});
   console.Click(2, 2);
   EXPECT_EQ(ReadKeyOrButton(), keys::MouseLeft);
   EXPECT_EQ(MouseLastColumn(), 10);
@@ -204,7 +204,7 @@ TEST_F(MouseTest, ButtonWordsCarryTheConfinedPosition) {
 }
 
 TEST_F(MouseTest, MouseWindowStaysOnTheScreen) {
-  MouseWindow(-5, 0, 200, 99);
+  MouseWindow({-5, 0, 200, 99});
   MouseGotoXY(200, 99);
   EXPECT_EQ(MouseColumn(), ScreenWidth);
   EXPECT_EQ(MouseRow(), ScreenHeight);

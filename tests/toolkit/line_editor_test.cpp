@@ -58,7 +58,7 @@ TEST_P(LineEditorKeys, EditsText) {
       console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - kFieldColumn; }, K(c.endKey)});
   std::string text = Utf8ToCp866(c.start);
   bool escaped = !c.escaped;
-  LineEditor(kPrompt, kRow, kColumn, c.maxLength, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor(kPrompt, kColumn, kRow, c.maxLength, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   EXPECT_EQ(text, Utf8ToCp866(c.expected));
   EXPECT_EQ(escaped, c.escaped);
   if (c.cursor >= 0) {
@@ -188,7 +188,7 @@ class LineEditorScreen : public testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    FillRect(1, 1, ScreenWidth, ScreenHeight, Cell{'#', 0x07});
+    FillRect(ScreenRect, Cell{'#', 0x07});
   }
   void TearDown() override {
     SetCurrentWindow(nullptr);
@@ -223,7 +223,7 @@ TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
                 T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
-  LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   // The field is left showing the text given back.
   ExpectField(kRow, kColumn, kPrompt, "Bob", 11);
 }
@@ -232,7 +232,7 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
   InputScript script(console, {T("Bob"), K(Esc)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   ExpectField(kRow, kColumn, kPrompt, "Man", 11);
 }
 
@@ -241,7 +241,7 @@ TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
       console, {Keys({CtrlChar('P'), CtrlChar('A'), "b", CtrlChar('P'), CtrlChar('Z'), Enter})});
   std::string text;
   bool escaped = false;
-  LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   EXPECT_EQ(text,
             "\x01"
             "b\x1A");
@@ -261,7 +261,7 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   InputScript script(console, {K(Enter)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kPrompt, 2, 3, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor(kPrompt, 3, 2, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   ExpectField(7, 13, kPrompt, "Man", 11);
 }
 
@@ -285,7 +285,7 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
                                K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor("P:", 1, 35, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor("P:", 35, 1, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   EXPECT_EQ(text, "abcdef");
   EXPECT_EQ(RowText(6, 45, 6), "P:abc#");
 }
@@ -296,7 +296,7 @@ TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
   InputScript script(console, {record, K(Ins), record, K(Ins), record, K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
   EXPECT_EQ(shapes, (std::vector{CursorShape::Insert, CursorShape::Normal, CursorShape::Insert}));
 }
 
@@ -312,7 +312,7 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
                        {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
-    LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
     EXPECT_FALSE(breakCheckedWhileEditing);
     EXPECT_TRUE(CheckBreak);
     EXPECT_EQ(Video().cursorColumn, 40);
@@ -333,7 +333,7 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
     InputScript script(console, {T("ab"), C(10, 10), C(12, 12, RightButton), T("c"), K(Enter)});
     std::string text;
     bool escaped = false;
-    LineEditor(kPrompt, kRow, kColumn, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(MouseEventsEnabled(), eventsOn);
     EXPECT_FALSE(KeyOrButtonPressed());

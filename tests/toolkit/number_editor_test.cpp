@@ -46,7 +46,7 @@ TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   for (const auto word : c.keys) console.Key(word);
   std::int16_t number = kStartNumber;
   bool escaped = !c.escaped;
-  NumberEditor(" ", 7, 60, 5, 0x70, 0x70, 1, 5000, escaped, number);
+  NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped, number);
   EXPECT_EQ(number, c.number);
   EXPECT_EQ(escaped, c.escaped);
   EXPECT_EQ(console.BeepCount(), c.beeps);
@@ -115,7 +115,7 @@ TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
     InputScript script(console, {K(CtrlChar('Y')), T(e.text), K(Enter), K(Esc)});
     std::int16_t number = 99;
     bool escaped = false;
-    NumberEditor(" ", 3, 10, 6, 0x70, 0x70, e.low, e.high, escaped, number);
+    NumberEditor(" ", 10, 3, 6, 0x70, 0x70, e.low, e.high, escaped, number);
     EXPECT_EQ(escaped, !e.accepted);
     EXPECT_EQ(number, e.accepted ? e.number : 99);
     EXPECT_EQ(console.BeepCount() - beepsBefore, e.accepted ? 0u : 1u);
@@ -126,7 +126,7 @@ class NumberEditorMessage : public testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    FillRect(1, 1, ScreenWidth, ScreenHeight, Cell{'#', 0x07});
+    FillRect(ScreenRect, Cell{'#', 0x07});
   }
 };
 
@@ -144,7 +144,7 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
                                K('x'), [&] { restoredRow = RowText(10, 1, 45); }, K(Esc)});
   std::int16_t number = kStartNumber;
   bool escaped = false;
-  NumberEditor(kWidePrompt, 10, 2, 5, 0x1E, 0x30, 1, 5000, escaped, number);
+  NumberEditor(kWidePrompt, 2, 10, 5, 0x1E, 0x30, 1, 5000, escaped, number);
 
   EXPECT_EQ(messageRow, "#Invalid number. Press any key...          ##");
   // The key that ends the message is not typed: the rejected text is back.
@@ -169,7 +169,7 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
         {T("0"), K(Enter), [&] { sawMessage = RowText(12, 1, 7) == "Invalid"; }, K(Esc), K(Esc)});
     std::int16_t number = kStartNumber;
     bool escaped = false;
-    NumberEditor(prompt, 12, 1, 5, 0x70, 0x70, 1, 5000, escaped, number);
+    NumberEditor(prompt, 1, 12, 5, 0x70, 0x70, 1, 5000, escaped, number);
     const bool wide = promptLength + 5 + 1 > 32;
     EXPECT_EQ(sawMessage, wide);
     EXPECT_EQ(console.BeepCount() - beepsBefore, wide ? 0u : 1u);

@@ -30,8 +30,8 @@ class WindowOutputTest : public testing::ConsoleTest {
                              kFrameAttr, ""));
     ASSERT_TRUE(WindowShow(*window));
     WindowWrite("AAAAA", 1, 1, 0x21);
-    WindowWrite("BBBBB", 2, 1, 0x22);
-    WindowWrite("CCCCC", 3, 1, 0x23);
+    WindowWrite("BBBBB", 1, 2, 0x22);
+    WindowWrite("CCCCC", 1, 3, 0x23);
   }
 
   static std::string InteriorRow(int row) {
@@ -149,7 +149,7 @@ class WindowWriteTest : public WindowOutputTest,
 TEST_P(WindowWriteTest, CutAtTheInteriorsEdgesWithoutMovingTheCursor) {
   const CellWriteCase& c = GetParam();
   GotoXY(2, 3);
-  WindowWrite("xyzuvw", c.row, c.column, 0x4F);
+  WindowWrite("xyzuvw", c.column, c.row, 0x4F);
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(InteriorRow(row), c.rows[row - 1]) << "row " << row;
   EXPECT_EQ(WhereX(), 2);
   EXPECT_EQ(WhereY(), 3);
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(WindowOutputTest, WindowWriteUsesTheGivenAttribute) {
-  WindowWrite("xy", 2, 4, 0x4F);
+  WindowWrite("xy", 4, 2, 0x4F);
   EXPECT_EQ(AttrAt(13, 7), 0x22);
   EXPECT_EQ(AttrAt(14, 7), 0x4F);
   EXPECT_EQ(AttrAt(15, 7), 0x4F);
@@ -267,7 +267,7 @@ TEST_F(ScreenOutputTest, ScreenWriteIsAbsoluteAndCutAtTheEdge) {
   ASSERT_TRUE(WindowCreate(window, {10, 5, 20, 10}, WindowAllFlags, 0x30, 0x30, 0x30, ""));
   ASSERT_TRUE(WindowShow(*window));
   GotoXY(2, 2);
-  ScreenWrite("abcdef", 3, 77, 0x4F);
+  ScreenWrite("abcdef", 77, 3, 0x4F);
   EXPECT_EQ(Video().at(76, 3), BusyCell(76, 3));
   for (int column = 77; column <= 80; ++column)
     EXPECT_EQ(Video().at(column, 3), (Cell{static_cast<std::uint8_t>('a' + column - 77), 0x4F}));
@@ -278,14 +278,14 @@ TEST_F(ScreenOutputTest, ScreenWriteIsAbsoluteAndCutAtTheEdge) {
 
 TEST_F(ScreenOutputTest, RecolourChangesOnlyAttributesUpToTheEdge) {
   GotoXY(5, 5);
-  ScreenRecolour(6, 3, 77, 0x71);
+  ScreenRecolour(6, 77, 3, 0x71);
   for (int column = 76; column <= 80; ++column) {
     EXPECT_EQ(CharAt(column, 3), BusyCell(column, 3).ch);
     EXPECT_EQ(AttrAt(column, 3), column >= 77 ? 0x71 : BusyCell(column, 3).attr);
   }
   EXPECT_EQ(Video().at(1, 4), BusyCell(1, 4));
-  ScreenRecolour(1, 26, 1, 0x71);
-  ScreenRecolour(0, 4, 1, 0x71);
+  ScreenRecolour(1, 1, 26, 0x71);
+  ScreenRecolour(0, 1, 4, 0x71);
   EXPECT_EQ(Video().at(1, 4), BusyCell(1, 4));
   EXPECT_EQ(WhereX(), 5);
 }
