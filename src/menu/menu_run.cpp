@@ -1,7 +1,7 @@
-// RunMenu: the user's next choice, and closing the menu's levels.
+#include "menu/menu_run.h"
+
 #include <new>
 
-#include "menu/menu.h"
 #include "menu/menu_actions.h"
 #include "menu/menu_draw.h"
 #include "menu/menu_engine.h"
@@ -150,6 +150,11 @@ MenuChoice Run(MenuTree& menu) {
 }
 
 }  // namespace
+
+void ResetSelections(MenuTree& menu) {
+  if (MenuBuildFailed) return;
+  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.first.get(); });
+}
 
 MenuChoice RunMenu(MenuTree& menu) {
   if (MenuBuildFailed || !menu.root) return {0, 0};
