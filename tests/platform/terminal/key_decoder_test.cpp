@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
+#include "platform/key_words.h"
 
 namespace vedo::platform::terminal {
 namespace {
