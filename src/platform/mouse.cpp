@@ -1,7 +1,6 @@
 #include "platform/mouse.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "platform/input.h"
 #include "platform/mouse_state.h"
