@@ -13,8 +13,8 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
-#include "platform/window.h"
 #include "results/list_results.h"
+#include "toolkit/window.h"
 
 namespace {
 

@@ -7,16 +7,8 @@
 
 namespace vedo::platform {
 
-namespace {
-HaltHandler handler = nullptr;
-}
-
-void SetHaltHandler(HaltHandler newHandler) {
-  handler = newHandler;
-}
-
 void Halt(int exitCode, std::string_view note) {
-  if (handler) handler(exitCode);
+  RunHaltHandler(exitCode);
   CurrentConsole().Shutdown();
   if (!note.empty()) {
     std::fwrite(note.data(), 1, note.size(), stdout);
@@ -30,7 +22,7 @@ void RunError(int code) {
 }
 
 void RunError(int code, std::string_view reason) {
-  if (handler) handler(code);
+  RunHaltHandler(code);
   CurrentConsole().Shutdown();
   if (reason.empty())
     std::fprintf(stderr, "Runtime error %d\n", code);

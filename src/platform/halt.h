@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/halt_handler.h"  // SetHaltHandler, HaltRequest for tests
+
 namespace vedo::platform {
 
 // Ends the program with this exit code after the console is given back;
@@ -13,12 +15,5 @@ namespace vedo::platform {
 // The same with the reason after the number on the one line:
 // "Runtime error N: reason".
 [[noreturn]] void RunError(int code, std::string_view reason);
-
-// Tests replace the ending with one that throws HaltRequest.
-struct HaltRequest {
-  int exitCode;
-};
-using HaltHandler = void (*)(int exitCode);
-void SetHaltHandler(HaltHandler handler);
 
 }  // namespace vedo::platform

@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "app/problem_box.h"
+#include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
-#include "platform/window.h"
 #include "results/register_file.h"
 #include "results/result_record.h"
-#include "shell/problem_box.h"
+#include "toolkit/window.h"
 
 namespace vedo::results {
 
@@ -45,7 +46,7 @@ std::string RecordLine(const ResultRecord& record) {
 void WriteRecordLine(const ResultRecord& record) {
   WriteText("\r\n");
   const std::string line = RecordLine(record);
-  WindowWrite(line, WhereY(), 1, Video().textAttr);
+  WindowWrite(line, 1, WhereY(), Video().textAttr);
   GotoXY(static_cast<int>(line.size()) + 1, WhereY());
 }
 
@@ -54,7 +55,7 @@ void WriteRecordLine(const ResultRecord& record) {
 void ListResults() {
   RecordFile file;
   if (file.Open(RegisterFileName, ResultRecordSize) != IoOk) {
-    shell::ProblemBox(shell::ResultsRegisterMissing);
+    app::ProblemBox(app::ResultsRegisterMissing);
     return;
   }
   std::unique_ptr<FramedWindow> window;
@@ -71,8 +72,8 @@ void ListResults() {
   }
   if (const IoCode code = file.Close(); code != IoOk) EndWithRegisterFailure({code, "closing"});
 
-  WindowWrite(std::string_view(&kRecordMarker, 1), 2, 1, kMarkerAttr);
-  shell::WaitForUser();
+  WindowWrite(std::string_view(&kRecordMarker, 1), 1, 2, kMarkerAttr);
+  app::WaitForUser();
   WindowClose(window);
 }
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "app/problem_box.h"
+#include "app/settings.h"
 #include "platform/cp866.h"
-#include "platform/line_editor.h"
 #include "results/exercise_stats.h"
 #include "results/register_file.h"
 #include "results/result_record.h"
-#include "shell/problem_box.h"
-#include "shell/settings.h"
+#include "toolkit/line_editor.h"
 
 namespace vedo::results {
 
@@ -20,12 +20,12 @@ namespace {
 // The prompt on the bottom row of the screen; it stays there afterwards.
 // True when the user accepted a name.
 bool AskForName() {
-  std::string name = shell::UserName;
+  std::string name = app::UserName;
   bool escaped = false;
-  LineEditor("Ваше имя : "_cp, 25, 50, NameCapacity, 0x30, 0x30, 0x7C, escaped, name);
+  LineEditor("Ваше имя : "_cp, 50, 25, NameCapacity, 0x30, 0x30, 0x7C, escaped, name);
   if (escaped) return false;
-  shell::UserName = name;
-  shell::NameEntered = true;
+  app::UserName = name;
+  app::NameEntered = true;
   return true;
 }
 
@@ -33,12 +33,12 @@ bool AskForName() {
 
 void RegisterResult() {
   if (!ExerciseStats.ResultAvailable) {
-    shell::ProblemBox(shell::NoResultYet);
+    app::ProblemBox(app::NoResultYet);
     return;
   }
-  if (!shell::NameEntered && !AskForName()) return;
+  if (!app::NameEntered && !AskForName()) return;
   const RegisterFailure failure =
-      AddToRegister(RegisterFileName, CurrentResultRecord(shell::UserName, ExerciseStats));
+      AddToRegister(RegisterFileName, CurrentResultRecord(app::UserName, ExerciseStats));
   if (failure.code != IoOk) EndWithRegisterFailure(failure);
 }
 

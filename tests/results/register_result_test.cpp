@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/io_codes.h"
 #include "platform/mouse.h"
 #include "results/register_screen_test.h"
 #include "results/register_test_records.h"
-#include "shell/settings.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 
@@ -75,7 +75,7 @@ TEST_F(RegisterResultTest, WithoutAResultOnlyTheProblemBoxShows) {
                        }),
             K(keys::Enter)});
   EXPECT_FALSE(std::filesystem::exists("vedo.res"));
-  EXPECT_FALSE(shell::NameEntered);
+  EXPECT_FALSE(app::NameEntered);
 }
 
 TEST_F(RegisterResultTest, TheFirstRegistrationAsksForTheNameAndCreatesTheFile) {
@@ -88,8 +88,8 @@ TEST_F(RegisterResultTest, TheFirstRegistrationAsksForTheNameAndCreatesTheFile) 
             T(Utf8ToCp866("Петя")), Checkpoint("typed", [] { ExpectPrompt("Петя"); }),
             K(keys::Enter)});
   EXPECT_EQ(Register(), Filed(Utf8ToCp866("Петя")));
-  EXPECT_EQ(shell::UserName, Utf8ToCp866("Петя"));
-  EXPECT_TRUE(shell::NameEntered);
+  EXPECT_EQ(app::UserName, Utf8ToCp866("Петя"));
+  EXPECT_TRUE(app::NameEntered);
   ExpectPrompt("Петя");  // the prompt line stays
 }
 
@@ -104,7 +104,7 @@ class NameEntryTest : public RegisterResultTest, public ::testing::WithParamInte
 TEST_P(NameEntryTest, FilesTheAcceptedName) {
   Register({Keys(GetParam().keys)});
   EXPECT_EQ(Register(), Filed(GetParam().filed));
-  EXPECT_EQ(shell::UserName, GetParam().filed);
+  EXPECT_EQ(app::UserName, GetParam().filed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RegisterResultTest, EscRegistersNothingAndTheNextRegistrationAsksAgain) {
   Register({T("Bob"), K(keys::Esc)});
   EXPECT_FALSE(std::filesystem::exists("vedo.res"));
-  EXPECT_FALSE(shell::NameEntered);
-  EXPECT_EQ(shell::UserName, "Man");
+  EXPECT_FALSE(app::NameEntered);
+  EXPECT_EQ(app::UserName, "Man");
   ExpectPrompt("Man");
 
   Register({Checkpoint("asked again", [] { ExpectPrompt("Man"); }), T("Ann"), K(keys::Enter)});
@@ -147,15 +147,15 @@ TEST_F(RegisterResultTest, TheMouseHasNoEffectAtThePrompt) {
 
 TEST_F(RegisterResultTest, TheFullRegisterRuleAppliesToTheRegisteredResult) {
   files.WriteFile("vedo.res", NumberedRecords(1, 10, 299));
-  shell::NameEntered = true;
-  shell::UserName = "Top";
+  app::NameEntered = true;
+  app::UserName = "Top";
   Register({});
   EXPECT_EQ(Register(), Filed("Top") + NumberedRecords(3, 10, 299) + Filed("Top"));
 }
 
 TEST_F(RegisterResultTest, AFileFailureEndsWithTheRunTimeErrorOfItsCode) {
   std::filesystem::create_directory("vedo.res");
-  shell::NameEntered = true;
+  app::NameEntered = true;
   try {
     RegisterResult();
     FAIL() << "the program went on";

@@ -3,12 +3,12 @@
 // current one, where the register file lives.
 #pragma once
 
+#include "app/settings.h"
 #include "platform/screen.h"
-#include "platform/window.h"
 #include "results/exercise_stats.h"
-#include "shell/settings.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
+#include "toolkit/window.h"
 
 namespace vedo::results::testing {
 
@@ -16,7 +16,7 @@ class RegisterScreenTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    shell::ResetSettings();
+    app::ResetSettings();
     ResetExerciseStats();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();

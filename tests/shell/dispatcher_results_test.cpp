@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "app/settings.h"
 #include "results/exercise_stats.h"
 #include "results/register_screen_test.h"
 #include "shell/dispatcher.h"
-#include "shell/settings.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 
@@ -42,7 +42,7 @@ TEST_F(DispatcherResultsTest, RegisterThenListTheResult) {
                 CarryOut(53);
                 return 0;
               });
-  EXPECT_EQ(UserName, "Ann");
+  EXPECT_EQ(app::UserName, "Ann");
 }
 
 }  // namespace
