@@ -21,7 +21,7 @@ using namespace platform::literals;
 namespace {
 
 constexpr std::size_t kFieldWidth = 10;
-// The С of "Cлова" is a Latin C.
+// The first letter of "Cлова" is a Latin C.
 constexpr std::string_view kHeader = "  Имя      Очки    Cлова/мин    Ошибки "_cp;
 constexpr char kRecordMarker = 0x13;
 constexpr std::uint8_t kMarkerAttr = 0x34;
