@@ -167,6 +167,20 @@ TEST_F(RegisterFileTest, ALinkedRegisterIsUpdatedInPlace) {
   }
 }
 
+// A name so long that no temporary name fits beside it: the file is
+// created, appended to and rewritten in place.
+TEST_F(RegisterFileTest, WhereNoTemporaryFileCanBeMadeTheRegisterIsUpdatedInPlace) {
+  const std::string name = Path(std::string(250, 'v'));
+  std::string expected;
+  for (int n = 1; n <= 11; ++n) {
+    const RegisterFailure failure = AddToRegister(
+        name, Result("r" + std::to_string(n), 100, static_cast<std::uint16_t>(n), -n));
+    ASSERT_EQ(failure.code, IoOk) << failure.doing;
+  }
+  EXPECT_EQ(ReadFile(std::string(250, 'v')), Numbered(1) + NumberedRecords(3, 11));
+  EXPECT_EQ(Names().size(), 1u);
+}
+
 // A file size limit stands in for a full disk: writing the new version
 // fails, and the register is left exactly as it was.
 class FullDiskTest : public RegisterFileTest {
