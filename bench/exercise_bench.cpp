@@ -13,8 +13,8 @@
 #include "platform/scripted_console.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/screen_writer.h"
-#include "platform/window.h"
 #include "results/exercise_stats.h"
+#include "toolkit/window.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class ExerciseScreen {
  private:
   void ShowLine() {
     sample.Activate();
-    platform::WindowWrite(kLine, sample.Row(), 1, SampleTextAttr);
+    platform::WindowWrite(kLine, 1, sample.Row(), SampleTextAttr);
   }
 
   std::unique_ptr<platform::FramedWindow> keyboard;

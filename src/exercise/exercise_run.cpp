@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/problem_box.h"
+#include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "exercise/figures.h"
 #include "exercise/keyboard_picture.h"
@@ -12,8 +14,6 @@
 #include "platform/timer.h"
 #include "results/exercise_stats.h"
 #include "results/results_window.h"
-#include "shell/problem_box.h"
-#include "shell/settings.h"
 
 namespace vedo::exercise {
 
@@ -68,30 +68,30 @@ void Open(TextPane& pane, const Rect& place, std::string_view header) {
 void RunExercise(std::string_view fileName) {
   ExerciseFile file;
   if (!OpenExerciseFile(file, fileName)) {
-    shell::ProblemBox(shell::ExerciseFileProblem);
+    app::ProblemBox(app::ExerciseFileProblem);
     return;
   }
   ResetFigures();
 
   std::unique_ptr<FramedWindow> keyboard;
-  if (shell::Settings.ShowKeyboard)
+  if (app::Settings.ShowKeyboard)
     keyboard = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top);
   TextPane typing;
   TextPane sample;
   Open(typing, TypingPlace, " Окно вводимого текста "_cp);
   Open(sample, SamplePlace, SampleHeader(fileName));
 
-  const std::uint16_t linesSkipped = LinesSkippedFor(shell::CurrentCommand);
+  const std::uint16_t linesSkipped = LinesSkippedFor(app::CurrentCommand);
   const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
   std::uint16_t lineCounter = 0;
-  while (!AtEndOfExerciseFile(file) && lineCounter <= shell::Settings.LinesPerExercise &&
+  while (!AtEndOfExerciseFile(file) && lineCounter <= app::Settings.LinesPerExercise &&
          !ExerciseStats.StopRequested) {
     ++lineCounter;
     const PreparedLine line =
-        PrepareLine(ReadExerciseLine(file, linesSkipped), shell::Settings.LowerCaseText, textWidth);
+        PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
     ExerciseStats.WordCount += line.wordCount;
     sample.Activate();
-    WindowWrite(line.text, sample.Row(), 1, SampleTextAttr);
+    WindowWrite(line.text, 1, sample.Row(), SampleTextAttr);
     ExerciseStats.ElapsedSeconds += TypeLine(line.text, sample, typing);
     sample.NewLine();
     typing.NewLine();

@@ -1,8 +1,8 @@
 #include "exercise/keyboard_picture.h"
 
+#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
-#include "shell/settings.h"
 
 namespace vedo::exercise {
 
@@ -27,8 +27,8 @@ std::unique_ptr<FramedWindow> OpenKeyboardPicture(int left, int top) {
     Halt(0);
   window->frame = DoubleLineFrame;
   if (!WindowShow(*window)) Halt(0);
-  const auto rows = KeyboardRows(shell::Settings.RussianText);
-  for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], row, 2, kKeyboardAttr);
+  const auto rows = KeyboardRows(app::Settings.RussianText);
+  for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], 2, row, kKeyboardAttr);
   return window;
 }
 

@@ -1,10 +1,10 @@
 #include "exercise/keystroke_check.h"
 
+#include "app/settings.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "platform/timer.h"
 #include "results/exercise_stats.h"
-#include "shell/settings.h"
 
 namespace vedo::exercise {
 
@@ -32,9 +32,9 @@ void CheckKeystroke(std::uint8_t expected, TextPane& echo) {
       return;
     }
     if (key == expected) break;
-    if (shell::Settings.ErrorBell) platform::ShortBeep();
+    if (app::Settings.ErrorBell) platform::ShortBeep();
     CountError(expected);
-    if (shell::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
+    if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
   }
   echo.PutChar(expected, MarkerAttr);
 }

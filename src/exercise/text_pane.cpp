@@ -44,13 +44,13 @@ void TextPane::Wrap() {
 
 void TextPane::Recolour(int column, int row, std::uint8_t attr) const {
   const Rect interior = window_->Interior();
-  ScreenRecolour(1, interior.top + row - 1, interior.left + column - 1, attr);
+  ScreenRecolour(1, interior.left + column - 1, interior.top + row - 1, attr);
 }
 
 void TextPane::PutChar(std::uint8_t ch, std::uint8_t attr) {
   Wrap();
   const char text = static_cast<char>(ch);
-  WindowWrite({&text, 1}, row_, column_, attr);
+  WindowWrite({&text, 1}, column_, row_, attr);
   ++column_;
 }
 

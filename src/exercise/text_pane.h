@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace vedo::exercise {
 

@@ -5,13 +5,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/problem_box.h"
+#include "app/settings.h"
+#include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/screen.h"
-#include "platform/window.h"
 #include "results/exercise_stats.h"
-#include "shell/problem_box.h"
-#include "shell/settings.h"
+#include "toolkit/window.h"
 
 namespace vedo::results {
 
@@ -59,7 +60,7 @@ void WriteFigures() {
 
 // One column a letter, A..Z or А..Я, with its bar above it.
 void DrawChart(std::uint16_t maximum) {
-  const bool russian = shell::Settings.RussianText;
+  const bool russian = app::Settings.RussianText;
   const int letters = russian ? 32 : 26;
   const std::uint8_t firstLetter = russian ? 0x80 : 'A';
   for (int i = 0; i < letters; ++i) {
@@ -100,7 +101,7 @@ int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
 
 void ShowResults() {
   if (!ExerciseStats.ResultAvailable) {
-    shell::ProblemBox(shell::NoResultYet);
+    app::ProblemBox(app::NoResultYet);
     return;
   }
   std::unique_ptr<FramedWindow> results =
@@ -110,14 +111,14 @@ void ShowResults() {
   const std::uint16_t maximum =
       *std::max_element(ExerciseStats.ErrorTally.begin(), ExerciseStats.ErrorTally.end());
   if (maximum == 0) {
-    shell::WaitForUser();
+    app::WaitForUser();
     WindowClose(results);
     return;
   }
   std::unique_ptr<FramedWindow> chart =
       ShowWindow(kChartPlace, 0x30, 0x33, 0x74, " Частота ошибок по символам "_cp);
   DrawChart(maximum);
-  shell::WaitForUser();
+  app::WaitForUser();
   WindowClose(chart);
   WindowClose(results);
 }

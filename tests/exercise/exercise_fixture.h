@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings.h"
 #include "results/exercise_stats.h"
-#include "shell/settings.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +17,7 @@ class ExerciseTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    shell::ResetSettings();
+    app::ResetSettings();
     results::ResetExerciseStats();
     files.Enter();
   }

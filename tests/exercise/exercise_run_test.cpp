@@ -10,11 +10,11 @@
 #include "platform/screen.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/screen_writer.h"
-#include "platform/window.h"
 #include "support/busy_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/virtual_terminal.h"
+#include "toolkit/window.h"
 
 namespace vedo::exercise {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(ExerciseRunTest, TheWorkedExampleGives60WordsAMinuteAnd500Points) {
     EXPECT_EQ(CharAt(11, 20), ' ');
   }));
   steps.push_back(K(keys::Enter));
-  shell::Settings.RussianText = false;
+  app::Settings.RussianText = false;
   Run("job1a.eng", std::move(steps));
   EXPECT_EQ(ExerciseStats.TypedChars, 500);
   EXPECT_EQ(ExerciseStats.WordCount, 100);
@@ -140,9 +140,9 @@ TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
 }
 
 TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
-  shell::Settings.ShowKeyboard = false;
-  shell::Settings.LowerCaseText = false;
-  shell::Settings.RussianText = false;
+  app::Settings.ShowKeyboard = false;
+  app::Settings.LowerCaseText = false;
+  app::Settings.RussianText = false;
   WriteLines("job3c.eng", {"ab{c}"});
   Run("job3c.eng", {T("a"),
                     Checkpoint("capitals expected",
@@ -166,7 +166,7 @@ class LineLimitTest : public ExerciseRunTest,
 
 TEST_P(LineLimitTest, PresentsUpToTheLimitPlusOneLines) {
   const LineLimitCase& c = GetParam();
-  shell::Settings.LinesPerExercise = static_cast<std::int16_t>(c.linesPerExercise);
+  app::Settings.LinesPerExercise = static_cast<std::int16_t>(c.linesPerExercise);
   WriteLines("job1b.rus", std::vector<std::string>(c.fileLines, "w"));
   Run("job1b.rus",
       {T(std::string(c.presented, 'w')), ResultsShownWith(c.presented), K(keys::Enter)});
@@ -248,7 +248,7 @@ TEST_F(ExerciseRunTest, TheSkipOfCommand123RunsBeforeEveryLine) {
   std::vector<std::string> lines;
   for (int i = 0; i < 60; ++i) lines.push_back(std::string(1, static_cast<char>('!' + i)));
   WriteLines("job2b.rus", lines);
-  shell::CurrentCommand = 123;
+  app::CurrentCommand = 123;
   // Lines 26 and 52, then an empty line where the skip ran out.
   Run("job2b.rus", {T(":T"), ResultsShownWith(2), K(keys::Enter)});
   EXPECT_EQ(ExerciseStats.TypedChars, 2);

@@ -24,7 +24,7 @@ class KeyboardPictureTest : public ExerciseTest,
 
 TEST_P(KeyboardPictureTest, ShowsTheRowsOfTheLanguageInADoubleFrame) {
   const PictureCase& c = GetParam();
-  shell::Settings.RussianText = c.russian;
+  app::Settings.RussianText = c.russian;
   const auto busy = vedo::testing::FillBusyScreen();
   std::unique_ptr<platform::FramedWindow> picture = OpenKeyboardPicture(45, 1);
   EXPECT_EQ(RowText(1, 45, 25), "╔═══════════════════════╗");

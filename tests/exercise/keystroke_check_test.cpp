@@ -44,8 +44,8 @@ constexpr std::uint8_t Cp(std::string_view oneLetter) {
 
 TEST_P(KeystrokeCheckTest, CountsTalliesSoundsAndEchoes) {
   const KeystrokeCase& c = GetParam();
-  shell::Settings.ShowWrongChars = c.showWrongChars;
-  shell::Settings.ErrorBell = c.errorBell;
+  app::Settings.ShowWrongChars = c.showWrongChars;
+  app::Settings.ErrorBell = c.errorBell;
   TextPane pane;
   pane.Open(10, 15, 75, 22, "");
   for (const std::uint16_t word : c.typed) console.Key(word);

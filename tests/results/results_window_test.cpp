@@ -4,15 +4,15 @@
 
 #include <string>
 
+#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
-#include "platform/window.h"
 #include "results/exercise_stats.h"
-#include "shell/settings.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "toolkit/window.h"
 
 namespace vedo::results {
 namespace {
@@ -29,7 +29,7 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    shell::ResetSettings();
+    app::ResetSettings();
     ResetExerciseStats();
     ExerciseStats.ResultAvailable = true;
     ExerciseStats.TypedChars = 500;
@@ -118,7 +118,7 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
 }
 
 TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {
-  shell::Settings.RussianText = false;
+  app::Settings.RussianText = false;
   ExerciseStats.ErrorTally[0] = 2;   // A and А together
   ExerciseStats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
   Show([] {

@@ -6,17 +6,17 @@
 #include <cctype>
 #include <tuple>
 
+#include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "platform/window.h"
 #include "results/exercise_stats.h"
-#include "shell/settings.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/temp_dir.h"
+#include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {
@@ -41,7 +41,7 @@ class ProgramTest : public vedo::testing::ConsoleTest {
     platform::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
     help::ResetHelpForTests();
-    ResetSettings();
+    app::ResetSettings();
     results::ResetExerciseStats();
     WriteExerciseFiles();
   }
@@ -63,7 +63,7 @@ class ProgramTest : public vedo::testing::ConsoleTest {
 
   // One line an exercise, so a test types little.
   static Check OneLineExercises() {
-    return Checkpoint("one line", [] { Settings.LinesPerExercise = 0; });
+    return Checkpoint("one line", [] { app::Settings.LinesPerExercise = 0; });
   }
 
   vedo::testing::TempDir files;
@@ -115,37 +115,37 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
 }
 
 TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
-  EXPECT_EQ(
-      Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
-           Checkpoint("first toggle taken once",
-                      [] {
-                        EXPECT_FALSE(Settings.RussianText);
-                        EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
-                        EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
-                        EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
-                      }),
-           K(Enter),
-           Checkpoint("taken twice",
-                      [] {
-                        EXPECT_TRUE(Settings.RussianText);
-                        EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
-                      }),
-           Keys({Down, Down, Down, Enter}),
-           Checkpoint("keyboard toggled",
-                      [] {
-                        EXPECT_FALSE(Settings.ShowKeyboard);
-                        EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
-                      }),
-           Keys({Down, Blank}),
-           Checkpoint("blank on a toggle takes it too", [] { EXPECT_TRUE(Settings.ErrorBell); }),
-           Keys({Up, Up, Up, "О"_cp}),
-           Checkpoint("letter О takes the wrong-characters toggle",
-                      [] {
-                        EXPECT_FALSE(Settings.ShowWrongChars);
-                        EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
-                      }),
-           Keys({Esc, Right, Right, Right, Esc})}),
-      0);
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
+                 Checkpoint("first toggle taken once",
+                            [] {
+                              EXPECT_FALSE(app::Settings.RussianText);
+                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
+                              EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
+                              EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
+                            }),
+                 K(Enter),
+                 Checkpoint("taken twice",
+                            [] {
+                              EXPECT_TRUE(app::Settings.RussianText);
+                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
+                            }),
+                 Keys({Down, Down, Down, Enter}),
+                 Checkpoint("keyboard toggled",
+                            [] {
+                              EXPECT_FALSE(app::Settings.ShowKeyboard);
+                              EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
+                            }),
+                 Keys({Down, Blank}),
+                 Checkpoint("blank on a toggle takes it too",
+                            [] { EXPECT_TRUE(app::Settings.ErrorBell); }),
+                 Keys({Up, Up, Up, "О"_cp}),
+                 Checkpoint("letter О takes the wrong-characters toggle",
+                            [] {
+                              EXPECT_FALSE(app::Settings.ShowWrongChars);
+                              EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
+                            }),
+                 Keys({Esc, Right, Right, Right, Esc})}),
+            0);
 }
 
 TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
@@ -164,14 +164,14 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
            Keys({Backspace, Enter}),
            Checkpoint("500 accepted; only the bar remains",
                       [] {
-                        EXPECT_EQ(Settings.LinesPerExercise, 500);
+                        EXPECT_EQ(app::Settings.LinesPerExercise, 500);
                         ExpectOnlyTopBar();
                         EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
                       }),
            Keys({Down, "Ч"_cp, "7", Esc}),
            Checkpoint("still 500 after Esc",
                       [] {
-                        EXPECT_EQ(Settings.LinesPerExercise, 500);
+                        EXPECT_EQ(app::Settings.LinesPerExercise, 500);
                         ExpectOnlyTopBar();
                       }),
            T("В"_cp)}),
@@ -206,14 +206,14 @@ TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
                  Checkpoint("English terms",
                             [] {
-                              EXPECT_FALSE(Settings.RussianText);
+                              EXPECT_FALSE(app::Settings.RussianText);
                               EXPECT_EQ(RowText(6, 33, 19), " Файл JOBLANGU.ENG ");
                               EXPECT_EQ(RowText(2, 47, 8), " Q W E R");
                             }),
                  K(Esc), T("П"_cp),
                  Checkpoint("Russian free text",
                             [] {
-                              EXPECT_TRUE(Settings.RussianText);
+                              EXPECT_TRUE(app::Settings.RussianText);
                               EXPECT_EQ(RowText(6, 34, 18), " Файл JOBTEXT.RUS ");
                               EXPECT_EQ(RowText(2, 47, 8), "Й Ц У К ");
                             }),
@@ -225,7 +225,7 @@ TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({Right, Esc}),
                  Checkpoint("Esc on an entry with a submenu does nothing",
                             [] {
-                              EXPECT_EQ(CurrentCommand, 10);
+                              EXPECT_EQ(app::CurrentCommand, 10);
                               ExpectOnlyTopBar();
                               EXPECT_EQ(AttrAt(18, 2), 0x4F);
                             }),
@@ -240,7 +240,7 @@ TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp), K(Esc),
                  Checkpoint("terms taken",
                             [] {
-                              EXPECT_EQ(CurrentCommand, 15);
+                              EXPECT_EQ(app::CurrentCommand, 15);
                               EXPECT_EQ(AttrAt(17, 11), 0x1F) << "Языковые термины still selected";
                               EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
                             }),
@@ -308,10 +308,12 @@ TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercis
   std::transform(header.begin(), header.end(), header.begin(), [](char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   });
-  std::vector<Step> steps = {
-      HelpProblemShown(), K(Enter),
-      OneLineExercises(), Checkpoint("language", [russian] { Settings.RussianText = russian; }),
-      T("У"_cp),          T(platform::Utf8ToCp866(row.keys))};
+  std::vector<Step> steps = {HelpProblemShown(),
+                             K(Enter),
+                             OneLineExercises(),
+                             Checkpoint("language", [russian] { app::Settings.RussianText = russian; }),
+                             T("У"_cp),
+                             T(platform::Utf8ToCp866(row.keys))};
   for (int i = 0; i < row.downs; ++i) steps.push_back(K(Down));
   steps.push_back(K(Enter));
   steps.push_back(T("x"));
@@ -331,7 +333,7 @@ TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercis
   }));
   steps.push_back(K(Enter));
   steps.push_back(Checkpoint("row submenu closed", [&row] {
-    EXPECT_EQ(CurrentCommand, row.code);
+    EXPECT_EQ(app::CurrentCommand, row.code);
     EXPECT_EQ(AttrAt(17, row.exercisesRow), 0x1F) << "row entry selected";
     for (int r = 8; r <= 15; ++r) EXPECT_EQ(AttrAt(8, r), 0x17) << "row " << r;
     EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
