@@ -147,6 +147,16 @@ def prepare(line):
     return line
 
 
+def to_capital(char):
+    """The program's capital of one code page 866 character."""
+    code = char.encode("cp866")[0]
+    if 0x61 <= code <= 0x7F or 0xA0 <= code <= 0xAF:
+        code -= 0x20
+    elif 0xE0 <= code <= 0xEF:
+        code -= 0x50
+    return bytes([code]).decode("cp866")
+
+
 def presented(lines, skip, count=DEFAULT_LINES):
     """Line numbers (from 1) and lines an exercise presents."""
     step = skip + 1
@@ -201,6 +211,17 @@ class ExerciseTextTest(unittest.TestCase):
                     self.assertEqual(prepare(line), line, f"{where} changes when prepared")
                     self.assertTrue(all(ord(c) >= 32 for c in line), f"{where} has a control character")
                     self.assertLessEqual(len(line), PANE_WIDTH, f"{where} is cut by the pane")
+
+    def test_capitals_mode_changes_only_the_letters(self):
+        # With capitals on, every character is shown through the program's
+        # capital mapping; it must give the capital of a letter and leave
+        # every other character as it is (it would turn "{" into "[" and
+        # leave "ё" small).
+        for name in FILES:
+            with self.subTest(file=name):
+                for number, line in enumerate(file_lines(name), 1):
+                    odd = sorted({c for c in line if to_capital(c) != c.upper()})
+                    self.assertFalse(odd, f"line {number} {line!r}")
 
     def test_the_default_line_limit_finds_a_line_every_time(self):
         for exercise in EXERCISES:
