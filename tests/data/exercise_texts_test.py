@@ -23,40 +23,33 @@ DATA = None  # set from the command line
 PANE_WIDTH = 63  # characters the sample pane shows of a line
 DEFAULT_LINES = 51  # the default line limit of 50 presents one line more
 
-ROWS = {
-    "rus": ("фывапролджэ", "йцукенгшщзхъ", "ячсмитьбю.,"),
-    "eng": ("asdfghjkl;'", "qwertyuiop[]", "zxcvbnm,./"),
-}
+# The three letter rows, as the row exercises name their keys.
+RU_MIDDLE, RU_UPPER, RU_LOWER = "фывапролджэ", "йцукенгшщзхъ", "ячсмитьбю.,"
+EN_MIDDLE, EN_UPPER, EN_LOWER = "asdfghjkl;'", "qwertyuiop[]", "zxcvbnm,./"
 
-
-def middle_plus(language, upper="", lower=""):
-    middle = ROWS[language][0]
-    return middle + upper + lower
-
-
-# Keys of the row exercises, each written out in full.
+# Every key of every row exercise, earlier rows included.
 KEYS = {
     "rus": {
         111: "фываолдж",
-        112: middle_plus("rus"),
-        121: middle_plus("rus", "кенг"),
-        122: middle_plus("rus", "укенгш"),
-        123: middle_plus("rus", "цукенгшщ"),
-        124: middle_plus("rus", ROWS["rus"][1]),
-        131: middle_plus("rus", ROWS["rus"][1], "мить"),
-        132: middle_plus("rus", ROWS["rus"][1], "чсмитьбю"),
-        133: middle_plus("rus", ROWS["rus"][1], ROWS["rus"][2]),
+        112: RU_MIDDLE,
+        121: RU_MIDDLE + "кенг",
+        122: RU_MIDDLE + "укенгш",
+        123: RU_MIDDLE + "цукенгшщ",
+        124: RU_MIDDLE + RU_UPPER,
+        131: RU_MIDDLE + RU_UPPER + "мить",
+        132: RU_MIDDLE + RU_UPPER + "чсмитьбю",
+        133: RU_MIDDLE + RU_UPPER + RU_LOWER,
     },
     "eng": {
         111: "asdfjkl;",
-        112: middle_plus("eng"),
-        121: middle_plus("eng", "rtyu"),
-        122: middle_plus("eng", "ertyui"),
-        123: middle_plus("eng", "wertyuio"),
-        124: middle_plus("eng", ROWS["eng"][1]),
-        131: middle_plus("eng", ROWS["eng"][1], "vbnm"),
-        132: middle_plus("eng", ROWS["eng"][1], "xcvbnm,."),
-        133: middle_plus("eng", ROWS["eng"][1], ROWS["eng"][2]),
+        112: EN_MIDDLE,
+        121: EN_MIDDLE + "rtyu",
+        122: EN_MIDDLE + "ertyui",
+        123: EN_MIDDLE + "wertyuio",
+        124: EN_MIDDLE + EN_UPPER,
+        131: EN_MIDDLE + EN_UPPER + "vbnm",
+        132: EN_MIDDLE + EN_UPPER + "xcvbnm,.",
+        133: EN_MIDDLE + EN_UPPER + EN_LOWER,
     },
 }
 RUSSIAN_LETTERS = "абвгдежзийклмнопрстуфхцчшщъыьэюя"
@@ -209,7 +202,8 @@ class ExerciseTextTest(unittest.TestCase):
                     where = f"line {number} {line!r}"
                     self.assertTrue(line, f"line {number} is empty")
                     self.assertEqual(prepare(line), line, f"{where} changes when prepared")
-                    self.assertTrue(all(ord(c) >= 32 for c in line), f"{where} has a control character")
+                    self.assertTrue(all(ord(c) >= 32 for c in line),
+                                    f"{where} has a control character")
                     self.assertLessEqual(len(line), PANE_WIDTH, f"{where} is cut by the pane")
 
     def test_capitals_mode_changes_only_the_letters(self):
@@ -288,7 +282,7 @@ class ExerciseTextTest(unittest.TestCase):
                 sentences = re.split(r"(?<=[.!?])\"? ", text)
                 self.assertGreater(len(sentences), DEFAULT_LINES // 2)
                 for sentence in sentences:
-                    first = next(c for c in sentence if c.isalpha())
+                    first = next((c for c in sentence if c.isalpha()), "")
                     self.assertTrue(first.isupper(), sentence)
 
 
