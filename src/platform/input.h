@@ -2,6 +2,7 @@
 // filled from the console's events.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vedo::platform {
@@ -9,9 +10,17 @@ namespace vedo::platform {
 // Scan codes and key words the program names.
 inline constexpr std::uint16_t CtrlBreakKey = 0x0000;  // the BIOS puts a zero word in the buffer
 
+// Keys typed ahead that the buffer holds, as on the PC; keys beyond are
+// dropped. Ctrl-Break always gets in: it empties the buffer first.
+inline constexpr std::size_t KeyBufferSize = 15;
+
 // Takes the console's events into the key buffer and the mouse state; waits
-// at most timeoutMs for the first one (negative: without limit, 0: not at all).
+// at most timeoutMs for the first one (negative: without limit, 0: not at
+// all), then takes whatever else has been typed ahead.
 void PumpInput(int timeoutMs);
+// Takes what has been typed ahead without waiting for more, as the keyboard
+// interrupt would while the program is busy (called at every pause).
+void TakeTypeAhead();
 
 // BIOS keyboard.
 bool KeyPressed();

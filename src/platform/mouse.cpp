@@ -11,6 +11,9 @@ namespace vedo::platform {
 
 namespace {
 
+// Button key words waiting to be read, bounded as the key buffer is.
+constexpr std::size_t kPressQueueSize = KeyBufferSize;
+
 struct ButtonPress {
   std::uint16_t key;
   int column, row;
@@ -31,6 +34,11 @@ struct MouseState {
 };
 
 MouseState mouse;
+
+void QueuePress(std::uint16_t key) {
+  if (mouse.presses.size() < kPressQueueSize)
+    mouse.presses.push_back({key, mouse.column, mouse.row});
+}
 
 }  // namespace
 
@@ -120,12 +128,12 @@ void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
     return;
   }
   if (mouse.mode == MouseButtonMode::Immediate) {
-    if (pressed) mouse.presses.push_back({MouseButtonKey(buttons), mouse.column, mouse.row});
+    if (pressed) QueuePress(MouseButtonKey(buttons));
     return;
   }
   if (std::popcount(buttons) > std::popcount(mouse.chord)) mouse.chord = buttons;
   if (buttons == 0 && mouse.chord != 0) {
-    mouse.presses.push_back({MouseButtonKey(mouse.chord), mouse.column, mouse.row});
+    QueuePress(MouseButtonKey(mouse.chord));
     mouse.chord = 0;
   }
 }

@@ -26,6 +26,8 @@ class TerminalConsole final : public Console {
 
   void Present() override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
+  // Everything the terminal holds has arrived.
+  std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
   std::uint32_t Ticks() override;
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
