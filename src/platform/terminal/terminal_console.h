@@ -37,7 +37,6 @@ class TerminalConsole final : public Console {
 
  private:
   void UpdateSize();
-  void Send(const std::string& bytes);
   // Waits at most timeoutMs (negative: without limit) for input or a repaint
   // request; false when the time ran out.
   bool Wait(int timeoutMs);
