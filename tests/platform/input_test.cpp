@@ -140,6 +140,15 @@ TEST_F(InputTest, CtrlBreakGetsThroughAFullBuffer) {
   }
 }
 
+TEST_F(InputTest, CtrlBreakEmptiesTheBufferAsOnThePC) {
+  CheckBreak = false;
+  console.Paste({InputEvent::Key(0x1E61), InputEvent::Key(0x3062), InputEvent::Key(CtrlBreakKey),
+                 InputEvent::Key(0x2E63)});
+  EXPECT_EQ(ReadKeyWord(), CtrlBreakKey);
+  EXPECT_EQ(ReadKeyWord(), 0x2E63);
+  EXPECT_FALSE(KeyBuffered());
+}
+
 // Keys a test scripts are typed one at a time as the program asks, so a
 // long script is no paste.
 TEST_F(InputTest, ScriptedKeysAreTypedAsTheProgramAsks) {
