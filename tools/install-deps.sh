@@ -5,7 +5,8 @@
 #
 #   tools/install-deps.sh [--dry-run] [build] [test] [fuzz]
 #
-# build  compiler, CMake, Ninja and the headers the build needs (always)
+# build  compiler, CMake, Ninja, Python (the layer check) and the headers the
+#        build needs (always)
 # test   also tmux, for the end-to-end tests
 # fuzz   also clang, for the fuzz targets
 # --dry-run  prints the command it would run (or why it cannot), installs
@@ -41,6 +42,7 @@ check() {
   need_command g++ g++
   need_command cmake cmake
   need_command ninja ninja-build
+  need_command python3 python3
   need_header ncursesw/curses.h libncurses-dev
   need_header gtest/gtest.h libgtest-dev
   need_header gmock/gmock.h libgmock-dev

@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace vedo::platform {
+#include "platform/key_words.h"  // keys::CtrlBreak
 
-// Scan codes and key words the program names.
-inline constexpr std::uint16_t CtrlBreakKey = 0x0000;  // the BIOS puts a zero word in the buffer
+namespace vedo::platform {
 
 // Keys typed ahead that the buffer holds, as on the PC; keys beyond are
 // dropped. Ctrl-Break always gets in: it empties the buffer first.

@@ -13,9 +13,9 @@ fail() {
   FAILED=1
 }
 
-ALL_COMMANDS="g++ cmake ninja tmux clang++ apt-get"
+ALL_COMMANDS="g++ cmake ninja python3 tmux clang++ apt-get"
 ALL_HEADERS="ncursesw/curses.h gtest/gtest.h gmock/gmock.h benchmark/benchmark.h"
-BUILD_PACKAGES="g++ cmake ninja-build libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev"
+BUILD_PACKAGES="g++ cmake ninja-build python3 libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev"
 INSTALL="env DEBIAN_FRONTEND=noninteractive apt-get install -y -q"
 
 # machine UID COMMANDS HEADERS: a fresh fake machine with these commands on

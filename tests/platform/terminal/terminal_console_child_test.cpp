@@ -170,7 +170,7 @@ TEST_F(ConsoleInChildTest, NonBlockingTerminalLosesNoOutput) {
     TellReady();
     for (int frame = 0; frame < kFrames; ++frame) {
       const std::uint8_t attr = frame % 2 ? 0x4F : 0x17;
-      FillRect(1, 1, ScreenWidth, ScreenHeight,
+      FillRect({1, 1, ScreenWidth, ScreenHeight},
                Cell{static_cast<std::uint8_t>(0x80 + frame % 32), attr});
       console.Present();
     }
