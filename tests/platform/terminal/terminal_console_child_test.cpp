@@ -162,32 +162,38 @@ TEST_F(ConsoleInChildTest, ContinuedAfterAStopTheTerminalIsTheProgramsAgain) {
 }
 
 // Another program on the terminal has left it non-blocking and nobody
-// reads for a while: every frame and the whole restore still arrive.
+// reads for a while: every frame and the whole restore still arrive, at a
+// normal end and when a signal ends the program.
 TEST_F(ConsoleInChildTest, NonBlockingTerminalLosesNoOutput) {
   constexpr int kFrames = 64;
-  ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
-    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
-    TellReady();
-    for (int frame = 0; frame < kFrames; ++frame) {
-      const std::uint8_t attr = frame % 2 ? 0x4F : 0x17;
-      FillRect({1, 1, ScreenWidth, ScreenHeight},
-               Cell{static_cast<std::uint8_t>(0x80 + frame % 32), attr});
-      console.Present();
-    }
-  }));
-  std::this_thread::sleep_for(1s);
-  const int status = Finish();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  VirtualTerminal terminal(80, 25);
-  terminal.Feed(sent);
-  // The last frame: "Я" (0x9F) in bright white on red everywhere.
-  for (int row = 0; row < ScreenHeight; ++row)
-    for (int column = 0; column < ScreenWidth; ++column) {
-      ASSERT_EQ(terminal.at(column, row).glyph, "Я") << column << "," << row;
-      ASSERT_EQ(terminal.at(column, row).background, 41) << column << "," << row;
-    }
-  EXPECT_EQ(terminal.modes, (std::set<int>{7, 25}));
-  EXPECT_TRUE(sent.ends_with("\x1b[?1049l")) << "the restore was cut off";
+  for (const int ending : {0, SIGTERM}) {
+    SCOPED_TRACE(ending ? strsignal(ending) : "normal end");
+    ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
+      fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+      TellReady();
+      for (int frame = 0; frame < kFrames; ++frame) {
+        const std::uint8_t attr = frame % 2 ? 0x4F : 0x17;
+        FillRect({1, 1, ScreenWidth, ScreenHeight},
+                 Cell{static_cast<std::uint8_t>(0x80 + frame % 32), attr});
+        console.Present();
+      }
+      if (ending) raise(ending);
+    }));
+    std::this_thread::sleep_for(1s);
+    const int status = Finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (ending ? 128 + ending : 0)) << status;
+    VirtualTerminal terminal(80, 25);
+    terminal.Feed(sent);
+    // The last frame: "Я" (0x9F) in bright white on red everywhere.
+    for (int row = 0; row < ScreenHeight; ++row)
+      for (int column = 0; column < ScreenWidth; ++column) {
+        ASSERT_EQ(terminal.at(column, row).glyph, "Я") << column << "," << row;
+        ASSERT_EQ(terminal.at(column, row).background, 41) << column << "," << row;
+      }
+    EXPECT_EQ(terminal.modes, (std::set<int>{7, 25}));
+    EXPECT_TRUE(sent.ends_with("\x1b[?1049l")) << "the restore was cut off";
+    sent.clear();
+  }
 }
 
 // A terminal that takes nothing more at all cannot keep the program from
