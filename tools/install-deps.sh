@@ -79,13 +79,15 @@ if [ "$dry_run" = 1 ]; then
 fi
 
 echo "install-deps: installing ${missing[*]}" >&2
-"${update[@]}"
-"${install[@]}"
+if ! "${update[@]}" || ! "${install[@]}"; then
+  echo "install-deps: apt-get failed; install ${missing[*]} yourself and run make again" >&2
+  exit 1
+fi
 
-still=("${missing[@]}")
+wanted=("${missing[@]}")
 check
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: still missing after apt-get: ${missing[*]}" >&2
   exit 1
 fi
-echo "install-deps: installed ${still[*]}" >&2
+echo "install-deps: installed ${wanted[*]}" >&2

@@ -125,5 +125,13 @@ run
 [ "$RC" = 1 ] || fail "exit code $RC, expected 1"
 grep -q "still missing after apt-get: cmake" <<<"$OUT" || fail "no word of what is missing: $OUT"
 
+CASE="apt-get fails"
+machine 0 "$(without "$ALL_COMMANDS" cmake apt-get)" "$ALL_HEADERS"
+printf '#!/bin/sh\nexit 100\n' >"$WORK/bin/apt-get"
+chmod +x "$WORK/bin/apt-get"
+run
+[ "$RC" = 1 ] || fail "exit code $RC, expected 1"
+grep -q "apt-get failed; install cmake yourself" <<<"$OUT" || fail "no word of the failure: $OUT"
+
 if [ "$FAILED" != 0 ]; then exit 1; fi
 echo "install-deps test passed"
