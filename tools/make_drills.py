@@ -3,10 +3,10 @@
 
 Each drill exercise teaches a few new keys on top of the keys of the
 exercises before it. A drill line is a run of short pseudo-words in which
-the new keys come most often, or a line of repeated pairs that move a
-finger between a new key and its home key. The output is fixed by the
-seeds below, so running the script again gives the same files; the files
-are committed and the build only converts them.
+the new keys come most often, or a line of short repeated words of one
+new key and one earlier key, for the finger's way out and back. Every file
+has a seed of its own, so running the script again gives the same files;
+the files are committed and the build only converts them.
 
 Two files are shared by several exercises that skip a fixed number of
 lines before each line they present: the upper-row file (every 26th and
@@ -24,10 +24,6 @@ import sys
 LINE_LIMIT = 63  # what the sample pane shows of a line
 PRESENTED = 51  # lines an exercise presents with the default line limit
 SHORTEST_LINE = 44
-
-MIDDLE = {"rus": "фывапролджэ", "eng": "asdfghjkl;'"}
-UPPER = {"rus": "йцукенгшщзхъ", "eng": "qwertyuiop[]"}
-LOWER = {"rus": "ячсмитьбю.,", "eng": "zxcvbnm,./"}
 
 # Keys each drill exercise adds; every exercise also has all keys of the
 # exercises before it in this list.
@@ -53,7 +49,7 @@ FILES = [
     ("job3a", [(131, 0)]),
     ("job3b", [(132, 0), (133, 40)]),
 ]
-UNSHARED_LINES = 120
+UNSHARED_LINES = 120  # more than the default needs, for a raised line limit
 
 VOWELS = set("аоыэуеяию" + "aeiouy")
 SIGNS = set("ьъ")  # only after a consonant, never first
@@ -107,14 +103,16 @@ class Drill:
         new_letters = [k for k in new if k not in MARKS]
         old_letters = [k for k in letters if k not in new]
         self.new_letters = new_letters
-        # With nothing earlier to practise, every key counts as new.
         self.new_deck = Deck(new_letters, rng)
         self.old_deck = Deck(old_letters, rng)
+        # The first exercise has nothing earlier: all its keys are new.
         self.has_old = bool(old_letters) and bool(new_letters)
         self.new_marks = [m for m in new if m in MARKS]
         self.old_marks = [m for m in keys if m in MARKS and m not in new]
 
-    def letter(self, deck, previous):
+    def letter(self, deck, previous, strict=False):
+        """A key from the deck that may follow the previous one; vowels and
+        consonants alternate where the deck allows, always when strict."""
         vowel_next = previous is None or previous not in VOWELS
 
         def fits(key):
@@ -122,6 +120,8 @@ class Drill:
                 return False  # doubled keys are for the pair lines
             if key in SIGNS:
                 return previous is not None and previous not in VOWELS | SIGNS
+            if strict and (key in VOWELS) != vowel_next:
+                return False
             return not (previous is None and key == "ы")
 
         def prefer(key):
@@ -132,15 +132,19 @@ class Drill:
     def group(self):
         """A pseudo-word of two to six letters with at least one new key."""
         length = self.rng.choice([2, 3, 3, 4, 4, 4, 5, 5, 6])
-        share = 0.55 if self.has_old else 1.0
+        share = 0.8 if self.has_old else 1.0
         word, fresh = "", 0
         for position in range(length):
             previous = word[-1] if word else None
-            want_new = not self.has_old or self.rng.random() < share or (
-                position == length - 1 and fresh == 0)
-            deck = self.new_deck if want_new else self.old_deck
-            key = self.letter(deck, previous) or self.letter(
-                self.old_deck if want_new else self.new_deck, previous)
+            forced = position == length - 1 and fresh == 0
+            key = None
+            if not self.has_old or forced:
+                key = self.letter(self.new_deck, previous)
+            elif self.rng.random() < share:
+                # A new key only where it keeps the word pronounceable.
+                key = self.letter(self.new_deck, previous, strict=True)
+            key = key or self.letter(self.old_deck, previous) or self.letter(
+                self.new_deck, previous)
             if key is None:
                 break
             fresh += key in self.new_letters
@@ -190,6 +194,8 @@ class Drill:
                 for p in patterns]
 
     def line(self, pairs):
+        """One drill line of words, a little shorter than the pane allows
+        and of varying length."""
         target = self.rng.randint(SHORTEST_LINE, LINE_LIMIT)
         text, words = "", []
         while True:
