@@ -3,10 +3,10 @@
 
 Each drill exercise teaches a few new keys on top of the keys of the
 exercises before it. A drill line is a run of short pseudo-words in which
-the new keys come most often, or a line of repeated pairs that move a
-finger between a new key and its home key. The output is fixed by the
-seeds below, so running the script again gives the same files; the files
-are committed and the build only converts them.
+the new keys come most often, or a line of short repeated words of one
+new key and one earlier key, for the finger's way out and back. Every file
+has a seed of its own, so running the script again gives the same files;
+the files are committed and the build only converts them.
 
 Two files are shared by several exercises that skip a fixed number of
 lines before each line they present: the upper-row file (every 26th and
@@ -24,10 +24,6 @@ import sys
 LINE_LIMIT = 63  # what the sample pane shows of a line
 PRESENTED = 51  # lines an exercise presents with the default line limit
 SHORTEST_LINE = 44
-
-MIDDLE = {"rus": "фывапролджэ", "eng": "asdfghjkl;'"}
-UPPER = {"rus": "йцукенгшщзхъ", "eng": "qwertyuiop[]"}
-LOWER = {"rus": "ячсмитьбю.,", "eng": "zxcvbnm,./"}
 
 # Keys each drill exercise adds; every exercise also has all keys of the
 # exercises before it in this list.
@@ -53,7 +49,7 @@ FILES = [
     ("job3a", [(131, 0)]),
     ("job3b", [(132, 0), (133, 40)]),
 ]
-UNSHARED_LINES = 120
+UNSHARED_LINES = 120  # more than the default needs, for a raised line limit
 
 VOWELS = set("аоыэуеяию" + "aeiouy")
 SIGNS = set("ьъ")  # only after a consonant, never first
@@ -107,9 +103,9 @@ class Drill:
         new_letters = [k for k in new if k not in MARKS]
         old_letters = [k for k in letters if k not in new]
         self.new_letters = new_letters
-        # With nothing earlier to practise, every key counts as new.
         self.new_deck = Deck(new_letters, rng)
         self.old_deck = Deck(old_letters, rng)
+        # The first exercise has nothing earlier: all its keys are new.
         self.has_old = bool(old_letters) and bool(new_letters)
         self.new_marks = [m for m in new if m in MARKS]
         self.old_marks = [m for m in keys if m in MARKS and m not in new]
@@ -198,6 +194,8 @@ class Drill:
                 for p in patterns]
 
     def line(self, pairs):
+        """One drill line of words, a little shorter than the pane allows
+        and of varying length."""
         target = self.rng.randint(SHORTEST_LINE, LINE_LIMIT)
         text, words = "", []
         while True:

@@ -22,7 +22,8 @@ using namespace platform::literals;
 using results::ExerciseStats;
 
 std::string SampleHeader(std::string_view fileName) {
-  std::string header(" Файл "_cp);
+  constexpr std::string_view prefix = " Файл "_cp;
+  std::string header(prefix);
   for (const char c : fileName)
     header += static_cast<char>(ToCapital(static_cast<std::uint8_t>(c)));
   header += ' ';

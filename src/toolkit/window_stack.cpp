@@ -35,14 +35,9 @@ void LiftCell(FramedWindow& window, int column, int row) {
   Video().at(column, row) = value;
 }
 
-bool AreasOverlap(const ScreenArea& a, const ScreenArea& b) {
-  return !a.empty() && !b.empty() && a.left <= b.right && b.left <= a.right && a.top <= b.bottom &&
-         b.top <= a.bottom;
-}
-
 bool AnyAboveTouches(const FramedWindow& window) {
   for (const FramedWindow* upper = window.above; upper; upper = upper->above)
-    if (AreasOverlap(upper->beneath, window.beneath)) return true;
+    if (Overlap(upper->beneath, window.beneath.rect())) return true;
   return false;
 }
 
