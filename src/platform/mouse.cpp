@@ -78,6 +78,10 @@ void MouseWindow(int left, int top, int right, int bottom) {
   MouseGotoXY(mouse.column, mouse.row);
 }
 
+MouseArea CurrentMouseWindow() {
+  return {mouse.left, mouse.top, mouse.right, mouse.bottom};
+}
+
 bool MouseButtonDown() {
   if (!MousePresent()) return false;
   PumpInput(0);

@@ -41,6 +41,10 @@ int MouseRow();
 void MouseGotoXY(int column, int row);
 // The rectangle the pointer stays in (1-based, inclusive).
 void MouseWindow(int left, int top, int right, int bottom);
+struct MouseArea {
+  int left, top, right, bottom;
+};
+MouseArea CurrentMouseWindow();
 // Whether any button is held now.
 bool MouseButtonDown();
 // The same from what has been taken in already; no input is read.

@@ -12,6 +12,7 @@ inline constexpr std::uint16_t Backspace = 0x0E08, CtrlBackspace = 0x0E7F;
 inline constexpr std::uint16_t F1 = 0x3B00, F2 = 0x3C00;
 inline constexpr std::uint16_t Up = 0x4800, Down = 0x5000, Left = 0x4B00, Right = 0x4D00;
 inline constexpr std::uint16_t Home = 0x4700, End = 0x4F00, Ins = 0x5200, Del = 0x5300;
+inline constexpr std::uint16_t PgUp = 0x4900, PgDn = 0x5100, AltF1 = 0x6800;
 inline constexpr std::uint16_t CtrlLeft = 0x7300, CtrlRight = 0x7400, CtrlEnd = 0x7500,
                                CtrlHome = 0x7700;
 
