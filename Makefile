@@ -42,8 +42,8 @@ bench: all
 
 # Every fuzz target for FUZZ_SECONDS each; needs clang.
 fuzz:
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_fuzz
 	for target in $(FUZZ_BUILD)/bin/*_fuzz; do $$target -max_total_time=$(FUZZ_SECONDS) || exit 1; done
 
 format:

@@ -10,7 +10,7 @@
 #include "help/topic_layout.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 using namespace vedo;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_viewer.h"
+#include "help/help_handle.h"
 #include "help/pick_list.h"
 
 namespace vedo::help {
@@ -32,21 +32,5 @@ PickColours IndexPickColours(const HelpColourSet& colours);
 
 // The help's frame with the scroll bar's track, "░", on both sides.
 platform::FrameSet TrackFrame(const platform::FrameSet& frame);
-
-// The viewer's key reader: the keyboard, or keys and mouse buttons.
-platform::KeyFunction HelpReadKey();
-
-// The pick list takes the mouse for the length of an index when the viewer
-// has it; afterwards the viewer has it back.
-class PickMouseForIndex {
- public:
-  PickMouseForIndex();
-  ~PickMouseForIndex();
-  PickMouseForIndex(const PickMouseForIndex&) = delete;
-  PickMouseForIndex& operator=(const PickMouseForIndex&) = delete;
-
- private:
-  bool taken_;
-};
 
 }  // namespace vedo::help

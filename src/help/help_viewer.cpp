@@ -8,23 +8,11 @@
 #include "help/help_index.h"
 #include "help/help_search.h"
 #include "help/pick_list.h"
-#include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace vedo::help {
-
-namespace {
-
-platform::KeyFunction helpReadKey = platform::ReadKeyWord;
-bool helpMouse = false;
-
-}  // namespace
-
-bool HelpOpen(const HelpHandle& handle) {
-  return handle.file && HasHelpSignature(handle.file->reader.Header);
-}
 
 int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int indexColumns,
                  const HelpColourSet& colours, HelpHandle& handle) {
@@ -62,31 +50,6 @@ void CloseHelpFile(HelpHandle& handle) {
   handle.file.reset();
 }
 
-void AttachHelpMouse() {
-  if (!platform::MousePresent()) return;
-  helpReadKey = platform::ReadKeyOrButton;
-  platform::EnableMouseEvents();
-  helpMouse = true;
-}
-
-bool HelpMouseAttached() {
-  return helpMouse;
-}
-
-PickMouseForIndex::PickMouseForIndex() : taken_(helpMouse && !PickMouseAttached()) {
-  if (taken_) AttachPickMouse();
-}
-
-PickMouseForIndex::~PickMouseForIndex() {
-  if (!taken_) return;
-  DetachPickMouse();
-  AttachHelpMouse();
-}
-
-platform::KeyFunction HelpReadKey() {
-  return helpReadKey;
-}
-
 std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
   if (!HelpOpen(handle)) return 0;
   HelpFile& help = *handle.file;
@@ -118,8 +81,7 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
 }
 
 void ResetHelpForTests() {
-  helpReadKey = platform::ReadKeyWord;
-  helpMouse = false;
+  ResetHelpMouseForTests();
   ResetHelpSearchForTests();
 }
 

@@ -95,7 +95,7 @@ class Chooser {
   std::uint8_t command_ = PickQuit;
   // The mouse as it was before the choosing.
   int pointerColumn_ = 1, pointerRow_ = 1;
-  platform::MouseArea area_{};
+  platform::Rect area_{};
   platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
 };
 
@@ -113,12 +113,12 @@ void Chooser::TakeMouse() {
   }
   const bool outside = pointerColumn_ < area.left || pointerColumn_ > area.right ||
                        pointerRow_ < area.top || pointerRow_ > area.bottom;
-  platform::MouseWindow(area.left, area.top, area.right, area.bottom);
+  platform::MouseWindow(area);
   if (outside) platform::MouseGotoXY(area.left, inner_.top);
 }
 
 void Chooser::GiveMouseBack() {
-  platform::MouseWindow(area_.left, area_.top, area_.right, area_.bottom);
+  platform::MouseWindow(area_);
   const bool outside = pointerColumn_ < area_.left || pointerColumn_ > area_.right ||
                        pointerRow_ < area_.top || pointerRow_ > area_.bottom;
   if (outside)

@@ -11,7 +11,7 @@
 
 #include "help/pick_keys.h"
 #include "help/pick_settings.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace vedo::help {
 

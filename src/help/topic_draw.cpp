@@ -1,7 +1,7 @@
 #include "help/topic_draw.h"
 
 #include "help/help_format.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace vedo::help {
 
@@ -58,7 +58,7 @@ void DrawTopicPage(std::span<const std::uint8_t> text, const TopicPage& page,
       p += 2;
     } else {
       if (column <= lastColumn)
-        platform::WindowWrite(std::string(1, static_cast<char>(b)), row, column, attr);
+        platform::WindowWrite(std::string(1, static_cast<char>(b)), column, row, attr);
       ++column;
     }
   }
@@ -69,7 +69,7 @@ void DrawCrossRef(std::span<const std::uint8_t> text, const TopicPage& page, con
   const std::uint8_t attr = colours[selected ? SelectedRefColour : RefColour];
   WalkCrossRef(text, page, ref, [&](int column, int row, std::uint8_t b) {
     if (column <= lastColumn)
-      platform::WindowWrite(std::string(1, static_cast<char>(b)), row, column, attr);
+      platform::WindowWrite(std::string(1, static_cast<char>(b)), column, row, attr);
     return false;
   });
 }

@@ -11,7 +11,7 @@
 #include "help/topic_layout.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace vedo::help {
 
@@ -77,7 +77,7 @@ class TopicViewer {
   // The mouse as it was before the viewer.
   bool mouse_ = false;
   int pointerColumn_ = 1, pointerRow_ = 1;
-  platform::MouseArea area_{};
+  platform::Rect area_{};
   platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
 };
 
@@ -119,13 +119,13 @@ void TopicViewer::TakeMouse() {
   mode_ = platform::GetMouseButtonMode();
   platform::SetMouseButtonMode(platform::MouseButtonMode::CombineUntilRelease);
   DrawMouseMarks();
-  const platform::MouseArea area = platform::CurrentMouseWindow();
+  const platform::Rect area = platform::CurrentMouseWindow();
   platform::MouseGotoXY(area.left, area.top);
 }
 
 void TopicViewer::GiveMouseBack() {
   if (!mouse_) return;
-  platform::MouseWindow(area_.left, area_.top, area_.right, area_.bottom);
+  platform::MouseWindow(area_);
   platform::MouseGotoXY(pointerColumn_, pointerRow_);
   platform::SetMouseButtonMode(mode_);
 }
@@ -190,7 +190,7 @@ void TopicViewer::DrawPageIfNeeded() {
 void TopicViewer::DrawPageHint() {
   if (!hintApplies_ || WindowWidth() < 17) return;
   platform::ScreenWrite(PageHintText(page_, layout_.PageCount(), window_->frame.horizontal),
-                        help_.YLow + help_.Height - 1, help_.XLow + WindowWidth() - 14,
+                        help_.XLow + WindowWidth() - 14, help_.YLow + help_.Height - 1,
                         help_.colours[FrameColour]);
 }
 
@@ -198,12 +198,12 @@ void TopicViewer::DrawMouseMarks() {
   if (!mouse_) return;
   const std::uint8_t attr = help_.colours[FrameColour];
   if (barApplies_) {
-    platform::MouseWindow(frame_.left, frame_.top, frame_.right, frame_.bottom);
+    platform::MouseWindow(frame_);
     platform::PutCell(frame_.right, frame_.top, {UpArrow, attr});
     platform::PutCell(frame_.right, frame_.bottom, {DownArrow, attr});
     lastSliderRow_ = 0;
   } else {
-    platform::MouseWindow(frame_.left, frame_.top, inner_.right, inner_.bottom);
+    platform::MouseWindow({frame_.left, frame_.top, inner_.right, inner_.bottom});
   }
   platform::PutCell(frame_.left, frame_.top, {Diamond, attr});
 }

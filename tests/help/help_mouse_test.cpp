@@ -26,7 +26,7 @@ TEST_F(HelpMouseTest, MarksAndMouseArea) {
   EXPECT_TRUE(Show(1, {CellIs("diamond", 8, 5, "♦", kFrame),
                        Checkpoint("area of a one-page topic",
                                   [] {
-                                    const platform::MouseArea area = platform::CurrentMouseWindow();
+                                    const platform::Rect area = platform::CurrentMouseWindow();
                                     EXPECT_EQ(area.left, 8);
                                     EXPECT_EQ(area.top, 5);
                                     EXPECT_EQ(area.right, 46);

@@ -7,8 +7,8 @@
 #include "help/pick_fixture.h"
 #include "help/pick_settings.h"
 #include "platform/mouse.h"
-#include "platform/window.h"
 #include "support/busy_screen.h"
+#include "toolkit/window.h"
 
 namespace vedo::testing {
 namespace {
@@ -207,7 +207,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
   platform::Video().cursorRow = 4;
   platform::NormalCursor();
   help::AttachPickMouse();
-  platform::MouseWindow(1, 1, 80, 25);
+  platform::MouseWindow({1, 1, 80, 25});
   platform::MouseGotoXY(70, 3);
   platform::ShowMouse();
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9,
