@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::InstallConsole(&console);
   platform::ResetVideoForTests();
   platform::ResetWindowsForTests();
-  platform::FillRect(1, 1, platform::ScreenWidth, platform::ScreenHeight, kOutside);
+  platform::FillRect(platform::ScreenRect, kOutside);
 
   const help::TopicLayout layout = help::LayOutTopic(text, height - 2, kColours);
   Check(layout.PageCount() >= 1 && layout.PageCount() <= help::MaxTopicPages);
