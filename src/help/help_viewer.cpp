@@ -1,5 +1,5 @@
-// Opening and closing the help file, the viewer's mouse, and the topic
-// index in a window of its own.
+// Opening and closing the help file, and the topic index in a window of
+// its own.
 #include "help/help_viewer.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include "help/help_index.h"
 #include "help/help_search.h"
 #include "help/pick_list.h"
-#include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/window.h"
 

@@ -318,6 +318,7 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
                        int xHigh, int yHigh, bool framed, const PickColours& colours,
                        std::string_view header, std::uint16_t& choice) {
   const PickSettingsSnapshot settings = PickSettingsSnapshot::Take();
+  endCommand = PickNone;
   const bool pointerShown = platform::MouseVisible();
   platform::HideMouse();
   const auto giveBack = [&](bool result) {
@@ -358,6 +359,7 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
 void PickInWindow(platform::FramedWindow& window, const PickItemText& itemText,
                   std::uint16_t itemCount, const PickColours& colours, std::uint16_t& choice,
                   std::uint16_t& barRow) {
+  endCommand = PickNone;
   if (!window.shown) return;
   const PickSettingsSnapshot settings = PickSettingsSnapshot::Take();
   Chooser chooser(window, itemText, itemCount, colours);

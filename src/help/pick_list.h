@@ -40,7 +40,8 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
 void PickInWindow(platform::FramedWindow& window, const PickItemText& itemText,
                   std::uint16_t itemCount, const PickColours& colours, std::uint16_t& choice,
                   std::uint16_t& barRow);
-// How the last choosing ended: PickSelect, PickQuit, or 14..17.
+// How the last choosing ended: PickSelect, PickQuit, or 14..17; PickNone
+// when the last call could not choose at all.
 std::uint8_t PickEndCommand();
 
 // With a mouse driver the list takes mouse buttons as keys.
