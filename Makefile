@@ -7,10 +7,21 @@ CMAKE_GEN  := -G Ninja
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test unit e2e asan bench fuzz format clean
+.PHONY: all build deps test-deps run test unit e2e asan bench fuzz format clean
 
-all: $(BUILD)/build.ninja
+# What is missing of the packages the build and the tests need is installed
+# first (tools/install-deps.sh); when nothing is, that is a quick look.
+all: deps
+	@$(MAKE) --no-print-directory build
+
+build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@bash tools/install-deps.sh build
+
+test-deps:
+	@bash tools/install-deps.sh test
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN)
@@ -21,14 +32,16 @@ run: all
 	mkdir -p $(BUILD)/run
 	cd $(BUILD)/run && ../bin/vedo
 
-test: all asan
+test: test-deps
+	@$(MAKE) --no-print-directory build asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(ASAN_BUILD)/bin/vedo_tests --gtest_brief=1
 
 unit: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
 
-e2e: all
+e2e: test-deps
+	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -R '^e2e\.'
 
 $(ASAN_BUILD)/build.ninja:
@@ -42,6 +55,7 @@ bench: all
 
 # Every fuzz target for FUZZ_SECONDS each; needs clang.
 fuzz:
+	@bash tools/install-deps.sh fuzz
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_fuzz
 	for target in $(FUZZ_BUILD)/bin/*_fuzz; do $$target -max_total_time=$(FUZZ_SECONDS) || exit 1; done
