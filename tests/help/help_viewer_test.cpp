@@ -250,5 +250,46 @@ TEST_F(HelpViewerTest, RightButtonLeaves) {
   EXPECT_TRUE(Show(1, {C(30, 12, platform::RightButton)}));
 }
 
+TEST_F(HelpViewerTest, CursorHiddenWhileShownAndGivenBack) {
+  Open();
+  platform::NormalCursor();
+  EXPECT_TRUE(Show(
+      1,
+      {Checkpoint("hidden",
+                  [] { EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Hidden); }),
+       K(Esc)}));
+  EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
+}
+
+class UnframedHelpTest : public HelpViewerTest {
+ protected:
+  void SetUp() override {
+    HelpViewerTest::SetUp();
+    help::HelpFramed = false;
+  }
+  void TearDown() override {
+    help::HelpFramed = true;
+    HelpViewerTest::TearDown();
+  }
+};
+
+TEST_F(UnframedHelpTest, WindowTwoColumnsNarrowerWithoutFrameOrHint) {
+  Open();
+  const Screen busy = FillBusyScreen();
+  // Columns 8..45, rows 5..20, all interior: text column 2 is screen column 9.
+  EXPECT_TRUE(Show(
+      3, {TextAt(9, 5, "Line 1 "), TextAt(9, 18, "Line 14"), CellIs("no frame", 8, 12, " ", kText),
+          CellIs("right edge", 45, 20, " ", kText),
+          Checkpoint(
+              "beyond the window",
+              [] {
+                EXPECT_EQ(platform::Video().at(46, 12), (platform::Cell{BusyCell(46, 12).ch, 0x07}))
+                    << "the shadow";
+                EXPECT_EQ(platform::Video().at(48, 12), BusyCell(48, 12));
+              }),
+          K(PgDn), TextAt(9, 5, "Line 15"), K(Esc)}));
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+}
+
 }  // namespace
 }  // namespace vedo::testing
