@@ -17,6 +17,20 @@ pane_text() {
   printf '%s' "${line%"${line##*[! ]}"}"
 }
 
+# Types the text a few keys at a time, each group once the one before is
+# echoed in the row given: the keyboard buffer holds fifteen keys, as on
+# the PC, and drops what comes beyond them.
+type_into() {
+  local text=$1 echo_row=$2 done=0 typed
+  while [ "$done" -lt "${#text}" ]; do
+    keys -l "${text:$done:8}"
+    done=$((done + 8))
+    typed=${text:0:$done}
+    typed=${typed%"${typed##*[! ]}"}
+    wait_until "the echo of $typed" eval '[ "$(pane_text '"$echo_row"')" = "$typed" ]' || return 1
+  done
+}
+
 mkdir -p "$E2E_DIR/work"
 start ex 80 25 sh -c 'cd "$1" && exec "$2"' sh "$E2E_DIR/work" "$VEDO"
 wait_until "the start" eval 'screen_has "Проблемы с HELP-файлом" || screen_has "Познакомит"'
@@ -34,15 +48,13 @@ row 3 | grep -qF "Ф Ы В А П Р О Л Д Ж Э" || fail "keyboard picture mi
 
 first=$(pane_text 7)
 [ -n "$first" ] || fail "no first line in the sample pane"
-keys -l "$first"
-wait_until "the first line echoed" eval '[ "$(pane_text 16)" = "$first" ]'
+type_into "$first" 16
 second=$(pane_text 8)
 [ -n "$second" ] || fail "no second line in the sample pane"
 # A key that is not the first one expected: one error, echoed before the line.
 wrong="э"
 [ "${second:0:1}" = "э" ] && wrong="ю"
-keys -l "$wrong$second"
-wait_until "the second line echoed" eval '[ "$(pane_text 17)" = "$wrong$second" ]'
+type_into "$wrong$second" 17
 keys Escape
 wait_until "the results window" screen_has "Результаты"
 wait_until "the error chart" screen_has "Частота ошибок по символам"

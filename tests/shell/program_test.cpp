@@ -8,6 +8,7 @@
 
 #include "app/settings.h"
 #include "exercise/exercise_files.h"
+#include "help/help_search.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -41,6 +42,8 @@ class ProgramTest : public vedo::testing::ConsoleTest {
     platform::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
     help::ResetHelpForTests();
+    // No help file beside the program: these tests run without help.
+    help::SetHelpProgramDirectoryForTests("/nonexistent");
     app::ResetSettings();
     results::ResetExerciseStats();
     WriteExerciseFiles();
