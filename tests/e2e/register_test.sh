@@ -12,13 +12,13 @@ keys() { t send-keys -t "$CASE" "$@"; }
 row_is() { screen | grep -qx -- "$1"; }
 
 # start_in NAME: the program in a directory of its own, where it writes its
-# register, past the missing help file's problem box.
+# register, past the help file's problem box if the help file is not found.
 start_in() {
   mkdir -p "$E2E_DIR/work-$1"
   cd "$E2E_DIR/work-$1"
   start "$1" 80 25 "$VEDO"
-  wait_until "the help file's problem box" screen_has "Проблемы с HELP-файлом"
-  keys Enter
+  wait_until "the start" eval 'screen_has "Проблемы с HELP-файлом" || screen_has "Познакомит"'
+  if screen_has "Проблемы с HELP-файлом"; then keys Enter; fi
   wait_until "the top bar's help line" screen_has "Познакомит с программой VEDO"
 }
 
