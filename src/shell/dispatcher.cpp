@@ -5,6 +5,8 @@
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
 #include "menu/menu.h"
+#include "results/list_results.h"
+#include "results/register_result.h"
 #include "results/results_window.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
@@ -73,6 +75,12 @@ void CarryOut(menu::CommandCode code) {
       break;
     case 51:
       results::ShowResults();
+      break;
+    case 52:
+      results::RegisterResult();
+      break;
+    case 53:
+      results::ListResults();
       break;
     case 60:
       ShowSources();
