@@ -1,0 +1,14 @@
+// Any bytes as a help file, through every reading operation and the
+// unpacker: nothing reads or writes outside a block (the sanitizers see to
+// that), and what the reader reports holds together. Aborts on a broken
+// promise. Shared by the libFuzzer target and the replay in the unit tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vedo::fuzz {
+
+void CheckHelpReader(const std::uint8_t* data, std::size_t size);
+
+}  // namespace vedo::fuzz
