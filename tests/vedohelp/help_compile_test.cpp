@@ -64,7 +64,8 @@ TEST(HelpCompileTest, FaultsAreToldWithTheirLine) {
       {"index key twice", "@width 24\n@index a\n@topic a A\n@index a\n", 4,
        "twice (first on line 2)"},
       {"text before the first topic", "@width 24\n\nhello\n@topic a A\n", 3, "before the first"},
-      {"page break before the first topic", "@width 24\n@page\n@topic a A\n", 2, "@page before the first"},
+      {"page break before the first topic", "@width 24\n@page\n@topic a A\n", 2,
+       "@page before the first"},
       {"page break with words", head + "@page 2\n", 3, "@page stands alone"},
       {"width after another directive", "@index a\n@width 24\n@topic a A\n", 2, "first directive"},
       {"width out of range", "@width 72\n@topic a A\n", 1, "from 5 to 71"},
@@ -334,7 +335,8 @@ TEST_F(HelpFileRoundTest, PrintingRefusesTextsTheSourceCannotHold) {
   std::string reason;
   EXPECT_FALSE(PrintHelpFile(reader, printed, reason));
   EXPECT_EQ(reason, "topic 1 has a LinkMark outside a cross-reference");
-  EXPECT_EQ(printed, "@width 30\n\n@topic t1\n# this topic has a LinkMark outside a cross-reference\n");
+  EXPECT_EQ(printed,
+            "@width 30\n\n@topic t1\n# this topic has a LinkMark outside a cross-reference\n");
 }
 
 }  // namespace
