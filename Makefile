@@ -45,13 +45,13 @@ bench: all
 	$(BUILD)/bin/vedo_bench
 
 $(FUZZ_BUILD)/build.ninja:
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
 
 # Every fuzz target for FUZZ_SECONDS each; needs clang. A target whose seeds
 # lie in fuzz/corpus/<name> starts from a copy of them (new inputs stay in
 # the build directory).
 fuzz: $(FUZZ_BUILD)/build.ninja
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_fuzz
 	for target in $(FUZZ_BUILD)/bin/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
 	  if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$corpus/; fi; \

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/scripted_console.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace {
 

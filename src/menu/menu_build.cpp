@@ -1,9 +1,10 @@
-// Building a menu tree, and releasing it.
+#include "menu/menu_build.h"
+
 #include <new>
 
-#include "menu/menu.h"
 #include "menu/menu_engine.h"
 #include "menu/menu_geometry.h"
+#include "menu/menu_run.h"
 #include "platform/input.h"
 #include "platform/mouse.h"
 
@@ -14,14 +15,6 @@ using detail::MayAllocate;
 using detail::OutOfMemory;
 
 namespace {
-
-template <typename Visit>
-void ForEachSubmenu(Submenu* submenu, const Visit& visit) {
-  if (!submenu) return;
-  visit(*submenu);
-  for (MenuEntry* entry = submenu->first.get(); entry; entry = entry->next.get())
-    ForEachSubmenu(entry->submenu.get(), visit);
-}
 
 // Links the entry after the submenu's current one (at the end while building).
 MenuEntry* LinkEntry(Submenu& submenu, std::unique_ptr<MenuEntry> entry) {
@@ -118,11 +111,6 @@ void EndSubmenu() {
   MenuTree* menu = Engine().underConstruction;
   if (MenuBuildFailed || !menu || menu->openStack.empty()) return;
   menu->openStack.pop_back();
-}
-
-void ResetSelections(MenuTree& menu) {
-  if (MenuBuildFailed) return;
-  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.first.get(); });
 }
 
 void SetWindowEffects(MenuTree& menu, bool explode, bool shadow, bool sound) {

@@ -4,9 +4,9 @@
 
 #include "menu/menu_engine.h"
 #include "menu/menu_geometry.h"
-#include "platform/explode.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/explode.h"
 
 namespace vedo::menu::detail {
 
@@ -36,13 +36,13 @@ bool HasHelpRow(const Submenu& submenu) {
 
 void WriteHelpLine(const Submenu& submenu, const std::string& help) {
   const std::string_view text(help.data(), std::min<std::size_t>(help.size(), ScreenWidth));
-  FillRect(1, submenu.helpRow, ScreenWidth, submenu.helpRow, Cell{' ', submenu.colours.helpRow});
+  FillRect({1, submenu.helpRow, ScreenWidth, submenu.helpRow}, Cell{' ', submenu.colours.helpRow});
   PutText(text, 1, submenu.helpRow, submenu.colours.helpRow);
 }
 
 bool Save(std::optional<ScreenArea>& into, int left, int top, int right, int bottom) {
   if (!MayAllocate()) return false;
-  into = SaveArea(left, top, right, bottom);
+  into = SaveArea({left, top, right, bottom});
   return true;
 }
 
@@ -110,13 +110,14 @@ bool OpenSubmenu(const MenuTree& menu, Submenu& submenu) {
 
   if (HasHelpRow(submenu)) {
     if (!Save(submenu.savedHelpRow, 1, submenu.helpRow, ScreenWidth, submenu.helpRow)) return false;
-    FillRect(1, submenu.helpRow, ScreenWidth, submenu.helpRow, Cell{' ', submenu.colours.helpRow});
+    FillRect({1, submenu.helpRow, ScreenWidth, submenu.helpRow},
+             Cell{' ', submenu.colours.helpRow});
   }
   if (!Save(submenu.savedBox, box.left, box.top, box.right, box.bottom)) return false;
 
   if (box.width() >= 1 && box.height() >= 1) {
     if (submenu.explode) ExplodeOpen(box, Animation(submenu));
-    FillRect(box.left, box.top, box.right, box.bottom, Cell{' ', submenu.colours.entry});
+    FillRect(box, Cell{' ', submenu.colours.entry});
     if (!submenu.noFrame) {
       DrawFrame(box, submenu.frame, submenu.colours.frame);
       if (!submenu.header.empty()) DrawHeader(submenu, box);

@@ -1,9 +1,30 @@
-// The engine-wide state shared by the menu's own files: one instance for
-// the whole program.
+// The engine-wide state: one instance for the whole program. Callers set
+// the help hook and use the test hooks; the rest is for the menu's own files.
 #pragma once
 
-#include "menu/menu.h"
+#include <cstdint>
+
+#include "menu/menu_tree.h"
 #include "platform/command_keys.h"
+
+namespace vedo::menu {
+
+// Called on the help command with the caller code 3, the menu and the low
+// 16 bits of the current entry's code (0 when there is no entry).
+using MenuHelpHook = void (*)(std::uint8_t caller, MenuTree& menu, std::uint16_t code);
+inline constexpr std::uint8_t MenuHelpCaller = 3;
+
+// Set for good when memory runs out; the operations then do nothing and
+// RunMenu returns code 0 at once.
+extern bool MenuBuildFailed;
+
+void SetMenuHelpHook(MenuHelpHook hook);  // nullptr: none
+
+void ResetMenuEngineForTests();
+// The engine's allocations after the next `count` fail (negative: none fail).
+void FailMenuAllocationsAfterForTests(int count);
+
+}  // namespace vedo::menu
 
 namespace vedo::menu::detail {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "menu/menu_tree.h"
-#include "platform/explode.h"
+#include "toolkit/explode.h"
 
 namespace vedo::menu::detail {
 

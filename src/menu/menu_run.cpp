@@ -1,12 +1,13 @@
-// RunMenu: the user's next choice, and closing the menu's levels.
+#include "menu/menu_run.h"
+
 #include <new>
 
-#include "menu/menu.h"
 #include "menu/menu_actions.h"
 #include "menu/menu_draw.h"
 #include "menu/menu_engine.h"
 #include "menu/menu_keys.h"
 #include "platform/input.h"
+#include "platform/key_words.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 
@@ -16,7 +17,7 @@ using namespace detail;
 
 namespace {
 
-constexpr std::uint8_t EnterKey = 13;
+constexpr std::uint8_t EnterKey = platform::CharOf(platform::keys::Enter);
 
 // For the length of a run: the text cursor hidden, and with the mouse the
 // pointer shown and chords combined until release; all restored after.
@@ -149,6 +150,11 @@ MenuChoice Run(MenuTree& menu) {
 }
 
 }  // namespace
+
+void ResetSelections(MenuTree& menu) {
+  if (MenuBuildFailed) return;
+  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.first.get(); });
+}
 
 MenuChoice RunMenu(MenuTree& menu) {
   if (MenuBuildFailed || !menu.root) return {0, 0};

@@ -103,4 +103,13 @@ struct MenuTree {
   }
 };
 
+// Visits the submenu and every submenu below it, parents first.
+template <typename Visit>
+void ForEachSubmenu(Submenu* submenu, const Visit& visit) {
+  if (!submenu) return;
+  visit(*submenu);
+  for (MenuEntry* entry = submenu->first.get(); entry; entry = entry->next.get())
+    ForEachSubmenu(entry->submenu.get(), visit);
+}
+
 }  // namespace vedo::menu

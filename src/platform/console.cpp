@@ -1,10 +1,18 @@
 #include "platform/console.h"
 
-#include "platform/halt.h"
+#include <cstdlib>
+
+#include "platform/halt_handler.h"
 
 namespace vedo::platform {
 
 namespace {
+
+// There is nothing to give back, so this ends as Halt(0) would.
+[[noreturn]] void EndWithoutInput() {
+  RunHaltHandler(0);
+  std::exit(0);
+}
 
 // Stands in until a real console is installed: no input, no sound; asked to
 // wait for input that can never come, it ends the program.
@@ -12,7 +20,7 @@ class NullConsole final : public Console {
  public:
   void Present() override {}
   std::optional<InputEvent> NextEvent(int timeoutMs) override {
-    if (timeoutMs < 0) Halt(0);
+    if (timeoutMs < 0) EndWithoutInput();
     return std::nullopt;
   }
   std::uint32_t Ticks() override { return 0; }

@@ -7,16 +7,8 @@
 
 namespace vedo::platform {
 
-namespace {
-HaltHandler handler = nullptr;
-}
-
-void SetHaltHandler(HaltHandler newHandler) {
-  handler = newHandler;
-}
-
 void Halt(int exitCode, std::string_view note) {
-  if (handler) handler(exitCode);
+  RunHaltHandler(exitCode);
   CurrentConsole().Shutdown();
   if (!note.empty()) {
     std::fwrite(note.data(), 1, note.size(), stdout);
@@ -26,7 +18,7 @@ void Halt(int exitCode, std::string_view note) {
 }
 
 void RunError(int code) {
-  if (handler) handler(code);
+  RunHaltHandler(code);
   CurrentConsole().Shutdown();
   std::fprintf(stderr, "Runtime error %d\n", code);
   std::exit(code);

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "platform/halt_handler.h"  // SetHaltHandler, HaltRequest for tests
+
 namespace vedo::platform {
 
 // Ends the program with this exit code after the console is given back;
@@ -10,12 +12,5 @@ namespace vedo::platform {
 [[noreturn]] void Halt(int exitCode, std::string_view note = {});
 // An unchecked I/O failure: "Runtime error N" on standard error, exit code N.
 [[noreturn]] void RunError(int code);
-
-// Tests replace the ending with one that throws HaltRequest.
-struct HaltRequest {
-  int exitCode;
-};
-using HaltHandler = void (*)(int exitCode);
-void SetHaltHandler(HaltHandler handler);
 
 }  // namespace vedo::platform

@@ -5,7 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/halt.h"
-#include "platform/mouse.h"
+#include "platform/mouse_state.h"
 
 namespace vedo::platform {
 
@@ -52,7 +52,7 @@ std::uint8_t ReadKeyChar() {
     return scan;
   }
   const std::uint16_t word = ReadKeyWord();
-  if (word == CtrlBreakKey && CheckBreak) Halt(255, "^C\n");
+  if (word == keys::CtrlBreak && CheckBreak) Halt(255, "^C\n");
   const auto character = static_cast<std::uint8_t>(word & 0xFF);
   if (character == 0) pendingScanCode = static_cast<std::uint8_t>(word >> 8);
   return character;

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 
-namespace vedo::platform {
+#include "platform/key_words.h"  // keys::CtrlBreak
 
-// Scan codes and key words the program names.
-inline constexpr std::uint16_t CtrlBreakKey = 0x0000;  // the BIOS puts a zero word in the buffer
+namespace vedo::platform {
 
 // Takes the console's events into the key buffer and the mouse state; waits
 // at most timeoutMs for the first one (negative: without limit, 0: not at all).

@@ -1,37 +1,15 @@
 #include "platform/mouse.h"
 
 #include <algorithm>
-#include <bit>
-#include <deque>
 
 #include "platform/input.h"
+#include "platform/mouse_state.h"
 #include "platform/screen.h"
 
 namespace vedo::platform {
 
 namespace {
-
-struct ButtonPress {
-  std::uint16_t key;
-  int column, row;
-};
-
-struct MouseState {
-  bool visible = false;
-  std::uint16_t screenMask = 0x77FF;
-  std::uint16_t cursorMask = 0x7700;
-  int column = ScreenWidth / 2 + 1, row = ScreenHeight / 2 + 1;  // a reset driver starts centred
-  int left = 1, top = 1, right = ScreenWidth, bottom = ScreenHeight;
-  std::uint8_t held = 0;
-  std::uint8_t chord = 0;  // largest combination held during the current press
-  bool eventsEnabled = false;
-  MouseButtonMode mode = MouseButtonMode::Immediate;
-  std::deque<ButtonPress> presses;
-  int lastColumn = 1, lastRow = 1;
-};
-
-MouseState mouse;
-
+detail::MouseState& mouse = detail::MouseDriverState();
 }  // namespace
 
 bool MousePresent() {
@@ -66,15 +44,14 @@ int MouseRow() {
 }
 
 void MouseGotoXY(int column, int row) {
-  mouse.column = std::clamp(column, mouse.left, mouse.right);
-  mouse.row = std::clamp(row, mouse.top, mouse.bottom);
+  detail::MovePointer(column, row);
 }
 
-void MouseWindow(int left, int top, int right, int bottom) {
-  mouse.left = std::clamp(left, 1, ScreenWidth);
-  mouse.top = std::clamp(top, 1, ScreenHeight);
-  mouse.right = std::clamp(right, mouse.left, ScreenWidth);
-  mouse.bottom = std::clamp(bottom, mouse.top, ScreenHeight);
+void MouseWindow(Rect rect) {
+  mouse.left = std::clamp(rect.left, 1, ScreenWidth);
+  mouse.top = std::clamp(rect.top, 1, ScreenHeight);
+  mouse.right = std::clamp(rect.right, mouse.left, ScreenWidth);
+  mouse.bottom = std::clamp(rect.bottom, mouse.top, ScreenHeight);
   MouseGotoXY(mouse.column, mouse.row);
 }
 
@@ -110,26 +87,6 @@ void SetMouseButtonMode(MouseButtonMode mode) {
   mouse.mode = mode;
 }
 
-void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
-  buttons &= LeftButton | RightButton | MiddleButton;
-  MouseGotoXY(column, row);
-  const std::uint8_t pressed = buttons & ~mouse.held;
-  mouse.held = buttons;
-  if (!mouse.eventsEnabled) {
-    mouse.chord = 0;
-    return;
-  }
-  if (mouse.mode == MouseButtonMode::Immediate) {
-    if (pressed) mouse.presses.push_back({MouseButtonKey(buttons), mouse.column, mouse.row});
-    return;
-  }
-  if (std::popcount(buttons) > std::popcount(mouse.chord)) mouse.chord = buttons;
-  if (buttons == 0 && mouse.chord != 0) {
-    mouse.presses.push_back({MouseButtonKey(mouse.chord), mouse.column, mouse.row});
-    mouse.chord = 0;
-  }
-}
-
 bool KeyOrButtonPressed() {
   if (KeyPressed()) return true;
   return !mouse.presses.empty();
@@ -139,7 +96,7 @@ std::uint16_t ReadKeyOrButton() {
   for (;;) {
     if (KeyPressed()) return ReadKeyWord();
     if (!mouse.presses.empty()) {
-      const ButtonPress press = mouse.presses.front();
+      const detail::ButtonPress press = mouse.presses.front();
       mouse.presses.pop_front();
       mouse.lastColumn = press.column;
       mouse.lastRow = press.row;
@@ -154,10 +111,6 @@ int MouseLastColumn() {
 }
 int MouseLastRow() {
   return mouse.lastRow;
-}
-
-void ResetMouseForTests() {
-  mouse = MouseState{};
 }
 
 }  // namespace vedo::platform

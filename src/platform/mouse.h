@@ -5,20 +5,14 @@
 #include <cstdint>
 
 #include "platform/console.h"
+#include "platform/key_words.h"
+#include "platform/mouse_state.h"
+#include "platform/rect.h"
 
 namespace vedo::platform {
 
-// Button key words: character 0, scan code F0 minus the button bits
-// (EF left, EE right, ED left and right, EC middle, … E9 all three).
-constexpr std::uint16_t MouseButtonKey(std::uint8_t buttons) {
-  return static_cast<std::uint16_t>((0xF0 - buttons) << 8);
-}
-inline constexpr std::uint16_t MouseLeftKey = MouseButtonKey(LeftButton);
-inline constexpr std::uint16_t MouseRightKey = MouseButtonKey(RightButton);
-inline constexpr std::uint16_t MouseBothKey = MouseButtonKey(LeftButton | RightButton);
-constexpr bool IsMouseButtonKey(std::uint16_t word) {
-  return (word & 0xFF) == 0 && (word >> 8) >= 0xE9 && (word >> 8) <= 0xEF;
-}
+// The key words of the buttons are keys::MouseButton and its kin in
+// platform/key_words.h.
 
 bool MousePresent();
 
@@ -40,7 +34,7 @@ int MouseColumn();
 int MouseRow();
 void MouseGotoXY(int column, int row);
 // The rectangle the pointer stays in (1-based, inclusive).
-void MouseWindow(int left, int top, int right, int bottom);
+void MouseWindow(Rect rect);
 // Whether any button is held now.
 bool MouseButtonDown();
 // The same from what has been taken in already; no input is read.
@@ -52,9 +46,6 @@ void EnableMouseEvents();
 void DisableMouseEvents();
 bool MouseEventsEnabled();
 
-// Immediate: a key word on every press. CombineUntilRelease: one key word
-// when every button is up again, for the largest chord held meanwhile.
-enum class MouseButtonMode : std::uint8_t { Immediate, CombineUntilRelease };
 MouseButtonMode GetMouseButtonMode();
 void SetMouseButtonMode(MouseButtonMode mode);
 
@@ -64,9 +55,5 @@ bool KeyOrButtonPressed();
 // Where the pointer was at the last mouse event of the last button key word.
 int MouseLastColumn();
 int MouseLastRow();
-
-// The console's mouse reports arrive here (from PumpInput).
-void ApplyMouseEvent(std::uint8_t buttons, int column, int row);
-void ResetMouseForTests();
 
 }  // namespace vedo::platform

@@ -45,24 +45,20 @@ void PutCell(int column, int row, Cell cell) {
   if (VideoBuffer::OnScreen(column, row)) video.at(column, row) = cell;
 }
 
-void FillRect(int left, int top, int right, int bottom, Cell cell) {
-  left = std::max(left, 1);
-  top = std::max(top, 1);
-  right = std::min(right, ScreenWidth);
-  bottom = std::min(bottom, ScreenHeight);
-  for (int row = top; row <= bottom; ++row)
-    for (int column = left; column <= right; ++column) video.at(column, row) = cell;
+void FillRect(Rect rect, Cell cell) {
+  ForEachCell(Clip(rect, ScreenRect),
+              [cell](int column, int row) { video.at(column, row) = cell; });
 }
 
-ScreenArea SaveArea(int left, int top, int right, int bottom) {
+ScreenArea SaveArea(Rect rect) {
+  const Rect onScreen = Clip(rect, ScreenRect);
   ScreenArea area;
-  area.left = std::max(left, 1);
-  area.top = std::max(top, 1);
-  area.right = std::min(right, ScreenWidth);
-  area.bottom = std::min(bottom, ScreenHeight);
-  for (int row = area.top; row <= area.bottom; ++row)
-    for (int column = area.left; column <= area.right; ++column)
-      area.cells.push_back(video.at(column, row));
+  area.left = onScreen.left;
+  area.top = onScreen.top;
+  area.right = onScreen.right;
+  area.bottom = onScreen.bottom;
+  ForEachCell(onScreen,
+              [&area](int column, int row) { area.cells.push_back(video.at(column, row)); });
   return area;
 }
 

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rect.h"
+
 namespace vedo::platform {
 
 inline constexpr int ScreenWidth = 80;
 inline constexpr int ScreenHeight = 25;
+inline constexpr Rect ScreenRect{1, 1, ScreenWidth, ScreenHeight};
 
 struct Cell {
   std::uint8_t ch = ' ';
@@ -49,15 +52,18 @@ void NormalCursor();
 // right edge; the cursor does not move.
 void PutText(std::string_view text, int column, int row, std::uint8_t attr);
 void PutCell(int column, int row, Cell cell);
-void FillRect(int left, int top, int right, int bottom, Cell cell);
+// Fills the part of the rectangle that is on the screen.
+void FillRect(Rect rect, Cell cell);
 
 // A saved rectangle of cells, put back exactly.
 struct ScreenArea {
   int left = 1, top = 1, right = 0, bottom = 0;
   std::vector<Cell> cells;
   bool empty() const { return cells.empty(); }
+  Rect rect() const { return {left, top, right, bottom}; }
 };
-ScreenArea SaveArea(int left, int top, int right, int bottom);
+// Saves the part of the rectangle that is on the screen.
+ScreenArea SaveArea(Rect rect);
 void RestoreArea(const ScreenArea& area);
 
 }  // namespace vedo::platform

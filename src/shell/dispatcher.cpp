@@ -1,11 +1,11 @@
 #include "shell/dispatcher.h"
 
+#include "app/problem_box.h"
+#include "app/settings.h"
 #include "menu/menu.h"
-#include "platform/line_editor.h"
-#include "shell/problem_box.h"
-#include "shell/program.h"
-#include "shell/settings.h"
+#include "shell/program_objects.h"
 #include "shell/sources.h"
+#include "toolkit/number_editor.h"
 
 namespace vedo::shell {
 
@@ -13,7 +13,7 @@ namespace {
 
 void ShowIntroduction() {
   help::AttachHelpMouse();
-  if (!help::ShowHelpTopic(Help, 1)) ProblemBox(HelpTextProblem);
+  if (!help::ShowHelpTopic(Help, 1)) app::ProblemBox(app::HelpTextProblem);
 }
 
 // The line limit, edited in the parameters submenu.
@@ -21,7 +21,8 @@ void EditLinesPerExercise() {
   // No window is current while the menu runs, so these are screen
   // positions: the field lies on the line-count entry's row.
   bool escaped = false;
-  platform::NumberEditor(" ", 7, 60, 5, 0x70, 0x70, 1, 5000, escaped, Settings.LinesPerExercise);
+  platform::NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped,
+                         app::Settings.LinesPerExercise);
 }
 
 }  // namespace
@@ -32,29 +33,29 @@ void CarryOut(menu::CommandCode code) {
       ShowIntroduction();
       break;
     case 14:
-      Settings.RussianText = true;
+      app::Settings.RussianText = true;
       break;
     case 15:
-      Settings.RussianText = false;
+      app::Settings.RussianText = false;
       break;
     case 41:
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
       break;
     case 42:
-      Settings.RussianText = !Settings.RussianText;
+      app::Settings.RussianText = !app::Settings.RussianText;
       break;
     case 43:
-      Settings.ShowWrongChars = !Settings.ShowWrongChars;
+      app::Settings.ShowWrongChars = !app::Settings.ShowWrongChars;
       break;
     case 44:
-      Settings.LowerCaseText = !Settings.LowerCaseText;
+      app::Settings.LowerCaseText = !app::Settings.LowerCaseText;
       break;
     case 45:
-      Settings.ShowKeyboard = !Settings.ShowKeyboard;
+      app::Settings.ShowKeyboard = !app::Settings.ShowKeyboard;
       break;
     case 46:
-      Settings.ErrorBell = !Settings.ErrorBell;
+      app::Settings.ErrorBell = !app::Settings.ErrorBell;
       break;
     case 60:
       ShowSources();

@@ -2,10 +2,10 @@
 
 #include <span>
 
+#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/text.h"
 #include "shell/colours.h"
-#include "shell/settings.h"
 
 namespace vedo::shell {
 
@@ -33,7 +33,7 @@ constexpr EntryRow kBar[] = {
     {" Результат "_cp, 43, 2, 50,
      " Покажет результаты работы и запишет в файл для последующего сравнения"_cp},
     {" Источник "_cp, 55, 2, 60, " Список использованных источников"_cp},
-    {" Выход "_cp, 66, 2, ExitCommand, " Выход из программы"_cp},
+    {" Выход "_cp, 66, 2, app::ExitCommand, " Выход из программы"_cp},
 };
 
 constexpr EntryRow kExercises[] = {
@@ -101,20 +101,21 @@ void AddColumn(std::uint8_t left, std::uint8_t top, const platform::FrameSet& fr
 struct ToggleText {
   menu::CommandCode code;
   std::string_view prefix;
-  bool SettingsRecord::*setting;
+  bool app::SettingsRecord::*setting;
   std::string_view whenTrue;
   std::string_view whenFalse;
 };
 
 // " Cимволы " begins with a Latin C.
 constexpr ToggleText kToggles[] = {
-    {42, " Предлагаемый текст "_cp, &SettingsRecord::RussianText, "РУССКИЙ"_cp, "АНГЛИЙСКИЙ"_cp},
-    {43, " Ошибочные символы "_cp, &SettingsRecord::ShowWrongChars, "печатаются"_cp,
+    {42, " Предлагаемый текст "_cp, &app::SettingsRecord::RussianText, "РУССКИЙ"_cp,
+     "АНГЛИЙСКИЙ"_cp},
+    {43, " Ошибочные символы "_cp, &app::SettingsRecord::ShowWrongChars, "печатаются"_cp,
      "НЕ печатаются"_cp},
-    {44, " Cимволы "_cp, &SettingsRecord::LowerCaseText, "СТРОЧНЫЕ"_cp, "ПРОПИСНЫЕ"_cp},
-    {45, " Клавиатур"_cp, &SettingsRecord::ShowKeyboard, "а на экране ЕСТЬ"_cp,
+    {44, " Cимволы "_cp, &app::SettingsRecord::LowerCaseText, "СТРОЧНЫЕ"_cp, "ПРОПИСНЫЕ"_cp},
+    {45, " Клавиатур"_cp, &app::SettingsRecord::ShowKeyboard, "а на экране ЕСТЬ"_cp,
      "ы на экране НЕТ"_cp},
-    {46, " Звонок ошибочного ввода "_cp, &SettingsRecord::ErrorBell, "ЕСТЬ"_cp, "НЕТ"_cp},
+    {46, " Звонок ошибочного ввода "_cp, &app::SettingsRecord::ErrorBell, "ЕСТЬ"_cp, "НЕТ"_cp},
 };
 
 }  // namespace
@@ -172,7 +173,7 @@ std::string ToggleItemText(std::string_view text, menu::CommandCode code) {
   for (const ToggleText& toggle : kToggles) {
     if (static_cast<std::uint32_t>(toggle.code) != (word & 0xFFFF)) continue;
     std::string result(toggle.prefix);
-    result += Settings.*toggle.setting ? toggle.whenTrue : toggle.whenFalse;
+    result += app::Settings.*toggle.setting ? toggle.whenTrue : toggle.whenFalse;
     if (result.size() < ToggleTextWidth) result.resize(ToggleTextWidth, ' ');
     return result;
   }

@@ -2,22 +2,19 @@
 
 #include <cstdio>
 
+#include "app/problem_box.h"
+#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/colours.h"
 #include "shell/dispatcher.h"
 #include "shell/main_menu.h"
-#include "shell/problem_box.h"
-#include "shell/settings.h"
 
 namespace vedo::shell {
 
 using namespace platform;
 using namespace platform::literals;
-
-menu::MenuTree* MainMenu = nullptr;
-help::HelpHandle Help;
 
 namespace {
 
@@ -28,15 +25,15 @@ constexpr std::uint16_t kPointerScreenMask = 0x7700;
 constexpr std::uint16_t kPointerCursorMask = 0x7703;
 
 void StartUp() {
-  MouseWindow(1, 1, ScreenWidth, ScreenHeight);
+  MouseWindow(ScreenRect);
   Video().textAttr = 0x17;
   ClearScreen();
-  ResetSettings();
+  app::ResetSettings();
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();
   if (help::OpenHelpFile("vedo.HLP"_cp, 8, 5, 20, 1, HelpColours, Help) != 0)
-    ProblemBox(HelpFileProblem);
+    app::ProblemBox(app::HelpFileProblem);
   MainMenu = BuildMainMenu();
   menu::SetMenuHelpHook(HelpFromMenu);
 }
@@ -56,7 +53,7 @@ void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
   for (;;) {
     const std::uint16_t topic = help::PickHelpTopic(Help, 10, 13, 9, 1);
     if (topic == 0) break;
-    if (!help::ShowHelpTopic(Help, topic)) ProblemBox(HelpTextProblem);
+    if (!help::ShowHelpTopic(Help, topic)) app::ProblemBox(app::HelpTextProblem);
   }
 }
 
@@ -68,11 +65,11 @@ int RunProgram() {
   // reach the exit entry any more.
   bool menuLost = menu::MenuBuildFailed || !MainMenu;
   while (!menuLost) {
-    CurrentCommand = menu::RunMenu(*MainMenu).code;
+    app::CurrentCommand = menu::RunMenu(*MainMenu).code;
     menuLost = menu::MenuBuildFailed;
     if (menuLost) break;
-    CarryOut(CurrentCommand);
-    if (CurrentCommand == ExitCommand) break;
+    CarryOut(app::CurrentCommand);
+    if (app::CurrentCommand == app::ExitCommand) break;
   }
   ShutDown(savedAttr);
   if (!menuLost) return 0;

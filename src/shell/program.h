@@ -3,15 +3,10 @@
 
 #include <cstdint>
 
-#include "help/help_viewer.h"
 #include "menu/menu.h"
+#include "shell/program_objects.h"  // MainMenu, Help
 
 namespace vedo::shell {
-
-// Lives from start-up to shutdown.
-extern menu::MenuTree* MainMenu;
-// Empty when the help file could not be opened.
-extern help::HelpHandle Help;
 
 // Runs the whole program on the installed console; the exit code.
 int RunProgram();

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
-#include "platform/window.h"
-#include "shell/problem_box.h"
+#include "toolkit/window.h"
 
 namespace vedo::shell {
 
@@ -32,7 +32,7 @@ void ShowSources() {
     GotoXY(5, row++);
     WriteText(line);
   }
-  WaitForUser();
+  app::WaitForUser();
   WindowClose(window);
 }
 

@@ -31,7 +31,7 @@ void ShowKeys() {
     line += hex;
     if (line.size() > 75) line.erase(0, 5);
     PutText(line, 1, 1, 0x17);
-    if (IsMouseButtonKey(word)) {
+    if (keys::IsMouseButton(word)) {
       std::snprintf(hex, sizeof hex, "%d,%d", MouseLastColumn(), MouseLastRow());
       PutText("          ", 1, 2, 0x17);
       PutText(hex, 1, 2, 0x17);

@@ -75,7 +75,7 @@ TEST_F(InputTest, ReadingWaitsUntilAKeyComes) {
 }
 
 TEST_F(InputTest, CtrlBreakEndsTheProgramWhenChecked) {
-  console.Key(CtrlBreakKey);
+  console.Key(keys::CtrlBreak);
   try {
     ReadKeyChar();
     FAIL() << "Ctrl-Break did not end the program";
@@ -86,22 +86,22 @@ TEST_F(InputTest, CtrlBreakEndsTheProgramWhenChecked) {
 
 TEST_F(InputTest, CtrlBreakIsAPlainZeroKeyWhenNotChecked) {
   CheckBreak = false;
-  console.Keys({CtrlBreakKey, 0x1E61});
+  console.Keys({keys::CtrlBreak, 0x1E61});
   EXPECT_EQ(ReadKeyChar(), 0x00);
   EXPECT_EQ(ReadKeyChar(), 0x00);
   EXPECT_EQ(ReadKeyChar(), 0x61);
 }
 
 TEST_F(InputTest, CtrlBreakReadAsAWordDoesNotEndTheProgram) {
-  console.Key(CtrlBreakKey);
-  EXPECT_EQ(ReadKeyWord(), CtrlBreakKey);
+  console.Key(keys::CtrlBreak);
+  EXPECT_EQ(ReadKeyWord(), keys::CtrlBreak);
 }
 
 using InputDeathTest = InputTest;
 
 TEST_F(InputDeathTest, CtrlBreakWritesCaretCAndExits255) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  console.Key(CtrlBreakKey);
+  console.Key(keys::CtrlBreak);
   EXPECT_EXIT(
       {
         SetHaltHandler(nullptr);

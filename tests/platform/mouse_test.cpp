@@ -97,13 +97,13 @@ TEST_F(MouseTest, AWaitingKeyComesBeforeAButton) {
   console.Click(5, 5);
   console.Key(0x011B);
   EXPECT_EQ(ReadKeyOrButton(), 0x011B);
-  EXPECT_EQ(ReadKeyOrButton(), MouseLeftKey);
+  EXPECT_EQ(ReadKeyOrButton(), keys::MouseLeft);
 }
 
 TEST_F(MouseTest, ReadKeyOrButtonWaitsForAPress) {
   EnableMouseEvents();
   testing::InputScript script(console, {testing::C(7, 8, RightButton)});
-  EXPECT_EQ(ReadKeyOrButton(), MouseRightKey);
+  EXPECT_EQ(ReadKeyOrButton(), keys::MouseRight);
   EXPECT_TRUE(script.Done()) << "the click came at a wait";
   EXPECT_EQ(MouseLastColumn(), 7);
   EXPECT_EQ(MouseLastRow(), 8);
@@ -158,7 +158,7 @@ TEST_F(MouseTest, AChordDoesNotOutliveAModeChange) {
   PumpInput(0);
   SetMouseButtonMode(MouseButtonMode::CombineUntilRelease);
   console.Click(2, 2, RightButton);
-  EXPECT_EQ(ReadKeyOrButton(), MouseRightKey);
+  EXPECT_EQ(ReadKeyOrButton(), keys::MouseRight);
   EXPECT_FALSE(KeyOrButtonPressed());
 }
 
@@ -176,7 +176,7 @@ TEST_F(MouseTest, AChordDoesNotOutliveTheEventHandler) {
 
 TEST_F(MouseTest, MouseWindowConfinesThePointer) {
   MouseGotoXY(1, 1);
-  MouseWindow(10, 5, 20, 15);
+  MouseWindow({10, 5, 20, 15});
   EXPECT_EQ(MouseColumn(), 10);
   EXPECT_EQ(MouseRow(), 5);
 
@@ -196,15 +196,15 @@ TEST_F(MouseTest, MouseWindowConfinesThePointer) {
 
 TEST_F(MouseTest, ButtonWordsCarryTheConfinedPosition) {
   EnableMouseEvents();
-  MouseWindow(10, 5, 20, 15);
+  MouseWindow({10, 5, 20, 15});
   console.Click(2, 2);
-  EXPECT_EQ(ReadKeyOrButton(), MouseLeftKey);
+  EXPECT_EQ(ReadKeyOrButton(), keys::MouseLeft);
   EXPECT_EQ(MouseLastColumn(), 10);
   EXPECT_EQ(MouseLastRow(), 5);
 }
 
 TEST_F(MouseTest, MouseWindowStaysOnTheScreen) {
-  MouseWindow(-5, 0, 200, 99);
+  MouseWindow({-5, 0, 200, 99});
   MouseGotoXY(200, 99);
   EXPECT_EQ(MouseColumn(), ScreenWidth);
   EXPECT_EQ(MouseRow(), ScreenHeight);
@@ -214,16 +214,16 @@ TEST_F(MouseTest, MouseWindowStaysOnTheScreen) {
 }
 
 TEST_F(MouseTest, ButtonKeyWords) {
-  EXPECT_EQ(MouseLeftKey, 0xEF00);
-  EXPECT_EQ(MouseRightKey, 0xEE00);
-  EXPECT_EQ(MouseBothKey, 0xED00);
+  EXPECT_EQ(keys::MouseLeft, 0xEF00);
+  EXPECT_EQ(keys::MouseRight, 0xEE00);
+  EXPECT_EQ(keys::MouseBoth, 0xED00);
   for (std::uint8_t buttons = 1; buttons <= 7; ++buttons) {
-    EXPECT_TRUE(IsMouseButtonKey(MouseButtonKey(buttons))) << int{buttons};
+    EXPECT_TRUE(keys::IsMouseButton(keys::MouseButton(buttons))) << int{buttons};
   }
-  EXPECT_FALSE(IsMouseButtonKey(0xF000));
-  EXPECT_FALSE(IsMouseButtonKey(0xE800));
-  EXPECT_FALSE(IsMouseButtonKey(0xEF01));
-  EXPECT_FALSE(IsMouseButtonKey(0x3B00));
+  EXPECT_FALSE(keys::IsMouseButton(0xF000));
+  EXPECT_FALSE(keys::IsMouseButton(0xE800));
+  EXPECT_FALSE(keys::IsMouseButton(0xEF01));
+  EXPECT_FALSE(keys::IsMouseButton(0x3B00));
 }
 
 }  // namespace

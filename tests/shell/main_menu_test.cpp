@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "menu/menu.h"
 #include "platform/cp866.h"
-#include "platform/explode.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "shell/settings.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "toolkit/explode.h"
 
 namespace vedo::testing {
 namespace {
@@ -38,14 +38,14 @@ class MainMenuTest : public ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     menu::ResetMenuEngineForTests();
-    shell::ResetSettings();
+    app::ResetSettings();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
   }
   void TearDown() override {
     menu::DestroyMenu(tree);
     menu::ResetMenuEngineForTests();
-    shell::ResetSettings();
+    app::ResetSettings();
     ConsoleTest::TearDown();
   }
   void Build() {
@@ -135,40 +135,41 @@ INSTANTIATE_TEST_SUITE_P(
                       " Начнет занятия. F1-подскажет, ESC-завершит урок", " Установка параметров",
                       " Покажет результаты работы и запишет в файл для последующего сравнения",
                       " Список использованных источников", " Выход из программы"}},
-        HelpLineCase{"Exercises",
-                     {K(Right), K(Down)},
-                     Down,
-                     {" Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ",
-                      " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ",
-                      " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ",
-                      " Любой, не раздражающий Вас текст",
-                      " Слова избранного Вами языка программирования"}},
-        HelpLineCase{"MiddleRow",
-                     {K(Right), K(Down), K(Enter)},
-                     Down,
-                     {" Начинаем с 8-ми клавиш среднего ряда", " Используется весь ряд среднего ряда",
-                      " Контрольная работа для клавиш среднего ряда"}},
-        HelpLineCase{"UpperRow",
-                     {K(Right), K(Down), K(Down), K(Enter)},
-                     Down,
-                     {" Центральные клавиши верхнего ряда", " Центральные клавиши нижнего ряда + 2",
-                      " Центральные клавиши нижнего ряда + 4",
-                      " Все клавиши среднего и верхнего ряда",
-                      " Контрольная работа для клавиш верхнего ряда"}},
+        HelpLineCase{
+            "Exercises",
+            {K(Right), K(Down)},
+            Down,
+            {" Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ",
+             " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ",
+             " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ",
+             " Любой, не раздражающий Вас текст", " Слова избранного Вами языка программирования"}},
+        HelpLineCase{
+            "MiddleRow",
+            {K(Right), K(Down), K(Enter)},
+            Down,
+            {" Начинаем с 8-ми клавиш среднего ряда", " Используется весь ряд среднего ряда",
+             " Контрольная работа для клавиш среднего ряда"}},
+        HelpLineCase{
+            "UpperRow",
+            {K(Right), K(Down), K(Down), K(Enter)},
+            Down,
+            {" Центральные клавиши верхнего ряда", " Центральные клавиши нижнего ряда + 2",
+             " Центральные клавиши нижнего ряда + 4", " Все клавиши среднего и верхнего ряда",
+             " Контрольная работа для клавиш верхнего ряда"}},
         HelpLineCase{"LowerRow",
                      {K(Right), K(Down), K(Down), K(Down), K(Enter)},
                      Down,
                      {" Центральные клавиши нижнего ряда", " Центральные клавиши нижнего ряда + 4",
                       " Все клавиши клавиатуры", " Контрольная работа"}},
-        HelpLineCase{"Parameters",
-                     {K(Right), K(Right), K(Down)},
-                     Down,
-                     {" Число печатаемых строк обучающего текста перед печатью результата",
-                      " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ",
-                      " Неправильно введенные символы можно видеть или нет",
-                      " Можно работать c заглавными буквами или нет",
-                      " Может показать на экране клавиатуру",
-                      " Ошибки ввода могут отмечаться звуковым сигналом или нет"}},
+        HelpLineCase{
+            "Parameters",
+            {K(Right), K(Right), K(Down)},
+            Down,
+            {" Число печатаемых строк обучающего текста перед печатью результата",
+             " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ",
+             " Неправильно введенные символы можно видеть или нет",
+             " Можно работать c заглавными буквами или нет", " Может показать на экране клавиатуру",
+             " Ошибки ввода могут отмечаться звуковым сигналом или нет"}},
         HelpLineCase{"Results",
                      {K(Right), K(Right), K(Right), K(Down)},
                      Down,
@@ -427,7 +428,7 @@ TEST_F(MainMenuTest, ParametersShowSettingsThirtyThreeWide) {
 TEST_F(MainMenuTest, ToggledEntryShowsNewTextWhenDrawnAgain) {
   Build();
   EXPECT_EQ(Run({T("П"_cp), K(End), K(Up), K(Enter)}).code, 45);
-  shell::Settings.ShowKeyboard = false;
+  app::Settings.ShowKeyboard = false;
   const auto check = [] {
     EXPECT_EQ(RowText(11, 34, 33), Padded(" Клавиатуры на экране НЕТ", 33));
     EXPECT_EQ(AttrAt(34, 11), 0x1F);
@@ -498,39 +499,40 @@ TEST_F(MainMenuTest, EveryAllocationOfTheBuildCanFail) {
 
 struct ToggleCase {
   menu::CommandCode code;
-  bool shell::SettingsRecord::*setting;
+  bool app::SettingsRecord::*setting;
   bool value;
   const char* text;
 };
 
 class ToggleItemTextTest : public ::testing::TestWithParam<ToggleCase> {
  protected:
-  void TearDown() override { shell::ResetSettings(); }
+  void TearDown() override { app::ResetSettings(); }
 };
 
 TEST_P(ToggleItemTextTest, ShowsSettingPaddedToThirtyThree) {
   const ToggleCase& c = GetParam();
-  shell::ResetSettings();
-  shell::Settings.*c.setting = c.value;
+  app::ResetSettings();
+  app::Settings.*c.setting = c.value;
   const std::string text = shell::ToggleItemText(" "_cp, c.code);
   EXPECT_EQ(text.size(), 33u);
   EXPECT_EQ(platform::Cp866ToUtf8(text), Padded(c.text, 33));
 }
 
-using shell::SettingsRecord;
+using app::SettingsRecord;
 INSTANTIATE_TEST_SUITE_P(
     BothValues, ToggleItemTextTest,
     ::testing::Values(
-        ToggleCase{42, &SettingsRecord::RussianText, true, " Предлагаемый текст РУССКИЙ"},
-        ToggleCase{42, &SettingsRecord::RussianText, false, " Предлагаемый текст АНГЛИЙСКИЙ"},
-        ToggleCase{43, &SettingsRecord::ShowWrongChars, true, " Ошибочные символы печатаются"},
-        ToggleCase{43, &SettingsRecord::ShowWrongChars, false, " Ошибочные символы НЕ печатаются"},
-        ToggleCase{44, &SettingsRecord::LowerCaseText, true, " Cимволы СТРОЧНЫЕ"},
-        ToggleCase{44, &SettingsRecord::LowerCaseText, false, " Cимволы ПРОПИСНЫЕ"},
-        ToggleCase{45, &SettingsRecord::ShowKeyboard, true, " Клавиатура на экране ЕСТЬ"},
-        ToggleCase{45, &SettingsRecord::ShowKeyboard, false, " Клавиатуры на экране НЕТ"},
-        ToggleCase{46, &SettingsRecord::ErrorBell, true, " Звонок ошибочного ввода ЕСТЬ"},
-        ToggleCase{46, &SettingsRecord::ErrorBell, false, " Звонок ошибочного ввода НЕТ"}));
+        ToggleCase{42, &app::SettingsRecord::RussianText, true, " Предлагаемый текст РУССКИЙ"},
+        ToggleCase{42, &app::SettingsRecord::RussianText, false, " Предлагаемый текст АНГЛИЙСКИЙ"},
+        ToggleCase{43, &app::SettingsRecord::ShowWrongChars, true, " Ошибочные символы печатаются"},
+        ToggleCase{43, &app::SettingsRecord::ShowWrongChars, false,
+                   " Ошибочные символы НЕ печатаются"},
+        ToggleCase{44, &app::SettingsRecord::LowerCaseText, true, " Cимволы СТРОЧНЫЕ"},
+        ToggleCase{44, &app::SettingsRecord::LowerCaseText, false, " Cимволы ПРОПИСНЫЕ"},
+        ToggleCase{45, &app::SettingsRecord::ShowKeyboard, true, " Клавиатура на экране ЕСТЬ"},
+        ToggleCase{45, &app::SettingsRecord::ShowKeyboard, false, " Клавиатуры на экране НЕТ"},
+        ToggleCase{46, &app::SettingsRecord::ErrorBell, true, " Звонок ошибочного ввода ЕСТЬ"},
+        ToggleCase{46, &app::SettingsRecord::ErrorBell, false, " Звонок ошибочного ввода НЕТ"}));
 
 TEST(ToggleItemText, OtherCodesKeepTheirText) {
   for (const menu::CommandCode code : {0, 41, 47, 11, 99, 0x1002A, -42}) {

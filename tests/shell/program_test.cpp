@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "platform/window.h"
-#include "shell/settings.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {
@@ -34,7 +34,7 @@ class ProgramTest : public vedo::testing::ConsoleTest {
     platform::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
     help::ResetHelpForTests();
-    ResetSettings();
+    app::ResetSettings();
   }
   void TearDown() override {
     MainMenu = nullptr;
@@ -88,37 +88,37 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
 }
 
 TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
-  EXPECT_EQ(
-      Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
-           Checkpoint("first toggle taken once",
-                      [] {
-                        EXPECT_FALSE(Settings.RussianText);
-                        EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
-                        EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
-                        EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
-                      }),
-           K(Enter),
-           Checkpoint("taken twice",
-                      [] {
-                        EXPECT_TRUE(Settings.RussianText);
-                        EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
-                      }),
-           Keys({Down, Down, Down, Enter}),
-           Checkpoint("keyboard toggled",
-                      [] {
-                        EXPECT_FALSE(Settings.ShowKeyboard);
-                        EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
-                      }),
-           Keys({Down, Blank}),
-           Checkpoint("blank on a toggle takes it too", [] { EXPECT_TRUE(Settings.ErrorBell); }),
-           Keys({Up, Up, Up, "О"_cp}),
-           Checkpoint("letter О takes the wrong-characters toggle",
-                      [] {
-                        EXPECT_FALSE(Settings.ShowWrongChars);
-                        EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
-                      }),
-           Keys({Esc, Right, Right, Right, Esc})}),
-      0);
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
+                 Checkpoint("first toggle taken once",
+                            [] {
+                              EXPECT_FALSE(app::Settings.RussianText);
+                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
+                              EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
+                              EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
+                            }),
+                 K(Enter),
+                 Checkpoint("taken twice",
+                            [] {
+                              EXPECT_TRUE(app::Settings.RussianText);
+                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
+                            }),
+                 Keys({Down, Down, Down, Enter}),
+                 Checkpoint("keyboard toggled",
+                            [] {
+                              EXPECT_FALSE(app::Settings.ShowKeyboard);
+                              EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
+                            }),
+                 Keys({Down, Blank}),
+                 Checkpoint("blank on a toggle takes it too",
+                            [] { EXPECT_TRUE(app::Settings.ErrorBell); }),
+                 Keys({Up, Up, Up, "О"_cp}),
+                 Checkpoint("letter О takes the wrong-characters toggle",
+                            [] {
+                              EXPECT_FALSE(app::Settings.ShowWrongChars);
+                              EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
+                            }),
+                 Keys({Esc, Right, Right, Right, Esc})}),
+            0);
 }
 
 TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
@@ -137,14 +137,14 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
            Keys({Backspace, Enter}),
            Checkpoint("500 accepted; only the bar remains",
                       [] {
-                        EXPECT_EQ(Settings.LinesPerExercise, 500);
+                        EXPECT_EQ(app::Settings.LinesPerExercise, 500);
                         ExpectOnlyTopBar();
                         EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
                       }),
            Keys({Down, "Ч"_cp, "7", Esc}),
            Checkpoint("still 500 after Esc",
                       [] {
-                        EXPECT_EQ(Settings.LinesPerExercise, 500);
+                        EXPECT_EQ(app::Settings.LinesPerExercise, 500);
                         ExpectOnlyTopBar();
                       }),
            T("В"_cp)}),
@@ -179,7 +179,7 @@ TEST_F(ProgramTest, RowExerciseClosesItsRowSubmenu) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"У"_cp, "С"_cp, Enter}),
                  Checkpoint("middle row closed, exercises open",
                             [] {
-                              EXPECT_EQ(CurrentCommand, 111);
+                              EXPECT_EQ(app::CurrentCommand, 111);
                               EXPECT_EQ(AttrAt(17, 7), 0x1F)
                                   << "Средний ряд selected in the exercises submenu";
                               EXPECT_EQ(RowText(9, 8, 10), std::string(10, ' '))
@@ -191,8 +191,8 @@ TEST_F(ProgramTest, RowExerciseClosesItsRowSubmenu) {
 
 TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
-                 Checkpoint("English", [] { EXPECT_FALSE(Settings.RussianText); }), T("П"_cp),
-                 Checkpoint("Russian", [] { EXPECT_TRUE(Settings.RussianText); }),
+                 Checkpoint("English", [] { EXPECT_FALSE(app::Settings.RussianText); }), T("П"_cp),
+                 Checkpoint("Russian", [] { EXPECT_TRUE(app::Settings.RussianText); }),
                  Keys({Esc, Esc, "В"_cp})}),
             0);
 }
@@ -201,7 +201,7 @@ TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({Right, Esc}),
                  Checkpoint("Esc on an entry with a submenu does nothing",
                             [] {
-                              EXPECT_EQ(CurrentCommand, 10);
+                              EXPECT_EQ(app::CurrentCommand, 10);
                               ExpectOnlyTopBar();
                               EXPECT_EQ(AttrAt(18, 2), 0x4F);
                             }),
@@ -216,7 +216,7 @@ TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
                  Checkpoint("terms taken",
                             [] {
-                              EXPECT_EQ(CurrentCommand, 15);
+                              EXPECT_EQ(app::CurrentCommand, 15);
                               EXPECT_EQ(AttrAt(17, 11), 0x1F) << "Языковые термины still selected";
                               EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
                             }),
@@ -282,7 +282,7 @@ TEST_P(RowExerciseTest, ClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
   for (int i = 0; i < row.downs; ++i) steps.push_back(K(Down));
   steps.push_back(K(Enter));
   steps.push_back(Checkpoint("row submenu closed", [&row] {
-    EXPECT_EQ(CurrentCommand, row.code);
+    EXPECT_EQ(app::CurrentCommand, row.code);
     EXPECT_EQ(AttrAt(17, row.exercisesRow), 0x1F) << "row entry selected";
     for (int r = 8; r <= 15; ++r) EXPECT_EQ(AttrAt(8, r), 0x17) << "row " << r;
   }));
@@ -292,18 +292,13 @@ TEST_P(RowExerciseTest, ClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RowExerciseTest,
-    ::testing::Values(RowExercise{"MiddleEight", "С", 0, 111, 7},
-                      RowExercise{"MiddleWhole", "С", 1, 112, 7},
-                      RowExercise{"MiddleTest", "С", 2, 113, 7},
-                      RowExercise{"UpperCentre", "В", 0, 121, 8},
-                      RowExercise{"UpperPlusTwo", "В", 1, 122, 8},
-                      RowExercise{"UpperPlusFour", "В", 2, 123, 8},
-                      RowExercise{"UpperAll", "В", 3, 124, 8},
-                      RowExercise{"UpperTest", "В", 4, 125, 8},
-                      RowExercise{"LowerCentre", "Н", 0, 131, 9},
-                      RowExercise{"LowerPlusFour", "Н", 1, 132, 9},
-                      RowExercise{"LowerAll", "Н", 2, 133, 9},
-                      RowExercise{"LowerTest", "Н", 3, 134, 9}),
+    ::testing::Values(
+        RowExercise{"MiddleEight", "С", 0, 111, 7}, RowExercise{"MiddleWhole", "С", 1, 112, 7},
+        RowExercise{"MiddleTest", "С", 2, 113, 7}, RowExercise{"UpperCentre", "В", 0, 121, 8},
+        RowExercise{"UpperPlusTwo", "В", 1, 122, 8}, RowExercise{"UpperPlusFour", "В", 2, 123, 8},
+        RowExercise{"UpperAll", "В", 3, 124, 8}, RowExercise{"UpperTest", "В", 4, 125, 8},
+        RowExercise{"LowerCentre", "Н", 0, 131, 9}, RowExercise{"LowerPlusFour", "Н", 1, 132, 9},
+        RowExercise{"LowerAll", "Н", 2, 133, 9}, RowExercise{"LowerTest", "Н", 3, 134, 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "platform/input.h"
 #include "platform/screen.h"
-#include "platform/window.h"
 #include "support/console_fixture.h"
+#include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {

@@ -4,12 +4,14 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "platform/window.h"
+#include "toolkit/window.h"
 
 namespace vedo::testing {
 
 namespace {
-void ThrowHalt(int exitCode) { throw platform::HaltRequest{exitCode}; }
+void ThrowHalt(int exitCode) {
+  throw platform::HaltRequest{exitCode};
+}
 }  // namespace
 
 void ConsoleTest::SetUp() {
@@ -33,7 +35,11 @@ std::string RowText(int row, int column, int length) {
   return platform::Cp866ToUtf8(bytes);
 }
 
-std::uint8_t AttrAt(int column, int row) { return platform::Video().at(column, row).attr; }
-std::uint8_t CharAt(int column, int row) { return platform::Video().at(column, row).ch; }
+std::uint8_t AttrAt(int column, int row) {
+  return platform::Video().at(column, row).attr;
+}
+std::uint8_t CharAt(int column, int row) {
+  return platform::Video().at(column, row).ch;
+}
 
 }  // namespace vedo::testing

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/key_words.h"
 #include "platform/terminal/key_words.h"
 
 namespace vedo::platform::terminal {
@@ -184,7 +185,7 @@ class SequenceParser {
       in_.GiveBackAll();
       return {Outcome::Incomplete};
     }
-    return loneEsc ? KeyEvent(EscKeyWord) : Dropped();
+    return loneEsc ? KeyEvent(keys::Esc) : Dropped();
   }
 
   Parse Escape() {
@@ -194,7 +195,7 @@ class SequenceParser {
     if (*next == 'O') return Ss3();
     // Esc followed by anything else is the Esc key and then that byte.
     in_.GiveBackLast();
-    return KeyEvent(EscKeyWord);
+    return KeyEvent(keys::Esc);
   }
 
   Parse Csi() {
@@ -249,7 +250,7 @@ class SequenceParser {
       const std::size_t at = params.count >= 2 ? 1 : 0;
       return KeyEvent(NamedKeyWord(*key, params.ModifiersAt(at)));
     }
-    if (final == 'Z') return KeyEvent(ShiftTabKeyWord);
+    if (final == 'Z') return KeyEvent(keys::ShiftTab);
     std::uint8_t modifiers;
     switch (final) {
       case '~':
@@ -329,7 +330,7 @@ class SequenceParser {
       return KeyEvent(NamedKeyWord(*key, modifiers));
     switch (b) {
       case 'M':
-        return KeyEvent(EnterKeyWord);  // keypad Enter
+        return KeyEvent(keys::Enter);  // keypad Enter
       case 'a':
         return KeyEvent(NamedKeyWord(NamedKey::Up, CtrlModifier));  // rxvt
       case 'b':

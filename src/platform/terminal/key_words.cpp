@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/input.h"
+#include "platform/key_words.h"
 
 namespace vedo::platform::terminal {
 
@@ -13,25 +13,30 @@ struct NamedKeyWords {
 };
 
 // Indexed by NamedKey. The grey cursor keys give the same word with Shift.
+using namespace keys;
 constexpr std::array<NamedKeyWords, 22> kNamedKeys = {{
-    {0x4800, 0x4800, 0x8D00, 0x9800},  // Up
-    {0x5000, 0x5000, 0x9100, 0xA000},  // Down
-    {0x4B00, 0x4B00, 0x7300, 0x9B00},  // Left
-    {0x4D00, 0x4D00, 0x7400, 0x9D00},  // Right
-    {0x4700, 0x4700, 0x7700, 0x9700},  // Home
-    {0x4F00, 0x4F00, 0x7500, 0x9F00},  // End
-    {0x4900, 0x4900, 0x8400, 0x9900},  // PageUp
-    {0x5100, 0x5100, 0x7600, 0xA100},  // PageDown
-    {0x5200, 0x5200, 0x9200, 0xA200},  // Insert
-    {0x5300, 0x5300, 0x9300, 0xA300},  // Delete
-    {0x3B00, 0x5400, 0x5E00, 0x6800},  // F1
-    {0x3C00, 0x5500, 0x5F00, 0x6900}, {0x3D00, 0x5600, 0x6000, 0x6A00},
-    {0x3E00, 0x5700, 0x6100, 0x6B00}, {0x3F00, 0x5800, 0x6200, 0x6C00},
-    {0x4000, 0x5900, 0x6300, 0x6D00}, {0x4100, 0x5A00, 0x6400, 0x6E00},
-    {0x4200, 0x5B00, 0x6500, 0x6F00}, {0x4300, 0x5C00, 0x6600, 0x7000},
-    {0x4400, 0x5D00, 0x6700, 0x7100},  // F10
-    {0x8500, 0x8700, 0x8900, 0x8B00},  // F11
-    {0x8600, 0x8800, 0x8A00, 0x8C00},  // F12
+    {Up, Up, CtrlUp, AltUp},
+    {Down, Down, CtrlDown, AltDown},
+    {Left, Left, CtrlLeft, AltLeft},
+    {Right, Right, CtrlRight, AltRight},
+    {Home, Home, CtrlHome, AltHome},
+    {End, End, CtrlEnd, AltEnd},
+    {PgUp, PgUp, CtrlPgUp, AltPgUp},
+    {PgDn, PgDn, CtrlPgDn, AltPgDn},
+    {Ins, Ins, CtrlIns, AltIns},
+    {Del, Del, CtrlDel, AltDel},
+    {F1, ShiftFunctionKey(1), CtrlFunctionKey(1), AltFunctionKey(1)},
+    {F2, ShiftFunctionKey(2), CtrlFunctionKey(2), AltFunctionKey(2)},
+    {F3, ShiftFunctionKey(3), CtrlFunctionKey(3), AltFunctionKey(3)},
+    {F4, ShiftFunctionKey(4), CtrlFunctionKey(4), AltFunctionKey(4)},
+    {F5, ShiftFunctionKey(5), CtrlFunctionKey(5), AltFunctionKey(5)},
+    {F6, ShiftFunctionKey(6), CtrlFunctionKey(6), AltFunctionKey(6)},
+    {F7, ShiftFunctionKey(7), CtrlFunctionKey(7), AltFunctionKey(7)},
+    {F8, ShiftFunctionKey(8), CtrlFunctionKey(8), AltFunctionKey(8)},
+    {F9, ShiftFunctionKey(9), CtrlFunctionKey(9), AltFunctionKey(9)},
+    {F10, ShiftFunctionKey(10), CtrlFunctionKey(10), AltFunctionKey(10)},
+    {F11, ShiftF11, CtrlF11, AltF11},
+    {F12, ShiftF12, CtrlF12, AltF12},
 }};
 
 // The scan code of the US keyboard key that types each ASCII character.
@@ -68,13 +73,13 @@ std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte) {
     case 0x00:
       return 0x0300;  // Ctrl-@, as Ctrl-2 gives it
     case 0x09:
-      return 0x0F09;  // Tab
+      return keys::Tab;
     case 0x0D:
-      return EnterKeyWord;
+      return keys::Enter;
     case 0x1B:
       return std::nullopt;
     case 0x1C:
-      return CtrlBreakKey;  // Ctrl-\ stands in for Ctrl-Break
+      return keys::CtrlBreak;  // Ctrl-\ stands in for Ctrl-Break
     case 0x1D:
       return 0x1B1D;  // Ctrl-]
     case 0x1E:
@@ -82,7 +87,7 @@ std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte) {
     case 0x1F:
       return 0x0C1F;  // Ctrl-_
     case 0x7F:
-      return 0x0E08;  // the terminal's Backspace
+      return keys::Backspace;  // the terminal's Backspace
     default:
       break;
   }

@@ -1,4 +1,4 @@
-// PC key words (scan code << 8 | character) for what a terminal sends: the
+// PC key words (see platform/key_words.h) for what a terminal sends: the
 // bytes of typed characters and the named keys with their modifiers.
 #pragma once
 
@@ -47,9 +47,5 @@ std::uint16_t NamedKeyWord(NamedKey key, std::uint8_t modifiers);
 // DEL (the terminal's Backspace) is Backspace, 0E08; Ctrl-\ stands in for
 // Ctrl-Break, which a terminal cannot send.
 std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte);
-
-inline constexpr std::uint16_t EscKeyWord = 0x011B;
-inline constexpr std::uint16_t ShiftTabKeyWord = 0x0F00;
-inline constexpr std::uint16_t EnterKeyWord = 0x1C0D;
 
 }  // namespace vedo::platform::terminal

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
+#include "platform/key_words.h"
 
 namespace vedo::platform::terminal {
 namespace {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlQ", "\x11", {0x1011}}, KeyCase{"CtrlS", "\x13", {0x1F13}},
         KeyCase{"CtrlZ", "\x1a", {0x2C1A}}, KeyCase{"CtrlC", "\x03", {0x2E03}},
         KeyCase{"CtrlJ", "\n", {0x240A}},
-        KeyCase{"CtrlBackslashIsCtrlBreak", "\x1c", {CtrlBreakKey}},
+        KeyCase{"CtrlBackslashIsCtrlBreak", "\x1c", {keys::CtrlBreak}},
         KeyCase{"CtrlAt", std::string(1, '\0'), {0x0300}},
         KeyCase{"Letters", "aZ", {0x1E61, 0x2C5A}},
         KeyCase{"Digits", "1!0", {0x0231, 0x0221, 0x0B30}},

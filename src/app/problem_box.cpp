@@ -1,0 +1,50 @@
+#include "app/problem_box.h"
+
+#include <memory>
+
+#include "app/settings.h"
+#include "app/wait_for_user.h"
+#include "platform/cp866.h"
+#include "platform/halt.h"
+#include "platform/timer.h"
+#include "toolkit/window.h"
+
+namespace vedo::app {
+
+using namespace platform;
+using namespace platform::literals;
+
+std::string_view ProblemMessage(std::uint8_t code) {
+  switch (code) {
+    case ExerciseFileProblem:
+      return " Проблемы с файлом урока "_cp;
+    case ResultsRegisterMissing:
+      return " Файл регистрации результатов VEDO.RES не найден "_cp;
+    case NoResultYet:
+      return " Результаты не получены "_cp;
+    case HelpFileProblem:
+      return " Проблемы с HELP-файлом "_cp;
+    case HelpTextProblem:
+      return " Проблемы с показом HELP-текста "_cp;
+    default:
+      return " Неизвестная ошибка "_cp;
+  }
+}
+
+void ProblemBox(std::uint8_t code) {
+  if (Settings.ErrorBell) ShortBeep();
+  const std::string_view message = ProblemMessage(code);
+  const int length = static_cast<int>(message.size());
+
+  std::unique_ptr<FramedWindow> box;
+  if (!WindowCreate(box, {8, 18, length + 14, 20}, WindowAllFlags, 0x4F, 0x4F, 0x40,
+                    " Проблема "_cp))
+    Halt(0);
+  box->frame = BlankFrame;
+  if (!WindowShow(*box)) Halt(0);
+  WriteText(message);
+  WaitForUser();
+  WindowClose(box);
+}
+
+}  // namespace vedo::app

@@ -1,0 +1,160 @@
+#include "toolkit/window_show.h"
+
+#include <new>
+
+#include "toolkit/explode.h"
+#include "toolkit/window_current.h"
+#include "toolkit/window_frame.h"
+#include "toolkit/window_stack.h"
+
+namespace vedo::platform {
+
+using windows::KeepOutputState;
+using windows::OnStack;
+
+namespace {
+
+FrameSet defaultFrame = ToolkitDefaultFrame;
+
+bool WhollyOnScreen(const Rect& r) {
+  return r.left >= 1 && r.left <= r.right && r.right <= ScreenWidth && r.top >= 1 &&
+         r.top <= r.bottom && r.bottom <= ScreenHeight;
+}
+
+bool DrawsFrame(const FramedWindow& window) {
+  return (window.flags & WindowFramed) && window.Interior() != window.rect;
+}
+
+// The animation grows blank rectangles in the window's own colours.
+ExplodeStyle AnimationOf(const FramedWindow& window) {
+  if (DrawsFrame(window)) return {window.frame, window.frameAttr, window.windowAttr};
+  return {BlankFrame, window.windowAttr, window.windowAttr};
+}
+
+ScreenArea BodyBeneath(const FramedWindow& window) {
+  const Rect& r = window.rect;
+  const ScreenArea& box = window.beneath;
+  const int boxWidth = box.right - box.left + 1;
+  ScreenArea body{r.left, r.top, r.right, r.bottom, {}};
+  body.cells.reserve(static_cast<std::size_t>(r.width() * r.height()));
+  for (int row = r.top; row <= r.bottom; ++row)
+    for (int column = r.left; column <= r.right; ++column)
+      body.cells.push_back(box.cells[(row - box.top) * boxWidth + (column - box.left)]);
+  return body;
+}
+
+// Takes a shown window away. The previous state comes back only when it was
+// the current window; windows shown on top of it inherit what it would have
+// restored, as if the stack had been closed in order.
+void TakeDown(FramedWindow& window, bool animate) {
+  const bool wasCurrent = CurrentWindow() == &window;
+  if (animate && !windows::BodyCovered(window)) {
+    windows::LiftWindow(window, /*shadowOnly=*/true);
+    ExplodeClose(window.rect, BodyBeneath(window), AnimationOf(window));
+    windows::UnlinkWindow(window);
+  } else {
+    windows::LiftWindow(window);
+  }
+  window.shown = false;
+  window.beneath = {};
+
+  for (FramedWindow* w = TopWindow(); w; w = w->below) {
+    if (w->previous != &window) continue;
+    w->previous = window.previous;
+    w->previousTextAttr = window.previousTextAttr;
+    w->previousCursorColumn = window.previousCursorColumn;
+    w->previousCursorRow = window.previousCursorRow;
+    w->previousCursorShape = window.previousCursorShape;
+  }
+  if (!wasCurrent) return;
+  SetCurrentWindow(window.previous);
+  // Output goes to the top of the stack, so the window coming back is raised.
+  if (window.previous) windows::RaiseWindow(*window.previous);
+  VideoBuffer& video = Video();
+  video.textAttr = window.previousTextAttr;
+  video.cursorColumn = window.previousCursorColumn;
+  video.cursorRow = window.previousCursorRow;
+  video.cursorShape = window.previousCursorShape;
+}
+
+}  // namespace
+
+FramedWindow::~FramedWindow() {
+  if (shown && OnStack(this)) TakeDown(*this, /*animate=*/false);
+}
+
+void SetDefaultFrameSet(const FrameSet& frame) {
+  defaultFrame = frame;
+}
+const FrameSet& DefaultFrameSet() {
+  return defaultFrame;
+}
+
+bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
+                  std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
+                  std::string_view header) {
+  window.reset(new (std::nothrow) FramedWindow);
+  if (!window) return false;
+  window->rect = rect;
+  window->flags = flags;
+  window->windowAttr = windowAttr;
+  window->frameAttr = frameAttr;
+  window->headerAttr = headerAttr;
+  window->header = header;
+  window->frame = defaultFrame;
+  return true;
+}
+
+bool WindowShow(FramedWindow& window) {
+  if (window.shown || !WhollyOnScreen(window.rect)) return false;
+  VideoBuffer& video = Video();
+  if (FramedWindow* prior = CurrentWindow()) KeepOutputState(*prior);
+  window.previous = CurrentWindow();
+  window.previousTextAttr = video.textAttr;
+  window.previousCursorColumn = video.cursorColumn;
+  window.previousCursorRow = video.cursorRow;
+  window.previousCursorShape = video.cursorShape;
+
+  windows::PushWindow(window);
+  ExplodeOpen(window.rect, AnimationOf(window));
+  if (DrawsFrame(window))
+    WindowReframe(window.rect, window.frame, window.frameAttr, window.headerAttr, window.header);
+  const Rect interior = window.Interior();
+  if (window.flags & WindowClearInterior) FillRect(interior, Cell{' ', window.windowAttr});
+  windows::DrawShadow(window);
+  window.shown = true;
+
+  SetCurrentWindow(&window);
+  video.textAttr = window.windowAttr;
+  video.cursorColumn = interior.left;
+  video.cursorRow = interior.top;
+  return true;
+}
+
+void WindowClose(std::unique_ptr<FramedWindow>& window) {
+  if (!window) return;
+  if (window->shown && OnStack(window.get())) TakeDown(*window, /*animate=*/true);
+  window.reset();
+}
+
+bool WindowSelect(FramedWindow& window) {
+  if (!window.shown || !OnStack(&window)) return false;
+  FramedWindow* prior = CurrentWindow();
+  if (prior == &window) {
+    windows::RaiseWindow(window);
+    return true;
+  }
+  if (prior) KeepOutputState(*prior);
+  windows::RaiseWindow(window);
+  SetCurrentWindow(&window);
+  windows::ResumeOutputState(window);
+  return true;
+}
+
+void ResetWindowsForTests() {
+  windows::ForgetStack();
+  SetCurrentWindow(nullptr);
+  defaultFrame = ToolkitDefaultFrame;
+}
+
+}  // namespace vedo::platform

@@ -1,0 +1,39 @@
+// Creating, showing, selecting and closing framed windows.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/rect.h"
+#include "platform/text.h"
+#include "toolkit/framed_window.h"
+
+namespace vedo::platform {
+
+// The frame set new windows get.
+void SetDefaultFrameSet(const FrameSet& frame);
+const FrameSet& DefaultFrameSet();
+
+// Builds a window from the default frame set; draws nothing. False only
+// when there is no memory for it.
+bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
+                  std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
+                  std::string_view header);
+// Saves what lies beneath, opens with the animation, draws frame, header,
+// interior and shadow, and makes the window current with the cursor at (1, 1).
+// False, with nothing drawn, for a window already shown or a rectangle that
+// is not wholly on the screen.
+bool WindowShow(FramedWindow& window);
+// Takes the window away, restores the screen and the previous window's
+// state, and releases it. A window lower in the stack may be closed too: the
+// windows above it stay as they are and will still restore exactly; the
+// current window is kept unless it is the one closed.
+void WindowClose(std::unique_ptr<FramedWindow>& window);
+// Makes a shown window the top and current one again, with its cursor and
+// text attribute; a covered window is brought to the front.
+bool WindowSelect(FramedWindow& window);
+
+void ResetWindowsForTests();
+
+}  // namespace vedo::platform

@@ -1,0 +1,155 @@
+#include "toolkit/window_stack.h"
+
+namespace vedo::platform::windows {
+
+namespace {
+
+FramedWindow* top = nullptr;
+
+bool Inside(const ScreenArea& area, int column, int row) {
+  return !area.empty() && area.rect().Contains(column, row);
+}
+
+Cell& SavedAt(FramedWindow& window, int column, int row) {
+  const ScreenArea& area = window.beneath;
+  const int width = area.right - area.left + 1;
+  return window.beneath.cells[(row - area.top) * width + (column - area.left)];
+}
+
+bool Overlap(const ScreenArea& area, const Rect& rect) {
+  return !area.empty() && platform::Overlap(area.rect(), rect);
+}
+
+// Gives back one cell that the window covers: the value it saved goes to
+// the lowest window above that covers the cell, darkened through any shadow
+// on the way, or to the screen when nothing above covers it.
+void LiftCell(FramedWindow& window, int column, int row) {
+  Cell value = SavedAt(window, column, row);
+  for (FramedWindow* upper = window.above; upper; upper = upper->above) {
+    const CellPart part = PartOf(*upper, column, row);
+    if (part == CellPart::Outside || part == CellPart::Corner) continue;
+    SavedAt(*upper, column, row) = value;
+    if (part == CellPart::Body) return;
+    value.attr = ShadowAttr;
+  }
+  Video().at(column, row) = value;
+}
+
+}  // namespace
+
+CellPart PartOf(const FramedWindow& window, int column, int row) {
+  if (!Inside(window.beneath, column, row)) return CellPart::Outside;
+  const Rect& r = window.rect;
+  if (r.Contains(column, row)) return CellPart::Body;
+  if (!window.HasShadow()) return CellPart::Corner;
+  const bool belowRow = row == r.bottom + 1 && column >= r.left + 2 && column <= r.right + 2;
+  const bool rightColumns = column > r.right && row >= r.top + 1 && row <= r.bottom;
+  return belowRow || rightColumns ? CellPart::Shadow : CellPart::Corner;
+}
+
+void PushWindow(FramedWindow& window) {
+  const Rect& r = window.rect;
+  window.beneath =
+      window.HasShadow() ? SaveArea({r.left, r.top, r.right + 2, r.bottom + 1}) : SaveArea(r);
+  window.below = top;
+  window.above = nullptr;
+  if (top) top->above = &window;
+  top = &window;
+}
+
+void DrawShadow(const FramedWindow& window) {
+  const ScreenArea& box = window.beneath;
+  for (int row = box.top; row <= box.bottom; ++row)
+    for (int column = box.left; column <= box.right; ++column)
+      if (PartOf(window, column, row) == CellPart::Shadow)
+        Video().at(column, row).attr = ShadowAttr;
+}
+
+void LiftWindow(FramedWindow& window, bool shadowOnly) {
+  const ScreenArea& box = window.beneath;
+  for (int row = box.top; row <= box.bottom; ++row)
+    for (int column = box.left; column <= box.right; ++column) {
+      const CellPart part = PartOf(window, column, row);
+      if (part == CellPart::Shadow || (part == CellPart::Body && !shadowOnly))
+        LiftCell(window, column, row);
+    }
+  if (!shadowOnly) UnlinkWindow(window);
+}
+
+void UnlinkWindow(FramedWindow& window) {
+  if (window.below) window.below->above = window.above;
+  if (window.above) window.above->below = window.below;
+  if (top == &window) top = window.below;
+  window.below = window.above = nullptr;
+}
+
+bool BodyCovered(const FramedWindow& window) {
+  for (const FramedWindow* upper = window.above; upper; upper = upper->above)
+    if (Overlap(upper->beneath, window.rect)) return true;
+  return false;
+}
+
+std::vector<Cell> BodyImage(const FramedWindow& window) {
+  std::vector<Cell> image;
+  const Rect& r = window.rect;
+  image.reserve(static_cast<std::size_t>(r.width() * r.height()));
+  for (int row = r.top; row <= r.bottom; ++row)
+    for (int column = r.left; column <= r.right; ++column) {
+      // The lowest window above that covers the cell saved it as this
+      // window showed it.
+      FramedWindow* cover = window.above;
+      while (cover && (PartOf(*cover, column, row) == CellPart::Outside ||
+                       PartOf(*cover, column, row) == CellPart::Corner))
+        cover = cover->above;
+      image.push_back(cover ? SavedAt(*cover, column, row) : Video().at(column, row));
+    }
+  return image;
+}
+
+void RaiseWindow(FramedWindow& window) {
+  if (top == &window) return;
+  const std::vector<Cell> image = BodyImage(window);
+  LiftWindow(window);
+  PushWindow(window);
+  const Rect& r = window.rect;
+  auto cell = image.begin();
+  for (int row = r.top; row <= r.bottom; ++row)
+    for (int column = r.left; column <= r.right; ++column) Video().at(column, row) = *cell++;
+  DrawShadow(window);
+}
+
+bool OnStack(const FramedWindow* window) {
+  for (const FramedWindow* w = top; w; w = w->below)
+    if (w == window) return true;
+  return false;
+}
+
+void ForgetStack() {
+  while (top) {
+    FramedWindow* w = top;
+    UnlinkWindow(*w);
+    w->shown = false;
+  }
+}
+
+void KeepOutputState(FramedWindow& window) {
+  const Rect interior = window.Interior();
+  window.cursorColumn = Video().cursorColumn - interior.left + 1;
+  window.cursorRow = Video().cursorRow - interior.top + 1;
+  window.textAttr = Video().textAttr;
+}
+
+void ResumeOutputState(const FramedWindow& window) {
+  const Rect interior = window.Interior();
+  Video().cursorColumn = interior.left + window.cursorColumn - 1;
+  Video().cursorRow = interior.top + window.cursorRow - 1;
+  Video().textAttr = window.textAttr;
+}
+
+}  // namespace vedo::platform::windows
+
+namespace vedo::platform {
+FramedWindow* TopWindow() {
+  return windows::top;
+}
+}  // namespace vedo::platform

@@ -1,0 +1,211 @@
+#include "app/problem_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/settings.h"
+#include "app/wait_for_user.h"
+#include "platform/cp866.h"
+#include "platform/input.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "support/busy_screen.h"
+#include "support/console_fixture.h"
+#include "support/input_script.h"
+#include "support/keys.h"
+#include "toolkit/window.h"
+
+namespace vedo::app {
+namespace {
+
+using platform::Cp866ToUtf8;
+using platform::Video;
+using vedo::testing::AttrAt;
+using vedo::testing::CharAt;
+using vedo::testing::InputScript;
+using vedo::testing::K;
+using vedo::testing::RowText;
+using vedo::testing::T;
+namespace keys = vedo::testing::keys;
+
+class ProblemBoxTest : public vedo::testing::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    platform::ResetWindowsForTests();
+    ResetSettings();
+  }
+};
+
+struct BoxGeometry {
+  int code;
+  const char* message;
+  int rightColumn;
+  int headerColumn;
+};
+
+class ProblemBoxGeometryTest : public ProblemBoxTest,
+                               public ::testing::WithParamInterface<BoxGeometry> {};
+
+TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
+  const BoxGeometry& box = GetParam();
+  const int length = static_cast<int>(ProblemMessage(box.code).size());
+  const auto check = [&] {
+    EXPECT_EQ(RowText(19, 9, length), box.message);
+    EXPECT_EQ(RowText(18, box.headerColumn, 10), " Проблема ");
+    for (int column = box.headerColumn; column < box.headerColumn + 10; ++column)
+      EXPECT_EQ(AttrAt(column, 18), 0x40) << column;
+    for (int row = 18; row <= 20; ++row) {
+      for (int column = 8; column <= box.rightColumn; ++column) {
+        const bool header =
+            row == 18 && column >= box.headerColumn && column < box.headerColumn + 10;
+        if (!header) {
+          EXPECT_EQ(AttrAt(column, row), 0x4F) << column << "," << row;
+        }
+      }
+      EXPECT_EQ(CharAt(8, row), ' ');
+      EXPECT_EQ(CharAt(box.rightColumn, row), ' ');
+    }
+    EXPECT_EQ(AttrAt(box.rightColumn + 1, 18), 0x17) << "no shadow beside the top row";
+    for (int row = 19; row <= 20; ++row) {
+      EXPECT_EQ(AttrAt(box.rightColumn + 1, row), 0x07);
+      EXPECT_EQ(AttrAt(box.rightColumn + 2, row), 0x07);
+    }
+    EXPECT_EQ(AttrAt(9, 21), 0x17);
+    for (int column = 10; column <= box.rightColumn + 2; ++column)
+      EXPECT_EQ(AttrAt(column, 21), 0x07);
+    EXPECT_EQ(AttrAt(box.rightColumn + 3, 21), 0x17);
+  };
+  Video().textAttr = 0x17;
+  platform::ClearScreen();
+  InputScript script(console, {check, K(keys::Enter)});
+  ProblemBox(static_cast<std::uint8_t>(box.code));
+  EXPECT_TRUE(script.Done());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, ProblemBoxGeometryTest,
+    ::testing::Values(BoxGeometry{0, " Проблемы с файлом урока ", 39, 19},
+                      BoxGeometry{1, " Файл регистрации результатов VEDO.RES не найден ", 63, 31},
+                      BoxGeometry{2, " Результаты не получены ", 38, 18},
+                      BoxGeometry{3, " Проблемы с HELP-файлом ", 38, 18},
+                      BoxGeometry{4, " Проблемы с показом HELP-текста ", 46, 22},
+                      BoxGeometry{5, " Неизвестная ошибка ", 34, 16},
+                      BoxGeometry{255, " Неизвестная ошибка ", 34, 16}));
+
+TEST_F(ProblemBoxTest, LatinLettersInTheMessagesAreLatin) {
+  EXPECT_NE(ProblemMessage(1).find("VEDO.RES"), std::string_view::npos);
+  EXPECT_NE(ProblemMessage(3).find("HELP"), std::string_view::npos);
+}
+
+TEST_F(ProblemBoxTest, ClosingGivesBackTheScreenWithItsWindows) {
+  std::unique_ptr<platform::FramedWindow> below;
+  ASSERT_TRUE(platform::WindowCreate(below, {5, 15, 50, 22}, platform::WindowAllFlags, 0x1E, 0x1F,
+                                     0x1A, "x"));
+  vedo::testing::FillBusyScreen();
+  ASSERT_TRUE(platform::WindowShow(*below));
+  platform::GotoXY(3, 2);
+  const platform::VideoBuffer before = Video();
+  console.Key('q');
+  ProblemBox(1);
+  EXPECT_EQ(Video().cells, before.cells);
+  EXPECT_EQ(platform::CurrentWindow(), below.get());
+  EXPECT_EQ(Video().cursorColumn, before.cursorColumn);
+  EXPECT_EQ(Video().cursorRow, before.cursorRow);
+  EXPECT_EQ(Video().textAttr, before.textAttr);
+  platform::WindowClose(below);
+}
+
+TEST_F(ProblemBoxTest, BellSoundsOnceBeforeTheBoxOnlyWhenErrorBellIsOn) {
+  for (const bool bell : {false, true}) {
+    Settings.ErrorBell = bell;
+    const std::size_t tonesBefore = console.Tones().size();
+    std::size_t tonesWhileShown = 0;
+    InputScript script(console,
+                       {[&] { tonesWhileShown = console.Tones().size() - tonesBefore; }, T(" ")});
+    ProblemBox(0);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(tonesWhileShown, bell ? 1u : 0u);
+    EXPECT_EQ(console.Tones().size() - tonesBefore, bell ? 1u : 0u);
+    if (bell) {
+      EXPECT_EQ(console.Tones().back().hertz, 150u);
+      EXPECT_EQ(console.Tones().back().durationMs, 7u);
+    }
+  }
+}
+
+class WaitForUserTest : public ProblemBoxTest {};
+
+TEST_F(WaitForUserTest, SpinnerTurnsThroughItsFourCharactersThenIsBlanked) {
+  platform::GotoXY(10, 5);
+  std::string drawn;
+  console.OnWait([&](platform::ScriptedConsole& c) {
+    const char now = static_cast<char>(CharAt(11, 5));
+    if (drawn.empty() ? now != ' ' : now != drawn.back()) drawn += now;
+    if (drawn.size() == 6) c.Key('x');
+  });
+  WaitForUser();
+  EXPECT_EQ(drawn, "/-\\|/-");
+  EXPECT_EQ(CharAt(11, 5), ' ');
+  EXPECT_EQ(Video().cursorShape, platform::CursorShape::Normal);
+  EXPECT_FALSE(platform::KeyPressed());
+}
+
+TEST_F(WaitForUserTest, KeyWaitingBeforehandEndsAtOnceAndTheCellIsBlanked) {
+  platform::PutText("AB", 4, 3, 0x17);
+  platform::GotoXY(4, 3);
+  console.Key('k');
+  WaitForUser();
+  EXPECT_EQ(CharAt(5, 3), ' ');
+  EXPECT_EQ(CharAt(4, 3), 'A');
+  EXPECT_EQ(console.WaitCount(), 0) << "the first poll found the key";
+}
+
+TEST_F(WaitForUserTest, FunctionKeyIsConsumedWhole) {
+  for (const std::uint16_t key : {0x3B00, 0x4800, 0x5300}) {
+    console.Key(key);
+    WaitForUser();
+    EXPECT_FALSE(platform::KeyPressed()) << std::hex << key;
+  }
+}
+
+TEST_F(WaitForUserTest, HeldMouseButtonEndsTheWaitAndStaysDown) {
+  platform::EnableMouseEvents();
+  console.Mouse(platform::LeftButton, 30, 10);
+  WaitForUser();
+  EXPECT_TRUE(platform::MouseButtonHeld());
+  EXPECT_FALSE(platform::KeyPressed());
+}
+
+TEST_F(WaitForUserTest, ButtonIsIgnoredWithoutTheMouseEventHandler) {
+  console.Mouse(platform::LeftButton, 30, 10);
+  int waits = 0;
+  console.OnWait([&](platform::ScriptedConsole& c) {
+    if (++waits == 20) c.Key('z');
+  });
+  WaitForUser();
+  EXPECT_EQ(waits, 20);
+}
+
+TEST_F(WaitForUserTest, SpinnerStandsInTheCurrentWindow) {
+  std::unique_ptr<platform::FramedWindow> window;
+  ASSERT_TRUE(platform::WindowCreate(window, {20, 5, 40, 10}, platform::WindowAllFlags, 0x2E, 0x2F,
+                                     0x2A, ""));
+  ASSERT_TRUE(platform::WindowShow(*window));
+  platform::WriteText("abc");
+  bool spun = false;
+  console.OnWait([&](platform::ScriptedConsole& c) {
+    if (CharAt(25, 6) == '/') {
+      spun = true;
+      EXPECT_EQ(AttrAt(25, 6), 0x2E);
+      c.Key('x');
+    }
+  });
+  WaitForUser();
+  EXPECT_TRUE(spun);
+  platform::WindowClose(window);
+}
+
+}  // namespace
+}  // namespace vedo::app
