@@ -44,13 +44,13 @@ asan: $(ASAN_BUILD)/build.ninja
 bench: all
 	$(BUILD)/bin/vedo_bench
 
-$(FUZZ_BUILD)/build.ninja:
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
+FUZZ_CONFIGURE = CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
 
 # Every fuzz target for FUZZ_SECONDS each; needs clang. A target whose seeds
 # lie in fuzz/corpus/<name> starts from a copy of them (new inputs stay in
 # the build directory).
-fuzz: $(FUZZ_BUILD)/build.ninja
+fuzz:
+	$(FUZZ_CONFIGURE)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_fuzz
 	for target in $(FUZZ_BUILD)/bin/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
@@ -58,7 +58,8 @@ fuzz: $(FUZZ_BUILD)/build.ninja
 	  $$target -max_total_time=$(FUZZ_SECONDS) $$corpus || exit 1; done
 
 # The help reader fuzzed for a few seconds, from its seeds.
-fuzz-smoke: $(FUZZ_BUILD)/build.ninja
+fuzz-smoke:
+	$(FUZZ_CONFIGURE) > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_reader_fuzz
 	rm -rf $(FUZZ_BUILD)/smoke && mkdir -p $(FUZZ_BUILD)/smoke && cp fuzz/corpus/help_reader/* $(FUZZ_BUILD)/smoke/
 	$(FUZZ_BUILD)/bin/help_reader_fuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) $(FUZZ_BUILD)/smoke \
