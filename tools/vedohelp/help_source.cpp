@@ -39,8 +39,8 @@ std::string_view FirstWord(std::string_view& text) {
   return word;
 }
 
-// The page a topic reaches, laid out as the viewer lays it out; the byte
-// position where page kMostPages + 1 would start, if it has one.
+// Lays a topic text out in pages as the viewer does; the position where a
+// page beyond the last one the viewer shows would start, if there is one.
 std::optional<std::size_t> PageOverflow(const std::vector<std::uint8_t>& text) {
   std::size_t start = 0;
   int lines = 0;
