@@ -9,10 +9,21 @@ FUZZ_SECONDS ?= 60
 # The short fuzz run of `make test`.
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all run test unit e2e asan bench fuzz fuzz-smoke format clean
+.PHONY: all build deps test-deps run test unit e2e asan bench fuzz fuzz-smoke format clean
 
-all: $(BUILD)/build.ninja
+# What is missing of the packages the build and the tests need is installed
+# first (tools/install-deps.sh); when nothing is, that is a quick look.
+all: deps
+	@$(MAKE) --no-print-directory build
+
+build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@bash tools/install-deps.sh build
+
+test-deps:
+	@bash tools/install-deps.sh test
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN)
@@ -23,7 +34,8 @@ run: all
 	mkdir -p $(BUILD)/run
 	cd $(BUILD)/run && ../bin/vedo
 
-test: all asan
+test: test-deps
+	@$(MAKE) --no-print-directory build asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(ASAN_BUILD)/bin/vedo_tests --gtest_brief=1
 	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz-smoke; \
@@ -32,7 +44,8 @@ test: all asan
 unit: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
 
-e2e: all
+e2e: test-deps
+	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -R '^e2e\.'
 
 $(ASAN_BUILD)/build.ninja:
@@ -50,6 +63,7 @@ FUZZ_CONFIGURE = CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BEN
 # lie in fuzz/corpus/<name> starts from a copy of them (new inputs stay in
 # the build directory).
 fuzz:
+	@bash tools/install-deps.sh fuzz
 	$(FUZZ_CONFIGURE)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_fuzz
 	for target in $(FUZZ_BUILD)/bin/*_fuzz; do \

@@ -1,6 +1,7 @@
 #include "platform/timer.h"
 
 #include "platform/console.h"
+#include "platform/input.h"
 
 namespace vedo::platform {
 
@@ -14,8 +15,12 @@ void Sound(unsigned hertz) {
 void NoSound() {
   CurrentConsole().ToneOff();
 }
+// Keys typed during a pause go into the key buffer as they would on the PC,
+// so that a paste beyond its room is dropped while the program is busy
+// rather than replayed later.
 void Delay(unsigned milliseconds) {
   CurrentConsole().Delay(milliseconds);
+  TakeTypeAhead();
 }
 
 void ShortBeep() {

@@ -26,6 +26,8 @@ class TerminalConsole final : public Console {
 
   void Present() override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
+  // Everything the terminal holds has arrived.
+  std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
   std::uint32_t Ticks() override;
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
@@ -35,7 +37,6 @@ class TerminalConsole final : public Console {
 
  private:
   void UpdateSize();
-  void Send(const std::string& bytes);
   // Waits at most timeoutMs (negative: without limit) for input or a repaint
   // request; false when the time ran out.
   bool Wait(int timeoutMs);
