@@ -20,15 +20,6 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The bytes as a file in memory, reached by a name as the reader needs one.
-std::string MemoryFile(const std::uint8_t* data, std::size_t size) {
-  static const int fd = ::memfd_create("help", 0);
-  Check(fd >= 0);
-  Check(::ftruncate(fd, 0) == 0);
-  Check(::pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
-  return "/proc/self/fd/" + std::to_string(fd);
-}
-
 // Enough topics to reach every table and many texts, few enough to stay fast.
 constexpr std::uint16_t kMostTopicsChecked = 300;
 
@@ -78,6 +69,14 @@ void CheckUnpack(const std::uint8_t* data, std::size_t size) {
 }
 
 }  // namespace
+
+std::string MemoryFile(const std::uint8_t* data, std::size_t size) {
+  static const int fd = ::memfd_create("help", 0);
+  Check(fd >= 0);
+  Check(::ftruncate(fd, 0) == 0);
+  Check(::pwrite(fd, data, size, 0) == static_cast<ssize_t>(size));
+  return "/proc/self/fd/" + std::to_string(fd);
+}
 
 void CheckHelpReader(const std::uint8_t* data, std::size_t size) {
   HelpReader reader;

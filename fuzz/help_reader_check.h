@@ -6,9 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace vedo::fuzz {
 
 void CheckHelpReader(const std::uint8_t* data, std::size_t size);
+
+// The bytes as the one file in memory of this process, by a name that opens
+// it afresh; each call replaces what the last one put there.
+std::string MemoryFile(const std::uint8_t* data, std::size_t size);
 
 }  // namespace vedo::fuzz
