@@ -2,7 +2,10 @@
 
 #include "app/problem_box.h"
 #include "app/settings.h"
+#include "exercise/exercise_files.h"
+#include "exercise/exercise_run.h"
 #include "menu/menu.h"
+#include "results/results_window.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
 #include "toolkit/number_editor.h"
@@ -25,6 +28,15 @@ void EditLinesPerExercise() {
                          app::Settings.LinesPerExercise);
 }
 
+// A row exercise in the current language; the submenu that held the entry
+// closes afterwards. Any other code does nothing.
+void RunRowExercise(menu::CommandCode code) {
+  const exercise::RowExercise* row = exercise::FindRowExercise(code);
+  if (!row) return;
+  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText));
+  menu::CloseTopSubmenu(*MainMenu);
+}
+
 }  // namespace
 
 void CarryOut(menu::CommandCode code) {
@@ -34,9 +46,11 @@ void CarryOut(menu::CommandCode code) {
       break;
     case 14:
       app::Settings.RussianText = true;
+      exercise::RunExercise(exercise::FreeTextFile);
       break;
     case 15:
       app::Settings.RussianText = false;
+      exercise::RunExercise(exercise::LanguageTermsFile);
       break;
     case 41:
       EditLinesPerExercise();
@@ -57,25 +71,14 @@ void CarryOut(menu::CommandCode code) {
     case 46:
       app::Settings.ErrorBell = !app::Settings.ErrorBell;
       break;
+    case 51:
+      results::ShowResults();
+      break;
     case 60:
       ShowSources();
       break;
-    // The row exercises: the submenu that held the entry closes afterwards.
-    case 111:
-    case 112:
-    case 113:
-    case 121:
-    case 122:
-    case 123:
-    case 124:
-    case 125:
-    case 131:
-    case 132:
-    case 133:
-    case 134:
-      menu::CloseTopSubmenu(*MainMenu);
-      break;
     default:
+      RunRowExercise(code);
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "results/exercise_stats.h"
 #include "shell/colours.h"
 #include "shell/dispatcher.h"
 #include "shell/main_menu.h"
@@ -29,6 +30,7 @@ void StartUp() {
   Video().textAttr = 0x17;
   ClearScreen();
   app::ResetSettings();
+  results::ResetExerciseStats();
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();

@@ -3,7 +3,7 @@
 # a continue; a paste of 200 Enters; a terminal that cannot move the cursor.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
-VEDO=$1
+VEDO=$(without_help "$1")
 
 keys() { t send-keys -t "$CASE" "$@"; }
 stopped() { [ "$(awk '{ print $3 }' "/proc/$(pid_of "$1")/stat")" = T ]; }

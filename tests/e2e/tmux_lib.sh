@@ -52,6 +52,14 @@ wait_until() {
   return 1
 }
 
+# without_help VEDO: a copy of the program in a directory of its own, where
+# no help file lies beside it, so that it starts without help.
+without_help() {
+  mkdir -p "$E2E_DIR/lone/bin"
+  cp "$1" "$E2E_DIR/lone/bin/vedo"
+  echo "$E2E_DIR/lone/bin/vedo"
+}
+
 screen() { t capture-pane -p -t "$CASE" "$@"; }
 
 # The whole 80 x 25 screen blank in light grey on blue: the only colours in
