@@ -133,13 +133,15 @@ std::string TopicLines(const std::vector<Piece>& pieces) {
 
 bool PrintHelpFile(help::HelpReader& reader, std::string& source, std::string& reason) {
   const help::HelpFileHeader& header = reader.Header;
-  std::vector<std::uint8_t> order;
-  if (!help::ReadIndexOrder(reader, order)) {
-    reason = "the index order cannot be read";
-    return false;
-  }
+  reason.clear();
   source = "@width " + std::to_string(header.WindowWidth) + "\n";
-  for (std::uint16_t k = 1; k <= header.IndexCount; ++k) {
+  std::vector<std::uint8_t> order;
+  const bool indexRead = help::ReadIndexOrder(reader, order);
+  if (!indexRead) {
+    reason = "an index order that cannot be read";
+    source += "# the file has " + reason + "\n";
+  }
+  for (std::uint16_t k = 1; indexRead && k <= header.IndexCount; ++k) {
     source += (k % 10 == 1 ? "@index " : " ") + Key(help::IndexOrderEntry(order, k));
     if (k % 10 == 0 || k == header.IndexCount) source += "\n";
   }
@@ -148,18 +150,21 @@ bool PrintHelpFile(help::HelpReader& reader, std::string& source, std::string& r
     const std::string name = help::ReadTopicName(reader, topic);
     if (!name.empty()) source += " " + platform::Cp866ToUtf8(name);
     source += "\n";
-    if (!help::ReadTopicText(reader, topic)) {
-      reason = "topic " + std::to_string(topic) + " has no text that can be read";
-      return false;
-    }
     std::vector<Piece> pieces;
-    if (!Pieces(reader.TextBuffer, pieces, reason)) {
-      reason = "topic " + std::to_string(topic) + " has " + reason;
-      return false;
+    std::string fault;
+    if (!help::ReadTopicText(reader, topic)) {
+      fault = "no text that can be read";
+    } else if (!Pieces(reader.TextBuffer, pieces, fault)) {
+      pieces.clear();
+    }
+    if (!fault.empty()) {
+      source += "# this topic has " + fault + "\n";
+      if (reason.empty()) reason = "topic " + std::to_string(topic) + " has " + fault;
+      continue;
     }
     source += TopicLines(pieces);
   }
-  return true;
+  return reason.empty();
 }
 
 }  // namespace vedo::vedohelp

@@ -9,8 +9,10 @@
 
 namespace vedo::vedohelp {
 
-// The source text; false, with the reason, when a table or a topic cannot be
-// read or a text holds bytes the source form cannot express.
+// The source text, always as much of it as can be read. False, with the
+// reason of the first fault, when the index order cannot be read or a topic's
+// text cannot be read or holds bytes the source form cannot express; a
+// comment stands in the source in place of what is missing.
 bool PrintHelpFile(help::HelpReader& reader, std::string& source, std::string& reason);
 
 }  // namespace vedo::vedohelp

@@ -39,8 +39,8 @@ std::string_view FirstWord(std::string_view& text) {
   return word;
 }
 
-// The page a topic reaches, laid out as the viewer lays it out; the byte
-// position where page kMostPages + 1 would start, if it has one.
+// Lays a topic text out in pages as the viewer does; the position where a
+// page beyond the last one the viewer shows would start, if there is one.
 std::optional<std::size_t> PageOverflow(const std::vector<std::uint8_t>& text) {
   std::size_t start = 0;
   int lines = 0;
@@ -179,7 +179,7 @@ class SourceParser {
       Line(line, ++lineNumber);
     }
     EndTopic(lineNumber);
-    if (source_.windowWidth == 0) errors_.push_back({1, "the source has no @width"});
+    if (!widthSeen_) errors_.push_back({1, "the source has no @width"});
     if (source_.topics.empty()) errors_.push_back({1, "the source has no @topic"});
     ResolveIndex();
     ResolveLinks();
@@ -216,6 +216,7 @@ class SourceParser {
     const bool first = !directiveSeen_;
     directiveSeen_ = true;
     if (name == "width") {
+      widthSeen_ = true;
       Width(rest, lineNumber, first);
     } else if (name == "index") {
       while (!rest.empty()) index_.push_back({std::string(FirstWord(rest)), lineNumber});
@@ -334,6 +335,7 @@ class SourceParser {
   std::vector<KeyUse> index_;
   std::vector<TopicLinks> links_;
   bool directiveSeen_ = false;
+  bool widthSeen_ = false;
 };
 
 }  // namespace

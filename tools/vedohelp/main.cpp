@@ -78,12 +78,10 @@ int Print(const std::string& fileName) {
   }
   std::string source;
   std::string reason;
-  if (!vedo::vedohelp::PrintHelpFile(reader, source, reason)) {
-    std::cerr << fileName << ": " << reason << "\n";
-    return 1;
-  }
-  std::cout << source;
-  return std::cout.good() ? 0 : 1;
+  const bool whole = vedo::vedohelp::PrintHelpFile(reader, source, reason);
+  std::cout << source << std::flush;
+  if (!whole) std::cerr << fileName << ": " << reason << "\n";
+  return whole && std::cout.good() ? 0 : 1;
 }
 
 }  // namespace

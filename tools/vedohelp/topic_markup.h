@@ -16,8 +16,8 @@ namespace vedo::vedohelp {
 // A cross-reference whose target is known only by key until all topics are read.
 struct PendingLink {
   std::size_t numberAt = 0;  // position of the two number bytes in the topic text
-  std::string key;
-  int line = 0;
+  std::string key;           // empty while the cross-reference is open, or when its key was faulty
+  int line = 0;              // of its "|key]", where an unknown key is told
 };
 
 class TopicMarkup {
@@ -28,7 +28,7 @@ class TopicMarkup {
   // faults in errors.
   void AddLine(std::string_view line, int lineNumber, std::vector<std::uint8_t>& text,
                std::vector<SourceError>& errors);
-  // A page break line; false when a cross-reference text is open.
+  // Whether a page break may come now: not inside a cross-reference text.
   bool PageBreakAllowed() const { return !inLink_; }
   // The faults of markup still open at the end of the topic.
   void Finish(std::vector<SourceError>& errors) const;
