@@ -1,7 +1,9 @@
 // A new version of a file, written to a temporary file beside it and renamed
 // over it only once complete and on the disk, so that at every moment the
 // file is either wholly the old version or wholly the new one: a crash, a
-// full disk or a kill while writing leaves the old version as it was.
+// full disk or a kill while writing leaves the old version as it was. Where
+// the system allows, the temporary file gets its name only once complete,
+// so that a kill while writing leaves nothing of it behind either.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +38,9 @@ class ReplacementFile {
   void Abandon();
 
   std::string name_;
+  // The temporary file's name; while unnamed_, the name it is to be given.
   std::string temporary_;
+  bool unnamed_ = false;
   int fd_ = -1;
 };
 
