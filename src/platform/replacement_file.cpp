@@ -22,16 +22,23 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// The permissions for the new version, or false when a rename would not
-// replace this file faithfully.
-bool ModeForReplacing(const std::string& name, mode_t& mode) {
+// What the new version takes over from the old one.
+struct Likeness {
+  mode_t mode = 0;
+  bool oldVersion = false;
+  gid_t group = 0;
+};
+
+// The permissions and group for the new version, or false when a rename
+// would not replace this file faithfully.
+bool LikenessForReplacing(const std::string& name, Likeness& likeness) {
   struct stat info {};
   if (::lstat(name.c_str(), &info) != 0) {
-    mode = NewFileMode();
+    likeness.mode = NewFileMode();
     return errno == ENOENT;
   }
   if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()) return false;
-  mode = info.st_mode & 07777;
+  likeness = {info.st_mode & 07777, true, info.st_gid};
   return true;
 }
 
@@ -102,8 +109,8 @@ bool ReplacementFile::Begin(std::string_view name) {
   Abandon();
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
   name_ = std::string(name);
-  mode_t mode = 0;
-  if (!ModeForReplacing(name_, mode)) return false;
+  Likeness likeness;
+  if (!LikenessForReplacing(name_, likeness)) return false;
   // An unnamed file where one can be had and named beside this one later;
   // otherwise a named one from the start.
   std::string pattern = name_ + ".XXXXXX";
@@ -113,7 +120,9 @@ bool ReplacementFile::Begin(std::string_view name) {
   if (!unnamed_) fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) return false;
   temporary_ = std::move(pattern);
-  if (::fchmod(fd_, mode) != 0) {
+  // The group first: changing it may clear the set-group-ID bit.
+  if ((likeness.oldVersion && ::fchown(fd_, static_cast<uid_t>(-1), likeness.group) != 0) ||
+      ::fchmod(fd_, likeness.mode) != 0) {
     Abandon();
     return false;
   }

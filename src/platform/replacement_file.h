@@ -23,10 +23,11 @@ class ReplacementFile {
   ~ReplacementFile();
 
   // Starts a new version of the named file, or the first one when there is
-  // none; it gets the old version's permissions. False, with nothing made,
-  // when no temporary file can be made beside it, or when a rename would not
-  // replace the file faithfully: a symbolic link, a file with other names,
-  // a file of another owner, anything but a regular file. The caller then
+  // none; it gets the old version's permissions and group. False, with
+  // nothing made, when no temporary file can be made beside it, or when a
+  // rename would not replace the file faithfully: a symbolic link, a file
+  // with other names, a file of another owner, a group the new version
+  // cannot have, anything but a regular file. The caller then
   // writes the file in place.
   bool Begin(std::string_view name);
   IoCode Write(const void* buffer, std::size_t count);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,22 @@ TEST_F(ReplacementFileTest, AFileARenameWouldNotReplaceFaithfullyIsRefused) {
     EXPECT_FALSE(replacement.Begin(Path(name))) << name;
   }
   EXPECT_EQ(Entries(), 4u) << "nothing was made";
+}
+
+TEST_F(ReplacementFileTest, TheNewVersionKeepsTheGroupOfTheOld) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file any group";
+  WriteFile("f", "old");
+  const gid_t group = ::getegid() + 1;
+  ASSERT_EQ(::chown(Path("f").c_str(), static_cast<uid_t>(-1), group), 0);
+  ASSERT_EQ(::chmod(Path("f").c_str(), 0640), 0);
+  ReplacementFile replacement;
+  ASSERT_TRUE(replacement.Begin(Path("f")));
+  EXPECT_EQ(replacement.Write("new!", 4), IoOk);
+  EXPECT_EQ(replacement.Commit(), IoOk);
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("f").c_str(), &info), 0);
+  EXPECT_EQ(info.st_gid, group);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(ReplacementFileTest, AFileOfAnotherOwnerIsRefused) {
