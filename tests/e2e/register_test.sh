@@ -86,7 +86,7 @@ finished broken 5
 grep -qx "Runtime error 5: vedo.res: creating the results register failed" \
   "$E2E_DIR/broken/stderr" || fail "stderr: $(cat "$E2E_DIR/broken/stderr")"
 
-# Under a file size limit of 1024 bytes a full register with a long foreign
+# Under a file size limit of two blocks a full register with a long foreign
 # tail cannot be written anew: code 101, the register as it was, nothing
 # beside it.
 mkdir -p "$E2E_DIR/work-limited"
