@@ -229,10 +229,10 @@ TEST_F(FullDiskTest, AFirstRegistrationThatCannotBeWrittenLeavesNoFile) {
   EXPECT_TRUE(Names().empty());
 }
 
-// The program's own signal handling stays as it is: the limit must come
-// back as the write's failure, not end the process by a signal with the
-// temporary file left behind. Exit code: the failure's, when the register
-// and its directory are as they were.
+// With the file size signal at its default action, unlike in the tests
+// above, the limit still comes back as the write's failure rather than
+// ending the process with the temporary file left behind. Exit code: the
+// failure's, when the register and its directory are as they were.
 TEST_F(RegisterFileTest, AFileSizeLimitIsAFailedWriteNotAnEndBySignal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto registerUnderLimit = [this] {
