@@ -12,6 +12,7 @@
 namespace vedo::app {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 std::string_view ProblemMessage(std::uint8_t code) {

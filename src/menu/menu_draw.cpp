@@ -11,6 +11,7 @@
 namespace vedo::menu::detail {
 
 using namespace platform;
+using namespace toolkit;
 
 namespace {
 

@@ -21,8 +21,8 @@ void EditLinesPerExercise() {
   // No window is current while the menu runs, so these are screen
   // positions: the field lies on the line-count entry's row.
   bool escaped = false;
-  platform::NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped,
-                         app::Settings.LinesPerExercise);
+  toolkit::NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped,
+                        app::Settings.LinesPerExercise);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace vedo::shell {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 void ShowSources() {

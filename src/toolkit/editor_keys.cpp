@@ -4,7 +4,9 @@
 
 #include "platform/key_words.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -59,4 +61,4 @@ CommandKeyTable EditorKeyTable() {
   return kEditorKeys;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -1,6 +1,8 @@
 #include "toolkit/framed_window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 Rect FramedWindow::Interior() const {
   if ((flags & WindowFramed) && rect.width() > 2 && rect.height() > 2)
@@ -12,4 +14,4 @@ bool FramedWindow::HasShadow() const {
   return rect.right + 2 <= ScreenWidth && rect.bottom < ScreenHeight;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

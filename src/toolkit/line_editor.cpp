@@ -9,7 +9,9 @@
 #include "toolkit/editor_keys.h"
 #include "toolkit/line_edit.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -146,4 +148,4 @@ void LineEditor(std::string_view prompt, int column, int row, int maxLength,
       textAttr, ctrlAttr);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

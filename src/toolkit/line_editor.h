@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // Writes the prompt at an interior position of the current window and edits
 // the text in the field after it, maxLength + 1 cells wide. The edit starts
@@ -19,4 +19,4 @@ void LineEditor(std::string_view prompt, int column, int row, int maxLength,
                 std::uint8_t promptAttr, std::uint8_t textAttr, std::uint8_t ctrlAttr,
                 bool& escaped, std::string& text);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -10,7 +10,9 @@
 #include "toolkit/editor_field.h"
 #include "toolkit/line_editor.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -79,4 +81,4 @@ void NumberEditor(std::string_view prompt, int column, int row, int width, std::
   }
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // Edits the decimal text of a number with LineEditor, width characters at
 // most, until it is a whole number within low..high or the user escapes (the
@@ -16,4 +16,4 @@ void NumberEditor(std::string_view prompt, int column, int row, int width, std::
                   std::uint8_t textAttr, std::int16_t low, std::int16_t high, bool& escaped,
                   std::int16_t& number);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -4,7 +4,9 @@
 
 #include "toolkit/explode.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 void WindowReframe(Rect rect, const FrameSet& frame, std::uint8_t frameAttr,
                    std::uint8_t headerAttr, std::string_view header) {
@@ -17,4 +19,4 @@ void WindowReframe(Rect rect, const FrameSet& frame, std::uint8_t frameAttr,
   PutText(header, column, rect.top, headerAttr);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -7,10 +7,10 @@
 #include "platform/rect.h"
 #include "platform/text.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // A frame with a centred header around a rectangle.
-void WindowReframe(Rect rect, const FrameSet& frame, std::uint8_t frameAttr,
+void WindowReframe(platform::Rect rect, const platform::FrameSet& frame, std::uint8_t frameAttr,
                    std::uint8_t headerAttr, std::string_view header);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

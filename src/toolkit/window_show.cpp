@@ -7,7 +7,9 @@
 #include "toolkit/window_frame.h"
 #include "toolkit/window_stack.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 using windows::KeepOutputState;
 using windows::OnStack;
@@ -157,4 +159,4 @@ void ResetWindowsForTests() {
   defaultFrame = ToolkitDefaultFrame;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

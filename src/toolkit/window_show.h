@@ -9,15 +9,15 @@
 #include "platform/text.h"
 #include "toolkit/framed_window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // The frame set new windows get.
-void SetDefaultFrameSet(const FrameSet& frame);
-const FrameSet& DefaultFrameSet();
+void SetDefaultFrameSet(const platform::FrameSet& frame);
+const platform::FrameSet& DefaultFrameSet();
 
 // Builds a window from the default frame set; draws nothing. False only
 // when there is no memory for it.
-bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
+bool WindowCreate(std::unique_ptr<FramedWindow>& window, platform::Rect rect, std::uint8_t flags,
                   std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
                   std::string_view header);
 // Saves what lies beneath, opens with the animation, draws frame, header,
@@ -36,4 +36,4 @@ bool WindowSelect(FramedWindow& window);
 
 void ResetWindowsForTests();
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -1,6 +1,8 @@
 #include "toolkit/window_stack.h"
 
-namespace vedo::platform::windows {
+namespace vedo::toolkit::windows {
+
+using namespace platform;
 
 namespace {
 
@@ -146,10 +148,12 @@ void ResumeOutputState(const FramedWindow& window) {
   Video().textAttr = window.textAttr;
 }
 
-}  // namespace vedo::platform::windows
+}  // namespace vedo::toolkit::windows
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 FramedWindow* TopWindow() {
   return windows::top;
 }
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -31,7 +31,7 @@ class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    platform::ResetWindowsForTests();
+    toolkit::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
     help::ResetHelpForTests();
     app::ResetSettings();

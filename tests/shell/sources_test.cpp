@@ -19,7 +19,7 @@ class SourcesTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    platform::ResetWindowsForTests();
+    toolkit::ResetWindowsForTests();
     Video().textAttr = 0x17;
     platform::ClearScreen();
   }

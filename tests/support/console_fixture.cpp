@@ -18,7 +18,7 @@ void ConsoleTest::SetUp() {
   platform::ResetVideoForTests();
   platform::ResetInputForTests();
   platform::ResetMouseForTests();
-  platform::ResetWindowsForTests();
+  toolkit::ResetWindowsForTests();
   platform::InstallConsole(&console);
   platform::SetHaltHandler(ThrowHalt);
 }

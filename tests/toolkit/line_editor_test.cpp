@@ -14,8 +14,10 @@
 #include "support/keys.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using namespace vedo::testing::keys;
 using vedo::testing::AttrAt;
@@ -341,4 +343,4 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

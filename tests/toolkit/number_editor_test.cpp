@@ -10,8 +10,10 @@
 #include "support/input_script.h"
 #include "support/keys.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using namespace vedo::testing::keys;
 using vedo::testing::AttrAt;
@@ -178,4 +180,4 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

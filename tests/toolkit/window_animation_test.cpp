@@ -11,8 +11,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using testing::BusyCell;
 using testing::FillBusyScreen;
@@ -150,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AnimationClockTest,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -10,8 +10,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using testing::AttrAt;
 using testing::BusyCell;
@@ -305,4 +307,4 @@ TEST_F(ScreenOutputTest, ReframeDrawsAFrameWithACentredHeader) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

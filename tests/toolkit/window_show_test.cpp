@@ -10,8 +10,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using namespace literals;
 using testing::AttrAt;
@@ -263,4 +265,4 @@ TEST_F(WindowShowTest, ThreeByThreeHasItsFrame) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit
