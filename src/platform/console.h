@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/frame.h"
+
 namespace vedo::platform {
 
 // Mouse buttons as a bit set.
@@ -29,13 +31,14 @@ class Console {
  public:
   virtual ~Console() = default;
 
-  // Shows the video buffer as it stands, with the mouse pointer over it.
-  virtual void Present() = 0;
+  // Shows the frame: the video buffer with the mouse pointer over it, as
+  // platform/present.h composes it. A display adapter handed what to flush.
+  virtual void Present(const Frame& frame) = 0;
   // Waits at most timeoutMs (negative: without limit) for the next input.
   virtual std::optional<InputEvent> NextEvent(int timeoutMs) = 0;
   // The tick count: monotonic, 1/0.054925 ticks a second.
   virtual std::uint32_t Ticks() = 0;
-  // Pauses; the screen is presented first so that animations are seen.
+  // Pauses (Delay in platform/timer.h presents the screen first).
   virtual void Delay(unsigned milliseconds) = 0;
   virtual void ToneOn(unsigned hertz) = 0;
   virtual void ToneOff() = 0;

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/mouse_state.h"
+#include "platform/present.h"
 
 namespace vedo::platform {
 
@@ -17,8 +18,8 @@ std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadK
 }  // namespace
 
 void PumpInput(int timeoutMs) {
+  PresentScreen();
   Console& console = CurrentConsole();
-  console.Present();
   for (auto event = console.NextEvent(timeoutMs); event; event = console.NextEvent(0)) {
     if (event->kind == InputEvent::Kind::Key) {
       keyBuffer.push_back(event->key);

@@ -46,6 +46,12 @@ void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
   }
 }
 
+MousePointer CurrentMousePointer() {
+  const detail::MouseState& mouse = detail::MouseDriverState();
+  return {mouse.visible && CurrentConsole().HasMouse(), mouse.column, mouse.row, mouse.screenMask,
+          mouse.cursorMask};
+}
+
 void ResetMouseForTests() {
   detail::MouseDriverState() = detail::MouseState{};
 }

@@ -2,29 +2,19 @@
 // Everything above writes cells here; a console presents them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "platform/frame.h"
 #include "platform/rect.h"
 
 namespace vedo::platform {
 
-inline constexpr int ScreenWidth = 80;
-inline constexpr int ScreenHeight = 25;
 inline constexpr Rect ScreenRect{1, 1, ScreenWidth, ScreenHeight};
 
-struct Cell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
-  constexpr bool operator==(const Cell&) const = default;
-};
-
-enum class CursorShape : std::uint8_t { Hidden, Normal, Insert };
-
 struct VideoBuffer {
-  std::array<Cell, ScreenWidth * ScreenHeight> cells{};
+  CellGrid cells{};
   int cursorColumn = 1;  // 1-based screen position
   int cursorRow = 1;
   CursorShape cursorShape = CursorShape::Normal;
@@ -33,10 +23,8 @@ struct VideoBuffer {
   static constexpr bool OnScreen(int column, int row) {
     return column >= 1 && column <= ScreenWidth && row >= 1 && row <= ScreenHeight;
   }
-  Cell& at(int column, int row) { return cells[(row - 1) * ScreenWidth + (column - 1)]; }
-  const Cell& at(int column, int row) const {
-    return cells[(row - 1) * ScreenWidth + (column - 1)];
-  }
+  Cell& at(int column, int row) { return cells[CellIndex(column, row)]; }
+  const Cell& at(int column, int row) const { return cells[CellIndex(column, row)]; }
 };
 
 VideoBuffer& Video();

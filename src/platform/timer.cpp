@@ -1,6 +1,7 @@
 #include "platform/timer.h"
 
 #include "platform/console.h"
+#include "platform/present.h"
 
 namespace vedo::platform {
 
@@ -14,7 +15,9 @@ void Sound(unsigned hertz) {
 void NoSound() {
   CurrentConsole().ToneOff();
 }
+// Presented first, so that animations are seen.
 void Delay(unsigned milliseconds) {
+  PresentScreen();
   CurrentConsole().Delay(milliseconds);
 }
 

@@ -32,7 +32,7 @@ class RecordingConsole final : public Console {
   std::vector<Pause> pauses;
   int tones = 0;
 
-  void Present() override {}
+  void Present(const Frame&) override {}
   std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
   std::uint32_t Ticks() override { return 0; }
   void Delay(unsigned ms) override { pauses.push_back({ms, Video().cells}); }

@@ -11,8 +11,6 @@
 #include <chrono>
 
 #include "platform/halt.h"
-#include "platform/mouse.h"
-#include "platform/terminal/frame.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/timer.h"
@@ -82,7 +80,12 @@ void TerminalConsole::Send(const std::string& bytes) {
   }
 }
 
-void TerminalConsole::Present() {
+void TerminalConsole::Present(const Frame& frame) {
+  frame_ = frame;
+  Show();
+}
+
+void TerminalConsole::Show() {
   if (!open_) return;
   if (TakeRepaintRequest()) UpdateSize();
   bytes_.clear();
@@ -91,7 +94,7 @@ void TerminalConsole::Present() {
     RenderSmallTerminalNotice(columns_, rows_, bytes_);
     noticeShown_ = true;
   } else {
-    writer_.Render(ComposeFrame(Video(), CurrentMousePointer()), bytes_);
+    writer_.Render(frame_, bytes_);
   }
   if (!bytes_.empty()) Send(bytes_);
 }
@@ -102,7 +105,7 @@ bool TerminalConsole::Wait(int timeoutMs) {
   if (ready == 0) return false;
   if (ready < 0 && errno == EINTR) return true;
   if (ready > 0) {
-    if (fds[1].revents & POLLIN) Present();
+    if (fds[1].revents & POLLIN) Show();
     if (fds[0].revents == 0) return true;
     std::uint8_t bytes[4096];
     const ssize_t count = read(inFd_, bytes, sizeof bytes);
@@ -175,7 +178,6 @@ std::uint32_t TerminalConsole::Ticks() {
 }
 
 void TerminalConsole::Delay(unsigned milliseconds) {
-  Present();
   timespec left{static_cast<time_t>(milliseconds / 1000),
                 static_cast<long>(milliseconds % 1000) * 1000000L};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {
