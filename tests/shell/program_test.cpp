@@ -212,6 +212,26 @@ TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
             0);
 }
 
+// What a terminal sends as Esc and a letter together is that letter with
+// Alt, a key the menu does not use: it neither leaves, nor closes, nor beeps.
+TEST_F(ProgramTest, AltChordsAreNotEsc) {
+  constexpr std::uint16_t AltF = 0x2100, AltX = 0x2D00, AltB = 0x3000;  // Alt-И is Alt-B
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter), K(Left), K(AltF), K(AltB),
+           Checkpoint("the exit entry stays selected on the bar",
+                      [] {
+                        ExpectOnlyTopBar();
+                        EXPECT_EQ(AttrAt(68, 2), 0x4F);
+                        EXPECT_EQ(app::CurrentCommand, 0);
+                      }),
+           Keys({Right, Right, Enter, AltX}),
+           Checkpoint("the exercises column stays open", [] { EXPECT_EQ(AttrAt(16, 6), 0x38); }),
+           K(Esc), Checkpoint("Esc still closes it", [] { ExpectOnlyTopBar(); }),
+           Keys({Left, Left, Esc})}),
+      0);
+  EXPECT_EQ(console.BeepCount(), 0u);
+}
+
 TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
                  Checkpoint("terms taken",

@@ -52,6 +52,10 @@ class Reader {
   void GiveBackAll() {
     while (!taken_.empty()) GiveBackLast();
   }
+  // Everything but the first byte goes back, to be read again after it.
+  void GiveBackAllButFirst() {
+    while (taken_.size() > 1) GiveBackLast();
+  }
 
  private:
   ByteSource& source_;
@@ -188,14 +192,53 @@ class SequenceParser {
     return loneEsc ? KeyEvent(keys::Esc) : Dropped();
   }
 
+  // Esc and the key after it, sent together: the terminal's form of an Alt
+  // chord. Esc followed by a key that has no Alt word, or by one that came
+  // only after the Esc delay, is Esc and then that key.
   Parse Escape() {
     const auto next = in_.Take();
     if (!next) return Short(true);
     if (*next == '[') return Csi();
     if (*next == 'O') return Ss3();
-    // Esc followed by anything else is the Esc key and then that byte.
-    in_.GiveBackLast();
+    if (atDeadline_) return EscThenTheRest();
+    if (*next == Esc) return EscapeThenSequence();
+    if (*next >= 0x80) {
+      const Parse typed = Utf8(*next);
+      if (typed.outcome == Outcome::Incomplete) return typed;
+      if (typed.outcome == Outcome::Event)
+        if (const auto alt = AltKeyWord(CharOf(typed.event.key))) return KeyEvent(*alt);
+    } else if (const auto alt = AltKeyWord(*next)) {
+      return KeyEvent(*alt);
+    }
+    return EscThenTheRest();
+  }
+
+  // Esc, then a function or cursor key's sequence: that key with Alt.
+  Parse EscapeThenSequence() {
+    const auto next = in_.Take();
+    if (!next) return Short();
+    if (*next == '[' || *next == 'O') {
+      alt_ = true;
+      const Parse key = *next == '[' ? Csi() : Ss3();
+      if (key.outcome == Outcome::Incomplete || (key.outcome == Outcome::Event && altTaken_))
+        return key;
+    }
+    alt_ = false;
+    return EscThenTheRest();
+  }
+
+  Parse EscThenTheRest() {
+    in_.GiveBackAllButFirst();
     return KeyEvent(keys::Esc);
+  }
+
+  // A named key's word, with Alt when an Esc came before its sequence.
+  Parse NamedKeyEvent(NamedKey key, std::uint8_t modifiers) {
+    if (alt_) {
+      modifiers |= AltModifier;
+      altTaken_ = true;
+    }
+    return KeyEvent(NamedKeyWord(key, modifiers));
   }
 
   Parse Csi() {
@@ -248,7 +291,7 @@ class SequenceParser {
     if (const auto key = LetterKey(final)) {
       // ESC [ 1 ; m X, or the older ESC [ m X.
       const std::size_t at = params.count >= 2 ? 1 : 0;
-      return KeyEvent(NamedKeyWord(*key, params.ModifiersAt(at)));
+      return NamedKeyEvent(*key, params.ModifiersAt(at));
     }
     if (final == 'Z') return KeyEvent(keys::ShiftTab);
     std::uint8_t modifiers;
@@ -269,7 +312,7 @@ class SequenceParser {
         return Dropped();
     }
     const auto key = TildeKey(params.Get(0, 0));
-    return key ? KeyEvent(NamedKeyWord(*key, modifiers)) : Dropped();
+    return key ? NamedKeyEvent(*key, modifiers) : Dropped();
   }
 
   // ESC [ [ A .. E: F1..F5 of the Linux console.
@@ -277,8 +320,8 @@ class SequenceParser {
     const auto letter = in_.Take();
     if (!letter) return Short();
     if (*letter >= 'A' && *letter <= 'E')
-      return KeyEvent(
-          NamedKeyWord(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (*letter - 'A')), 0));
+      return NamedKeyEvent(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (*letter - 'A')),
+                           0);
     return Dropped();
   }
 
@@ -326,8 +369,7 @@ class SequenceParser {
     }
     if (!byte) return Short();
     const std::uint8_t b = *byte;
-    if (const auto key = LetterKey(static_cast<char>(b)))
-      return KeyEvent(NamedKeyWord(*key, modifiers));
+    if (const auto key = LetterKey(static_cast<char>(b))) return NamedKeyEvent(*key, modifiers);
     switch (b) {
       case 'M':
         return KeyEvent(keys::Enter);  // keypad Enter
@@ -378,6 +420,8 @@ class SequenceParser {
   Reader in_;
   bool atDeadline_;
   std::uint8_t& held_;
+  bool alt_ = false;       // an Esc came before this sequence
+  bool altTaken_ = false;  // and the key it names took it as Alt
 };
 
 }  // namespace
