@@ -54,6 +54,7 @@ constexpr auto kEditorKeys = std::to_array<std::uint8_t>({
     0,
 });
 // clang-format on
+static_assert(SoundCommandKeyTable(kEditorKeys));
 
 }  // namespace
 
