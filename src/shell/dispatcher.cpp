@@ -3,6 +3,7 @@
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "menu/menu.h"
+#include "shell/command_codes.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
 #include "toolkit/number_editor.h"
@@ -28,52 +29,39 @@ void EditLinesPerExercise() {
 }  // namespace
 
 void CarryOut(menu::CommandCode code) {
+  // The row exercises: the submenu that held the entry closes afterwards.
+  if (commands::IsRowExercise(code)) return menu::CloseTopSubmenu(*MainMenu);
   switch (code) {
-    case 0:
+    case commands::Introduction:
       ShowIntroduction();
       break;
-    case 14:
+    case commands::FreeText:
       app::Settings.RussianText = true;
       break;
-    case 15:
+    case commands::LanguageTerms:
       app::Settings.RussianText = false;
       break;
-    case 41:
+    case commands::LinesPerExercise:
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
       break;
-    case 42:
+    case commands::TextLanguage:
       app::Settings.RussianText = !app::Settings.RussianText;
       break;
-    case 43:
+    case commands::WrongChars:
       app::Settings.ShowWrongChars = !app::Settings.ShowWrongChars;
       break;
-    case 44:
+    case commands::LetterCase:
       app::Settings.LowerCaseText = !app::Settings.LowerCaseText;
       break;
-    case 45:
+    case commands::Keyboard:
       app::Settings.ShowKeyboard = !app::Settings.ShowKeyboard;
       break;
-    case 46:
+    case commands::ErrorBell:
       app::Settings.ErrorBell = !app::Settings.ErrorBell;
       break;
-    case 60:
+    case commands::Sources:
       ShowSources();
-      break;
-    // The row exercises: the submenu that held the entry closes afterwards.
-    case 111:
-    case 112:
-    case 113:
-    case 121:
-    case 122:
-    case 123:
-    case 124:
-    case 125:
-    case 131:
-    case 132:
-    case 133:
-    case 134:
-      menu::CloseTopSubmenu(*MainMenu);
       break;
     default:
       break;
