@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/cp866.h"
 #include "platform/key_words.h"
 #include "platform/terminal/key_words.h"
+#include "platform/utf8.h"
 
 namespace vedo::platform::terminal {
 
@@ -395,23 +397,20 @@ class SequenceParser {
 
   // A character typed as UTF-8 becomes its code page 866 byte, scan code 0.
   Parse Utf8(std::uint8_t lead) {
-    const int extra = lead >= 0xF5   ? -1
-                      : lead >= 0xF0 ? 3
-                      : lead >= 0xE0 ? 2
-                      : lead >= 0xC2 ? 1
-                                     : -1;
-    if (extra < 0) return Dropped();
-    char32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
+    const int length = Utf8SequenceLength(lead);
+    if (length == 0) return Dropped();
+    std::string bytes(1, static_cast<char>(lead));
+    while (static_cast<int>(bytes.size()) < length) {
       const auto next = in_.Take();
       if (!next) return Short();
-      if ((*next & 0xC0) != 0x80) {
+      if (!IsUtf8Continuation(*next)) {
         in_.GiveBackLast();
         return Dropped();
       }
-      code = (code << 6) | (*next & 0x3F);
+      bytes += static_cast<char>(*next);
     }
-    const int byte = Cp866FromUnicode(code);
+    std::size_t pos = 0;
+    const int byte = Cp866FromUnicode(DecodeUtf8(bytes, pos));
     // Glyphs of the control range do not type control characters.
     if (byte < 0x80) return Dropped();
     return KeyEvent(static_cast<std::uint16_t>(byte));
