@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "menu/menu.h"
 #include "shell/command_codes.h"
+#include "shell/main_menu.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
 #include "toolkit/number_editor.h"
@@ -17,13 +18,18 @@ void ShowIntroduction() {
   if (!help::ShowHelpTopic(Help, 1)) app::ProblemBox(app::HelpTextProblem);
 }
 
-// The line limit, edited in the parameters submenu.
+// The line limit, edited in the parameters submenu over its entry.
 void EditLinesPerExercise() {
-  // No window is current while the menu runs, so these are screen
-  // positions: the field lies on the line-count entry's row.
   bool escaped = false;
-  toolkit::NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped,
-                        app::Settings.LinesPerExercise);
+  toolkit::NumberEditor({.prompt = " ",
+                         .column = LineCountColumn,
+                         .row = LineCountRow,
+                         .width = 5,
+                         .promptAttr = 0x70,
+                         .textAttr = 0x70,
+                         .low = 1,
+                         .high = 5000},
+                        escaped, app::Settings.LinesPerExercise);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ menu::MenuTree* BuildMainMenu() {
   menu::EndSubmenu();
 
   Add(kBar[2]);
-  AddColumn(33, 6, platform::BlankFrame, SubmenuColours);
+  AddColumn(ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours);
   AddAll(kParameters);
   menu::EndSubmenu();
 

@@ -10,6 +10,15 @@
 
 namespace vedo::shell {
 
+// The parameters submenu's top-left corner, and where the line count is
+// edited: on the line-count entry's row (the first inside the box), to the
+// right of its text. No window is current while the menu runs, so these are
+// screen positions.
+inline constexpr int ParametersLeft = 33;
+inline constexpr int ParametersTop = 6;
+inline constexpr int LineCountColumn = 60;
+inline constexpr int LineCountRow = ParametersTop + 1;
+
 // Builds the whole tree, ready for RunMenu. nullptr only when not even the
 // menu itself could be allocated; any shortage sets menu::MenuBuildFailed.
 menu::MenuTree* BuildMainMenu();

@@ -48,13 +48,12 @@ class EditorSession {
 
 }  // namespace
 
-void LineEditor(std::string_view prompt, int column, int row, int maxLength,
-                std::uint8_t promptAttr, std::uint8_t textAttr, std::uint8_t ctrlAttr,
-                bool& escaped, std::string& text) {
+void LineEditor(const LineField& line, bool& escaped, std::string& text) {
   const EditorSession session;
-  maxLength = std::clamp(maxLength, 0, 255);
-  const EditorField field = PlaceEditorField(prompt, column, row, maxLength);
-  DrawEditorPrompt(field, prompt, promptAttr);
+  const int maxLength = std::clamp(line.maxLength, 0, 255);
+  const std::uint8_t textAttr = line.textAttr, ctrlAttr = line.ctrlAttr;
+  const EditorField field = PlaceEditorField(line.prompt, line.column, line.row, maxLength);
+  DrawEditorPrompt(field, line.prompt, line.promptAttr);
 
   LineEdit edit = StartLineEdit(text, static_cast<std::size_t>(maxLength));
   std::size_t firstShown = 0;

@@ -60,7 +60,14 @@ TEST_P(LineEditorKeys, EditsText) {
       console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - kFieldColumn; }, K(c.endKey)});
   std::string text = Utf8ToCp866(c.start);
   bool escaped = !c.escaped;
-  LineEditor(kPrompt, kColumn, kRow, c.maxLength, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = c.maxLength,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(text, Utf8ToCp866(c.expected));
   EXPECT_EQ(escaped, c.escaped);
   if (c.cursor >= 0) {
@@ -225,7 +232,14 @@ TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
                 T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   // The field is left showing the text given back.
   ExpectField(kRow, kColumn, kPrompt, "Bob", 11);
 }
@@ -234,7 +248,14 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
   InputScript script(console, {T("Bob"), K(Esc)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   ExpectField(kRow, kColumn, kPrompt, "Man", 11);
 }
 
@@ -243,7 +264,14 @@ TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
       console, {Keys({CtrlChar('P'), CtrlChar('A'), "b", CtrlChar('P'), CtrlChar('Z'), Enter})});
   std::string text;
   bool escaped = false;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(text,
             "\x01"
             "b\x1A");
@@ -263,7 +291,14 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   InputScript script(console, {K(Enter)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kPrompt, 3, 2, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = 3,
+              .row = 2,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   ExpectField(7, 13, kPrompt, "Man", 11);
 }
 
@@ -287,7 +322,14 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
                                K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor("P:", 35, 1, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = "P:",
+              .column = 35,
+              .row = 1,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(text, "abcdef");
   EXPECT_EQ(RowText(6, 45, 6), "P:abc#");
 }
@@ -298,7 +340,14 @@ TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
   InputScript script(console, {record, K(Ins), record, K(Ins), record, K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(shapes, (std::vector{CursorShape::Insert, CursorShape::Normal, CursorShape::Insert}));
 }
 
@@ -314,7 +363,14 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
                        {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
-    LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    LineEditor({.prompt = kPrompt,
+                .column = kColumn,
+                .row = kRow,
+                .maxLength = 10,
+                .promptAttr = kPromptAttr,
+                .textAttr = kTextAttr,
+                .ctrlAttr = kCtrlAttr},
+               escaped, text);
     EXPECT_FALSE(breakCheckedWhileEditing);
     EXPECT_TRUE(CheckBreak);
     EXPECT_EQ(Video().cursorColumn, 40);
@@ -335,7 +391,14 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
     InputScript script(console, {T("ab"), C(10, 10), C(12, 12, RightButton), T("c"), K(Enter)});
     std::string text;
     bool escaped = false;
-    LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    LineEditor({.prompt = kPrompt,
+                .column = kColumn,
+                .row = kRow,
+                .maxLength = 10,
+                .promptAttr = kPromptAttr,
+                .textAttr = kTextAttr,
+                .ctrlAttr = kCtrlAttr},
+               escaped, text);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(MouseEventsEnabled(), eventsOn);
     EXPECT_FALSE(KeyOrButtonPressed());

@@ -48,7 +48,15 @@ TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   for (const auto word : c.keys) console.Key(word);
   std::int16_t number = kStartNumber;
   bool escaped = !c.escaped;
-  NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped, number);
+  NumberEditor({.prompt = " ",
+                .column = 60,
+                .row = 7,
+                .width = 5,
+                .promptAttr = 0x70,
+                .textAttr = 0x70,
+                .low = 1,
+                .high = 5000},
+               escaped, number);
   EXPECT_EQ(number, c.number);
   EXPECT_EQ(escaped, c.escaped);
   EXPECT_EQ(console.BeepCount(), c.beeps);
@@ -105,6 +113,9 @@ TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
       {-10, 10, "", false, 0},
       {-10, 10, "-", false, 0},
       {-10, 10, "+", false, 0},
+      {-10, 10, "+-5", false, 0},
+      {-10, 10, "-+5", false, 0},
+      {-10, 10, "+5", true, 5},
       {-10, 10, "1 2", false, 0},
       {-32768, 32767, "-32768", true, -32768},
       {-32768, 32767, "32767", true, 32767},
@@ -117,7 +128,15 @@ TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
     InputScript script(console, {K(CtrlChar('Y')), T(e.text), K(Enter), K(Esc)});
     std::int16_t number = 99;
     bool escaped = false;
-    NumberEditor(" ", 10, 3, 6, 0x70, 0x70, e.low, e.high, escaped, number);
+    NumberEditor({.prompt = " ",
+                  .column = 10,
+                  .row = 3,
+                  .width = 6,
+                  .promptAttr = 0x70,
+                  .textAttr = 0x70,
+                  .low = e.low,
+                  .high = e.high},
+                 escaped, number);
     EXPECT_EQ(escaped, !e.accepted);
     EXPECT_EQ(number, e.accepted ? e.number : 99);
     EXPECT_EQ(console.BeepCount() - beepsBefore, e.accepted ? 0u : 1u);
@@ -146,7 +165,15 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
                                K('x'), [&] { restoredRow = RowText(10, 1, 45); }, K(Esc)});
   std::int16_t number = kStartNumber;
   bool escaped = false;
-  NumberEditor(kWidePrompt, 2, 10, 5, 0x1E, 0x30, 1, 5000, escaped, number);
+  NumberEditor({.prompt = kWidePrompt,
+                .column = 2,
+                .row = 10,
+                .width = 5,
+                .promptAttr = 0x1E,
+                .textAttr = 0x30,
+                .low = 1,
+                .high = 5000},
+               escaped, number);
 
   EXPECT_EQ(messageRow, "#Invalid number. Press any key...          ##");
   // The key that ends the message is not typed: the rejected text is back.
@@ -171,7 +198,15 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
         {T("0"), K(Enter), [&] { sawMessage = RowText(12, 1, 7) == "Invalid"; }, K(Esc), K(Esc)});
     std::int16_t number = kStartNumber;
     bool escaped = false;
-    NumberEditor(prompt, 1, 12, 5, 0x70, 0x70, 1, 5000, escaped, number);
+    NumberEditor({.prompt = prompt,
+                  .column = 1,
+                  .row = 12,
+                  .width = 5,
+                  .promptAttr = 0x70,
+                  .textAttr = 0x70,
+                  .low = 1,
+                  .high = 5000},
+                 escaped, number);
     const bool wide = promptLength + 5 + 1 > 32;
     EXPECT_EQ(sawMessage, wide);
     EXPECT_EQ(console.BeepCount() - beepsBefore, wide ? 0u : 1u);
