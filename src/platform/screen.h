@@ -36,6 +36,24 @@ void SetCursorShape(CursorShape shape);
 void HideCursor();
 void NormalCursor();
 
+// Keeps the cursor's position and shape while it lives, and puts them back.
+class SavedCursor {
+ public:
+  SavedCursor()
+      : column_(Video().cursorColumn), row_(Video().cursorRow), shape_(Video().cursorShape) {}
+  ~SavedCursor() {
+    Video().cursorColumn = column_;
+    Video().cursorRow = row_;
+    Video().cursorShape = shape_;
+  }
+  SavedCursor(const SavedCursor&) = delete;
+  SavedCursor& operator=(const SavedCursor&) = delete;
+
+ private:
+  int column_, row_;
+  CursorShape shape_;
+};
+
 // Writes straight into the cells at an absolute position, cut at the screen's
 // right edge; the cursor does not move.
 void PutText(std::string_view text, int column, int row, std::uint8_t attr);

@@ -20,30 +20,21 @@ namespace {
 // presses meanwhile are not kept for whoever reads buttons next.
 class EditorSession {
  public:
-  EditorSession()
-      : checkBreak_(CheckBreak),
-        mouseEvents_(MouseEventsEnabled()),
-        column_(Video().cursorColumn),
-        row_(Video().cursorRow),
-        shape_(Video().cursorShape) {
+  EditorSession() : checkBreak_(CheckBreak), mouseEvents_(MouseEventsEnabled()) {
     CheckBreak = false;
     DisableMouseEvents();
   }
   ~EditorSession() {
     CheckBreak = checkBreak_;
     if (mouseEvents_) EnableMouseEvents();
-    Video().cursorColumn = column_;
-    Video().cursorRow = row_;
-    Video().cursorShape = shape_;
   }
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
  private:
+  SavedCursor cursor_;
   bool checkBreak_;
   bool mouseEvents_;
-  int column_, row_;
-  CursorShape shape_;
 };
 
 }  // namespace
