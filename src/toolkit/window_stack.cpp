@@ -1,5 +1,7 @@
 #include "toolkit/window_stack.h"
 
+#include "toolkit/shadow.h"
+
 namespace vedo::toolkit::windows {
 
 using namespace platform;
@@ -44,15 +46,12 @@ CellPart PartOf(const FramedWindow& window, int column, int row) {
   const Rect& r = window.rect;
   if (r.Contains(column, row)) return CellPart::Body;
   if (!window.HasShadow()) return CellPart::Corner;
-  const bool belowRow = row == r.bottom + 1 && column >= r.left + 2 && column <= r.right + 2;
-  const bool rightColumns = column > r.right && row >= r.top + 1 && row <= r.bottom;
-  return belowRow || rightColumns ? CellPart::Shadow : CellPart::Corner;
+  return ShadowOf(r).Contains(column, row) ? CellPart::Shadow : CellPart::Corner;
 }
 
 void PushWindow(FramedWindow& window) {
   const Rect& r = window.rect;
-  window.beneath =
-      window.HasShadow() ? SaveArea({r.left, r.top, r.right + 2, r.bottom + 1}) : SaveArea(r);
+  window.beneath = window.HasShadow() ? SaveArea(WithShadow(r)) : SaveArea(r);
   window.below = top;
   window.above = nullptr;
   if (top) top->above = &window;
