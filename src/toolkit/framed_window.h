@@ -20,8 +20,7 @@ enum WindowFlags : std::uint8_t {
 
 struct FramedWindow {
   // A shown window that is destroyed without WindowClose is taken off the
-  // screen at once, so the toolkit never holds a dangling window (defined
-  // with WindowClose, in window_show.cpp).
+  // screen at once, so the toolkit never holds a dangling window.
   ~FramedWindow();
 
   platform::Rect rect{};  // screen coordinates, inclusive; fixed while shown

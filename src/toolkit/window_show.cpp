@@ -2,10 +2,12 @@
 
 #include <new>
 
+#include "platform/halt.h"
 #include "toolkit/explode.h"
 #include "toolkit/window_current.h"
 #include "toolkit/window_frame.h"
 #include "toolkit/window_stack.h"
+#include "toolkit/window_teardown.h"
 
 namespace vedo::toolkit {
 
@@ -81,8 +83,8 @@ void TakeDown(FramedWindow& window, bool animate) {
 
 }  // namespace
 
-FramedWindow::~FramedWindow() {
-  if (shown && OnStack(this)) TakeDown(*this, /*animate=*/false);
+void TakeDownAtOnce(FramedWindow& window) {
+  if (window.shown && OnStack(&window)) TakeDown(window, /*animate=*/false);
 }
 
 void SetDefaultFrameSet(const FrameSet& frame) {
@@ -151,6 +153,16 @@ bool WindowSelect(FramedWindow& window) {
   SetCurrentWindow(&window);
   windows::ResumeOutputState(window);
   return true;
+}
+
+std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup) {
+  std::unique_ptr<FramedWindow> window;
+  if (!WindowCreate(window, setup.rect, setup.flags, setup.windowAttr, setup.frameAttr,
+                    setup.headerAttr, setup.header))
+    Halt(0);
+  if (setup.frame) window->frame = *setup.frame;
+  if (!WindowShow(*window)) Halt(0);
+  return window;
 }
 
 void ResetWindowsForTests() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/rect.h"
@@ -33,6 +34,21 @@ void WindowClose(std::unique_ptr<FramedWindow>& window);
 // Makes a shown window the top and current one again, with its cursor and
 // text attribute; a covered window is brought to the front.
 bool WindowSelect(FramedWindow& window);
+
+// A box the program cannot go on without, written with designated
+// initialisers: ShowWindowOrHalt({.rect = {8, 18, 40, 20}, .windowAttr = 0x4F, ...}).
+struct WindowSetup {
+  platform::Rect rect{};
+  std::uint8_t flags = WindowAllFlags;
+  std::uint8_t windowAttr = 0x07;
+  std::uint8_t frameAttr = 0x07;
+  std::uint8_t headerAttr = 0x07;
+  std::string_view header;
+  std::optional<platform::FrameSet> frame;  // none: the default frame set
+};
+// Creates and shows the window; when it cannot be created or shown the
+// program ends there (Halt(0)).
+std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup);
 
 void ResetWindowsForTests();
 
