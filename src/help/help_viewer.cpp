@@ -1,5 +1,6 @@
 #include "help/help_viewer.h"
 
+#include "platform/io_codes.h"
 #include "platform/mouse.h"
 
 namespace vedo::help {
@@ -12,13 +13,12 @@ HelpHandle::HelpHandle() = default;
 HelpHandle::~HelpHandle() = default;
 
 namespace {
-constexpr int FileNotFound = 2;
 bool mouseAttached = false;
 }  // namespace
 
 int OpenHelpFile(std::string_view, int, int, int, int, const HelpColourSet&, HelpHandle& handle) {
   handle.file.reset();
-  return FileNotFound;
+  return platform::IoFileNotFound;
 }
 
 void CloseHelpFile(HelpHandle& handle) {

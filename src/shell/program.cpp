@@ -5,6 +5,7 @@
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "platform/cp866.h"
+#include "platform/io_codes.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/colours.h"
@@ -17,8 +18,6 @@ using namespace platform;
 using namespace platform::literals;
 
 namespace {
-
-constexpr int OutOfMemory = 203;
 
 // The pointer shows a heart with the cell's colours inverted.
 constexpr std::uint16_t kPointerScreenMask = 0x7700;
@@ -74,7 +73,7 @@ int RunProgram() {
   ShutDown(savedAttr);
   if (!menuLost) return 0;
   std::fputs("VEDO: not enough memory for the menu\n", stderr);
-  return OutOfMemory;
+  return IoNoMemory;
 }
 
 }  // namespace vedo::shell
