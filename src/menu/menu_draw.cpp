@@ -133,7 +133,7 @@ void EraseSubmenu(Submenu& submenu) {
   }
   if (submenu.savedBox) {
     const ScreenArea& beneath = *submenu.savedBox;
-    const Rect box{beneath.left, beneath.top, beneath.right, beneath.bottom};
+    const Rect box = beneath.rect;
     if (submenu.explode && box.width() >= 1 && box.height() >= 1) {
       ExplodeClose(box, beneath, Animation(submenu));
     } else {

@@ -63,10 +63,17 @@ void FillRect(Rect rect, Cell cell);
 
 // A saved rectangle of cells, put back exactly.
 struct ScreenArea {
-  int left = 1, top = 1, right = 0, bottom = 0;
-  std::vector<Cell> cells;
+  Rect rect{1, 1, 0, 0};    // where the cells came from; empty when none did
+  std::vector<Cell> cells;  // row by row
   bool empty() const { return cells.empty(); }
-  Rect rect() const { return {left, top, right, bottom}; }
+  // The saved cell of a screen position inside rect.
+  Cell& at(int column, int row) { return cells[Index(column, row)]; }
+  const Cell& at(int column, int row) const { return cells[Index(column, row)]; }
+
+ private:
+  std::size_t Index(int column, int row) const {
+    return static_cast<std::size_t>((row - rect.top) * rect.width() + (column - rect.left));
+  }
 };
 // Saves the part of the rectangle that is on the screen.
 ScreenArea SaveArea(Rect rect);

@@ -37,13 +37,11 @@ ExplodeStyle AnimationOf(const FramedWindow& window) {
 
 ScreenArea BodyBeneath(const FramedWindow& window) {
   const Rect& r = window.rect;
-  const ScreenArea& box = window.beneath;
-  const int boxWidth = box.right - box.left + 1;
-  ScreenArea body{r.left, r.top, r.right, r.bottom, {}};
+  ScreenArea body;
+  body.rect = r;
   body.cells.reserve(static_cast<std::size_t>(r.width() * r.height()));
-  for (int row = r.top; row <= r.bottom; ++row)
-    for (int column = r.left; column <= r.right; ++column)
-      body.cells.push_back(box.cells[(row - box.top) * boxWidth + (column - box.left)]);
+  ForEachCell(r,
+              [&](int column, int row) { body.cells.push_back(window.beneath.at(column, row)); });
   return body;
 }
 

@@ -11,17 +11,15 @@ namespace {
 FramedWindow* top = nullptr;
 
 bool Inside(const ScreenArea& area, int column, int row) {
-  return !area.empty() && area.rect().Contains(column, row);
+  return !area.empty() && area.rect.Contains(column, row);
 }
 
 Cell& SavedAt(FramedWindow& window, int column, int row) {
-  const ScreenArea& area = window.beneath;
-  const int width = area.right - area.left + 1;
-  return window.beneath.cells[(row - area.top) * width + (column - area.left)];
+  return window.beneath.at(column, row);
 }
 
 bool Overlap(const ScreenArea& area, const Rect& rect) {
-  return !area.empty() && platform::Overlap(area.rect(), rect);
+  return !area.empty() && platform::Overlap(area.rect, rect);
 }
 
 // Gives back one cell that the window covers: the value it saved goes to
@@ -59,21 +57,17 @@ void PushWindow(FramedWindow& window) {
 }
 
 void DrawShadow(const FramedWindow& window) {
-  const ScreenArea& box = window.beneath;
-  for (int row = box.top; row <= box.bottom; ++row)
-    for (int column = box.left; column <= box.right; ++column)
-      if (PartOf(window, column, row) == CellPart::Shadow)
-        Video().at(column, row).attr = ShadowAttr;
+  ForEachCell(window.beneath.rect, [&window](int column, int row) {
+    if (PartOf(window, column, row) == CellPart::Shadow) Video().at(column, row).attr = ShadowAttr;
+  });
 }
 
 void LiftWindow(FramedWindow& window, bool shadowOnly) {
-  const ScreenArea& box = window.beneath;
-  for (int row = box.top; row <= box.bottom; ++row)
-    for (int column = box.left; column <= box.right; ++column) {
-      const CellPart part = PartOf(window, column, row);
-      if (part == CellPart::Shadow || (part == CellPart::Body && !shadowOnly))
-        LiftCell(window, column, row);
-    }
+  ForEachCell(window.beneath.rect, [&](int column, int row) {
+    const CellPart part = PartOf(window, column, row);
+    if (part == CellPart::Shadow || (part == CellPart::Body && !shadowOnly))
+      LiftCell(window, column, row);
+  });
   if (!shadowOnly) UnlinkWindow(window);
 }
 
