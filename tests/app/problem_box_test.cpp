@@ -27,6 +27,7 @@ using vedo::testing::InputScript;
 using vedo::testing::K;
 using vedo::testing::RowText;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
 class ProblemBoxTest : public vedo::testing::ConsoleTest {
@@ -52,8 +53,8 @@ TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
   const BoxGeometry& box = GetParam();
   const int length = static_cast<int>(ProblemMessage(box.code).size());
   const auto check = [&] {
-    EXPECT_EQ(RowText(19, 9, length), box.message);
-    EXPECT_EQ(RowText(18, box.headerColumn, 10), " Проблема ");
+    EXPECT_EQ(TextAt(9, 19, length), box.message);
+    EXPECT_EQ(TextAt(box.headerColumn, 18, 10), " Проблема ");
     for (int column = box.headerColumn; column < box.headerColumn + 10; ++column)
       EXPECT_EQ(AttrAt(column, 18), 0x40) << column;
     for (int row = 18; row <= 20; ++row) {

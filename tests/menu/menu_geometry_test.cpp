@@ -106,10 +106,10 @@ TEST_F(MenuGeometryTest, OpeningWithShadowKeepsShadowOnScreen) {
   EXPECT_EQ(Run({K(keys::Enter)}).code, 7);
   EXPECT_EQ(tree->root->right, 78);
   EXPECT_EQ(tree->root->bottom, 24);
-  EXPECT_EQ(RowText(24, 70, 9), "└───────┘");
+  EXPECT_EQ(TextAt(70, 24, 9), "└───────┘");
   EXPECT_EQ(AttrAt(80, 24), ShadowAttr);
   EXPECT_EQ(AttrAt(79, 21), ShadowAttr);
-  EXPECT_EQ(RowText(23, 71, 8), " a long ") << "the name is cut at the screen edge";
+  EXPECT_EQ(TextAt(71, 23, 8), " a long ") << "the name is cut at the screen edge";
 }
 
 // Without a frame a column's entries start in its first column and fill
@@ -122,8 +122,8 @@ TEST_F(MenuGeometryTest, UnframedColumnLayout) {
   menu::EndSubmenu();
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({T("b")}).code, 2);
-  EXPECT_EQ(RowText(3, 4, 6), " ab   ");
-  EXPECT_EQ(RowText(4, 5, 4), "abcd");
+  EXPECT_EQ(TextAt(4, 3, 6), " ab   ");
+  EXPECT_EQ(TextAt(5, 4, 4), "abcd");
   EXPECT_EQ(AttrAt(5, 3), LetterAttr);
   EXPECT_EQ(AttrAt(6, 3), EntryAttr);
   EXPECT_EQ(AttrAt(8, 3), EntryAttr);

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuKeyTest, MenuStaysOpenBetweenRuns) {
   Build();
   EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Enter)}).code, 121);
-  EXPECT_EQ(RowText(7, 9, 5), " One ");
+  EXPECT_EQ(TextAt(9, 7, 5), " One ");
   EXPECT_EQ(Run({K(Down), K(Blank)}).code, 122);
   EXPECT_EQ(Run({K(Esc), K(Enter), K(Blank)}).code, 122) << "column B opens again on Two";
 }
@@ -134,9 +134,9 @@ TEST_F(MenuKeyTest, CloseTopThenRunSelectsEntryAndRewritesHelpLine) {
   menu::CloseTopSubmenu(*tree);
   platform::PutText("scribbled", 1, 25, 0x07);
   const auto check = [] {
-    EXPECT_EQ(RowText(25, 1, 12), " help Beta  ");
+    EXPECT_EQ(TextAt(1, 25, 12), " help Beta  ");
     EXPECT_EQ(AttrAt(1, 25), HelpAttr);
-    EXPECT_EQ(RowText(5, 3, 7), " Beta  ");
+    EXPECT_EQ(TextAt(3, 5, 7), " Beta  ");
     EXPECT_EQ(AttrAt(3, 5), SelectedAttr);
   };
   EXPECT_EQ(RunScript({check, K(Blank)}).code, 12);
@@ -196,7 +196,7 @@ TEST_F(MenuKeyTest, CloseTopOfRootMakesMenuInactive) {
   EXPECT_TRUE(tree->active);
   menu::CloseTopSubmenu(*tree);
   EXPECT_FALSE(tree->active);
-  EXPECT_EQ(RowText(1, 1, 15), std::string(15, ' '));
+  EXPECT_EQ(TextAt(1, 1, 15), std::string(15, ' '));
 }
 
 // Keys that mean nothing here leave the screen as it was, and silent.

@@ -63,7 +63,7 @@ class MainMenuTest : public ConsoleTest {
 TEST_F(MainMenuTest, FirstRunShowsOnlyTheTopBar) {
   Build();
   const auto check = [] {
-    EXPECT_EQ(RowText(2, 3, 72),
+    EXPECT_EQ(TextAt(3, 2, 72),
               "   Знакомство   Упражнения    Параметры    Результат   Источник   Выход ");
     const int letters[] = {19, 33, 46, 58, 69};
     for (int column = 3; column <= 74; ++column) {
@@ -94,7 +94,7 @@ TEST_F(MainMenuTest, LatinLettersWhereTheTextsHaveThem) {
   EXPECT_EQ(CharAt(26, 25), 'V') << "VEDO in the first help line";
   EXPECT_EQ(Run({T("П"_cp), K(Down), K(Down), K(Down), K(Blank)}).code, 44);
   EXPECT_EQ(CharAt(35, 10), 'C') << "the toggle text starts with a Latin C";
-  EXPECT_EQ(RowText(25, 1, 20), " Можно работать c за");
+  EXPECT_EQ(TextAt(1, 25, 20), " Можно работать c за");
   EXPECT_EQ(CharAt(17, 25), 'c') << "the help line has a Latin c";
 }
 
@@ -411,7 +411,7 @@ TEST_F(MainMenuTest, ParametersShowSettingsThirtyThreeWide) {
                          " Клавиатура на экране ЕСТЬ",    " Звонок ошибочного ввода НЕТ"};
   for (int i = 0; i < 6; ++i) {
     const int row = 7 + i;
-    EXPECT_EQ(RowText(row, 33, 35), " " + Padded(texts[i], 33) + " ") << row;
+    EXPECT_EQ(TextAt(33, row, 35), " " + Padded(texts[i], 33) + " ") << row;
     EXPECT_EQ(AttrAt(33, row), 0x78);
     EXPECT_EQ(AttrAt(67, row), 0x78);
     if (i == 0) {
@@ -430,9 +430,9 @@ TEST_F(MainMenuTest, ToggledEntryShowsNewTextWhenDrawnAgain) {
   EXPECT_EQ(Run({T("П"_cp), K(End), K(Up), K(Enter)}).code, 45);
   app::Settings.ShowKeyboard = false;
   const auto check = [] {
-    EXPECT_EQ(RowText(11, 34, 33), Padded(" Клавиатуры на экране НЕТ", 33));
+    EXPECT_EQ(TextAt(34, 11, 33), Padded(" Клавиатуры на экране НЕТ", 33));
     EXPECT_EQ(AttrAt(34, 11), 0x1F);
-    EXPECT_EQ(RowText(25, 1, 37), " Может показать на экране клавиатуру ");
+    EXPECT_EQ(TextAt(1, 25, 37), " Может показать на экране клавиатуру ");
   };
   EXPECT_EQ(Run({check, K(Blank)}).code, 45);
 }

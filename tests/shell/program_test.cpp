@@ -26,6 +26,7 @@ using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::Step;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 
 class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
@@ -45,8 +46,8 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
 
   static void ExpectOnlyTopBar() {
-    EXPECT_EQ(RowText(2, 5, 12), " Знакомство ");
-    EXPECT_EQ(RowText(3, 3, 72), std::string(72, ' '));
+    EXPECT_EQ(TextAt(5, 2, 12), " Знакомство ");
+    EXPECT_EQ(TextAt(3, 3, 72), std::string(72, ' '));
     EXPECT_EQ(AttrAt(4, 3), 0x17);
     EXPECT_EQ(AttrAt(5, 3), 0x0F) << "bar shadow";
     EXPECT_EQ(AttrAt(76, 3), 0x0F);
@@ -56,9 +57,9 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   // The problem box of the missing help file, which Enter answers.
   static Check HelpProblemShown() {
     return Checkpoint("help problem box", [] {
-      EXPECT_EQ(RowText(19, 9, 24), " Проблемы с HELP-файлом ");
+      EXPECT_EQ(TextAt(9, 19, 24), " Проблемы с HELP-файлом ");
       EXPECT_EQ(AttrAt(9, 19), 0x4F);
-      EXPECT_EQ(RowText(2, 1, 80), std::string(80, ' ')) << "no menu yet";
+      EXPECT_EQ(TextAt(1, 2, 80), std::string(80, ' ')) << "no menu yet";
       EXPECT_EQ(AttrAt(40, 2), 0x17);
     });
   }
@@ -73,11 +74,10 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
                         ExpectOnlyTopBar();
                         EXPECT_EQ(AttrAt(5, 2), 0x4F);
                         EXPECT_EQ(AttrAt(16, 2), 0x4F);
-                        EXPECT_EQ(RowText(2, 18, 12), " Упражнения ");
+                        EXPECT_EQ(TextAt(18, 2, 12), " Упражнения ");
                         EXPECT_EQ(AttrAt(18, 2), 0x78);
                         EXPECT_EQ(AttrAt(19, 2), 0x7C) << "select letter У";
-                        EXPECT_EQ(RowText(25, 1, 43),
-                                  " Познакомит с программой VEDO. F1-подскажет");
+                        EXPECT_EQ(TextAt(1, 25, 43), " Познакомит с программой VEDO. F1-подскажет");
                         EXPECT_EQ(AttrAt(1, 25), 0x70);
                         EXPECT_EQ(AttrAt(80, 25), 0x70);
                       }),
@@ -92,7 +92,7 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
                  Checkpoint("first toggle taken once",
                             [] {
                               EXPECT_FALSE(app::Settings.RussianText);
-                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
+                              EXPECT_EQ(TextAt(34, 8, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
                               EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
                               EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
                             }),
@@ -100,13 +100,13 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
                  Checkpoint("taken twice",
                             [] {
                               EXPECT_TRUE(app::Settings.RussianText);
-                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
+                              EXPECT_EQ(TextAt(34, 8, 33), " Предлагаемый текст РУССКИЙ      ");
                             }),
                  Keys({Down, Down, Down, Enter}),
                  Checkpoint("keyboard toggled",
                             [] {
                               EXPECT_FALSE(app::Settings.ShowKeyboard);
-                              EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
+                              EXPECT_EQ(TextAt(34, 11, 33), " Клавиатуры на экране НЕТ        ");
                             }),
                  Keys({Down, Blank}),
                  Checkpoint("blank on a toggle takes it too",
@@ -115,7 +115,7 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
                  Checkpoint("letter О takes the wrong-characters toggle",
                             [] {
                               EXPECT_FALSE(app::Settings.ShowWrongChars);
-                              EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
+                              EXPECT_EQ(TextAt(34, 9, 33), " Ошибочные символы НЕ печатаются ");
                             }),
                  Keys({Esc, Right, Right, Right, Esc})}),
             0);
@@ -126,7 +126,7 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
       Run({HelpProblemShown(), K(Enter), T("ПЧ"_cp),
            Checkpoint("editor shows the value",
                       [] {
-                        EXPECT_EQ(RowText(7, 60, 7), " 50    ");
+                        EXPECT_EQ(TextAt(60, 7, 7), " 50    ");
                         EXPECT_EQ(AttrAt(60, 7), 0x70);
                         EXPECT_EQ(AttrAt(66, 7), 0x70);
                       }),
@@ -154,7 +154,7 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
 TEST_F(ProgramTest, SourcesScreenComesAndGoesOverTheMenu) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("И"_cp),
                  Checkpoint("sources shown",
-                            [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); }),
+                            [] { EXPECT_EQ(TextAt(32, 14, 27), " Использованная литература "); }),
                  K(Esc),
                  Checkpoint("back in the menu",
                             [] {
@@ -170,7 +170,7 @@ TEST_F(ProgramTest, IntroductionWithoutHelpFileShowsTheHelpTextProblem) {
   EXPECT_EQ(
       Run({HelpProblemShown(), K(Enter), K(Enter),
            Checkpoint("help text problem",
-                      [] { EXPECT_EQ(RowText(19, 9, 32), " Проблемы с показом HELP-текста "); }),
+                      [] { EXPECT_EQ(TextAt(9, 19, 32), " Проблемы с показом HELP-текста "); }),
            Keys({Esc, F1, "В"_cp})}),
       0);
 }
@@ -182,7 +182,7 @@ TEST_F(ProgramTest, RowExerciseClosesItsRowSubmenu) {
                               EXPECT_EQ(app::CurrentCommand, 111);
                               EXPECT_EQ(AttrAt(17, 7), 0x1F)
                                   << "Средний ряд selected in the exercises submenu";
-                              EXPECT_EQ(RowText(9, 8, 10), std::string(10, ' '))
+                              EXPECT_EQ(TextAt(8, 9, 10), std::string(10, ' '))
                                   << "row submenu gone";
                             }),
                  Keys({Esc, Esc, "В"_cp})}),
@@ -207,7 +207,7 @@ TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
                             }),
                  Keys({Right, Right, Right, Esc}),
                  Checkpoint("Esc on the sources entry shows them",
-                            [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); }),
+                            [] { EXPECT_EQ(TextAt(32, 14, 27), " Использованная литература "); }),
                  Keys({Enter, Right, Esc})}),
             0);
 }

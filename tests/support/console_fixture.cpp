@@ -28,7 +28,11 @@ void ConsoleTest::TearDown() {
   platform::SetHaltHandler(nullptr);
 }
 
-std::string RowText(int row, int column, int length) {
+std::string RowText(int row) {
+  return TextAt(1, row, platform::ScreenWidth);
+}
+
+std::string TextAt(int column, int row, int length) {
   std::string bytes;
   for (int c = column; c < column + length && c <= platform::ScreenWidth; ++c)
     bytes += static_cast<char>(platform::Video().at(c, row).ch);

@@ -19,9 +19,10 @@ class ConsoleTest : public ::testing::Test {
   platform::ScriptedConsole console;
 };
 
-// The screen as readable text, for assertions: one row (or part of it) as
-// UTF-8 glyphs, and the attribute of one cell.
-std::string RowText(int row, int column = 1, int length = 80);
+// The screen as readable text, for assertions: a whole row, or length cells
+// from (column, row), as UTF-8 glyphs; and the attribute of one cell.
+std::string RowText(int row);
+std::string TextAt(int column, int row, int length);
 std::uint8_t AttrAt(int column, int row);
 std::uint8_t CharAt(int column, int row);
 

@@ -29,6 +29,7 @@ using vedo::testing::Keys;
 using vedo::testing::KeyScript;
 using vedo::testing::RowText;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 
 constexpr int kRow = 5, kColumn = 3;
 constexpr std::string_view kPrompt = "Name: ";
@@ -210,12 +211,12 @@ class LineEditorScreen : public testing::ConsoleTest {
                           std::string_view shown, int fieldWidth) {
     const int fieldColumn = promptColumn + static_cast<int>(prompt.size());
     EXPECT_EQ(CharAt(promptColumn - 1, row), '#');
-    EXPECT_EQ(RowText(row, promptColumn, static_cast<int>(prompt.size())), prompt);
+    EXPECT_EQ(TextAt(promptColumn, row, static_cast<int>(prompt.size())), prompt);
     for (int i = 0; i < static_cast<int>(prompt.size()); ++i)
       EXPECT_EQ(AttrAt(promptColumn + i, row), kPromptAttr);
     std::string padded(shown);
     padded.resize(static_cast<std::size_t>(fieldWidth), ' ');
-    EXPECT_EQ(RowText(row, fieldColumn, fieldWidth), padded);
+    EXPECT_EQ(TextAt(fieldColumn, row, fieldWidth), padded);
     for (int i = 0; i < fieldWidth; ++i) EXPECT_EQ(AttrAt(fieldColumn + i, row), kTextAttr);
     EXPECT_EQ(CharAt(fieldColumn + fieldWidth, row), '#');
     EXPECT_EQ(AttrAt(fieldColumn + fieldWidth, row), 0x07);
@@ -310,13 +311,13 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
   // Prompt at screen column 45, field from 47: three cells before the edge.
   InputScript script(console, {T("abcdef"),
                                [] {
-                                 EXPECT_EQ(RowText(6, 47, 3), "ef ");
+                                 EXPECT_EQ(TextAt(47, 6, 3), "ef ");
                                  EXPECT_EQ(Video().cursorColumn, 49);
                                  EXPECT_EQ(CharAt(50, 6), '#');
                                },
                                K(Home),
                                [] {
-                                 EXPECT_EQ(RowText(6, 47, 3), "abc");
+                                 EXPECT_EQ(TextAt(47, 6, 3), "abc");
                                  EXPECT_EQ(Video().cursorColumn, 47);
                                },
                                K(Enter)});
@@ -331,7 +332,7 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
               .ctrlAttr = kCtrlAttr},
              escaped, text);
   EXPECT_EQ(text, "abcdef");
-  EXPECT_EQ(RowText(6, 45, 6), "P:abc#");
+  EXPECT_EQ(TextAt(45, 6, 6), "P:abc#");
 }
 
 TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {

@@ -23,6 +23,7 @@ using vedo::testing::K;
 using vedo::testing::KeyScript;
 using vedo::testing::RowText;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 
 constexpr std::int16_t kStartNumber = 50;
 
@@ -66,7 +67,7 @@ TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   }
   std::string field = c.field;
   field.resize(6, ' ');
-  EXPECT_EQ(RowText(7, 61, 6), field);
+  EXPECT_EQ(TextAt(61, 7, 6), field);
   EXPECT_EQ(console.Pending(), 0u) << "the editor ended before the script did";
 }
 
@@ -158,11 +159,11 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
   std::string messageRow, restoredRow;
   InputScript script(console, {T("abc"), K(Enter),
                                [&] {
-                                 messageRow = RowText(10, 1, 45);
+                                 messageRow = TextAt(1, 10, 45);
                                  EXPECT_EQ(AttrAt(2, 10), 0x1E);
                                  EXPECT_EQ(AttrAt(43, 10), 0x1E);
                                },
-                               K('x'), [&] { restoredRow = RowText(10, 1, 45); }, K(Esc)});
+                               K('x'), [&] { restoredRow = TextAt(1, 10, 45); }, K(Esc)});
   std::int16_t number = kStartNumber;
   bool escaped = false;
   NumberEditor({.prompt = kWidePrompt,
@@ -183,7 +184,7 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
   EXPECT_TRUE(escaped);
   EXPECT_EQ(number, kStartNumber);
   EXPECT_EQ(console.BeepCount(), 0u);
-  EXPECT_EQ(RowText(10, 1, 45), "#" + std::string(kWidePrompt) + "50    ##");
+  EXPECT_EQ(TextAt(1, 10, 45), "#" + std::string(kWidePrompt) + "50    ##");
 }
 
 // Prompt and field up to 32 cells beep; one cell more shows the message.
@@ -195,7 +196,7 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
     bool sawMessage = false;
     InputScript script(
         console,
-        {T("0"), K(Enter), [&] { sawMessage = RowText(12, 1, 7) == "Invalid"; }, K(Esc), K(Esc)});
+        {T("0"), K(Enter), [&] { sawMessage = TextAt(1, 12, 7) == "Invalid"; }, K(Esc), K(Esc)});
     std::int16_t number = kStartNumber;
     bool escaped = false;
     NumberEditor({.prompt = prompt,
