@@ -36,12 +36,12 @@ void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
     return;
   }
   if (mouse.mode == MouseButtonMode::Immediate) {
-    if (pressed) mouse.presses.push_back({MouseButtonKey(buttons), mouse.column, mouse.row});
+    if (pressed) mouse.presses.push_back({keys::MouseButton(buttons), mouse.column, mouse.row});
     return;
   }
   if (std::popcount(buttons) > std::popcount(mouse.chord)) mouse.chord = buttons;
   if (buttons == 0 && mouse.chord != 0) {
-    mouse.presses.push_back({MouseButtonKey(mouse.chord), mouse.column, mouse.row});
+    mouse.presses.push_back({keys::MouseButton(mouse.chord), mouse.column, mouse.row});
     mouse.chord = 0;
   }
 }
