@@ -119,8 +119,7 @@ bool OpenSubmenu(const MenuTree& menu, Submenu& submenu) {
   }
   if (submenu.shadow && !DrawShadow(submenu, box)) return false;
 
-  for (const MenuEntry* entry = submenu.first.get(); entry; entry = entry->next.get())
-    DrawEntry(menu, submenu, *entry);
+  for (const auto& entry : submenu.entries) DrawEntry(menu, submenu, *entry);
   return true;
 }
 

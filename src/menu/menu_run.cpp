@@ -145,7 +145,7 @@ MenuChoice Run(MenuTree& menu) {
 
 void ResetSelections(MenuTree& menu) {
   if (MenuBuildFailed) return;
-  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.first.get(); });
+  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.First(); });
 }
 
 MenuChoice RunMenu(MenuTree& menu) {

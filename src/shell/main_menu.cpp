@@ -88,17 +88,26 @@ constexpr EntryRow kResults[] = {
      " Покажет последние зарегистрированные результаты"_cp},
 };
 
-void Add(const EntryRow& entry) {
-  menu::AddMenuEntry(entry.name, entry.position, entry.select, entry.code, entry.help);
+void Add(menu::MenuTree& tree, const EntryRow& entry) {
+  menu::AddMenuEntry(tree, {.name = entry.name,
+                            .displayPosition = entry.position,
+                            .selectPosition = entry.select,
+                            .code = entry.code,
+                            .help = entry.help});
 }
 
-void AddAll(std::span<const EntryRow> entries) {
-  for (const EntryRow& entry : entries) Add(entry);
+void AddAll(menu::MenuTree& tree, std::span<const EntryRow> entries) {
+  for (const EntryRow& entry : entries) Add(tree, entry);
 }
 
-void AddColumn(std::uint8_t left, std::uint8_t top, const platform::FrameSet& frame,
-               const menu::MenuColours& colours) {
-  menu::AddSubmenu(left, top, HelpRow, Orientation::Vertical, frame, colours, {});
+void AddColumn(menu::MenuTree& tree, std::uint8_t left, std::uint8_t top,
+               const platform::FrameSet& frame, const menu::MenuColours& colours) {
+  menu::AddSubmenu(tree, {.left = left,
+                          .top = top,
+                          .helpRow = HelpRow,
+                          .orientation = Orientation::Vertical,
+                          .frame = frame,
+                          .colours = colours});
 }
 
 struct ToggleText {
@@ -125,46 +134,51 @@ constexpr ToggleText kToggles[] = {
 
 }  // namespace
 
-menu::MenuTree* BuildMainMenu() {
+std::unique_ptr<menu::MenuTree> BuildMainMenu() {
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  menu::MenuTree* tree = menu::CreateMenu(chooseKeys, ToggleItemText);
+  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, ToggleItemText);
   if (!tree) return nullptr;
 
-  menu::AddSubmenu(3, 2, HelpRow, Orientation::Horizontal, platform::NoFrame, BarColours, {});
-  Add(kBar[0]);
-  Add(kBar[1]);
+  menu::AddSubmenu(*tree, {.left = 3,
+                           .top = 2,
+                           .helpRow = HelpRow,
+                           .orientation = Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = BarColours});
+  Add(*tree, kBar[0]);
+  Add(*tree, kBar[1]);
 
-  AddColumn(16, 6, platform::BlankFrame, ExercisesColours);
-  Add(kExercises[0]);
-  AddColumn(7, 8, platform::BlankFrame, SubmenuColours);
-  AddAll(kMiddleRow);
-  menu::EndSubmenu();
-  Add(kExercises[1]);
-  AddColumn(7, 9, platform::SingleLineFrame, SubmenuColours);
-  AddAll(kUpperRow);
-  menu::EndSubmenu();
-  Add(kExercises[2]);
-  AddColumn(7, 10, platform::BlankFrame, SubmenuColours);
-  AddAll(kLowerRow);
-  menu::EndSubmenu();
-  Add(kExercises[3]);
-  Add(kExercises[4]);
-  menu::EndSubmenu();
+  AddColumn(*tree, 16, 6, platform::BlankFrame, ExercisesColours);
+  Add(*tree, kExercises[0]);
+  AddColumn(*tree, 7, 8, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kMiddleRow);
+  menu::EndSubmenu(*tree);
+  Add(*tree, kExercises[1]);
+  AddColumn(*tree, 7, 9, platform::SingleLineFrame, SubmenuColours);
+  AddAll(*tree, kUpperRow);
+  menu::EndSubmenu(*tree);
+  Add(*tree, kExercises[2]);
+  AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kLowerRow);
+  menu::EndSubmenu(*tree);
+  Add(*tree, kExercises[3]);
+  Add(*tree, kExercises[4]);
+  menu::EndSubmenu(*tree);
 
-  Add(kBar[2]);
-  AddColumn(ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours);
-  AddAll(kParameters);
-  menu::EndSubmenu();
+  Add(*tree, kBar[2]);
+  AddColumn(*tree, ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kParameters);
+  menu::EndSubmenu(*tree);
 
-  Add(kBar[3]);
-  AddColumn(45, 6, platform::BlankFrame, SubmenuColours);
-  AddAll(kResults);
-  menu::EndSubmenu();
+  Add(*tree, kBar[3]);
+  AddColumn(*tree, 45, 6, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kResults);
+  menu::EndSubmenu(*tree);
 
-  Add(kBar[4]);
-  Add(kBar[5]);
-  menu::EndSubmenu();
+  Add(*tree, kBar[4]);
+  Add(*tree, kBar[5]);
+  menu::EndSubmenu(*tree);
 
   menu::ResetSelections(*tree);
   menu::SetWindowEffects(*tree, true, true, false);

@@ -3,6 +3,7 @@
 // the parameter entries show the current settings.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,7 @@ inline constexpr int LineCountRow = ParametersTop + 1;
 
 // Builds the whole tree, ready for RunMenu. nullptr only when not even the
 // menu itself could be allocated; any shortage sets menu::MenuBuildFailed.
-menu::MenuTree* BuildMainMenu();
+std::unique_ptr<menu::MenuTree> BuildMainMenu();
 
 // The text drawn for an entry: for the five toggles the setting's current
 // value, padded to the parameters submenu's inner width; otherwise as given.

@@ -38,7 +38,7 @@ void StartUp() {
 }
 
 void ShutDown(std::uint8_t savedAttr) {
-  if (MainMenu) menu::DestroyMenu(MainMenu);
+  menu::DestroyMenu(MainMenu);
   help::CloseHelpFile(Help);
   NormalCursor();
   Video().textAttr = savedAttr;

@@ -202,10 +202,15 @@ TEST_F(MenuDrawTest, BackDrawsParentEntryAgain) {
 
 TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(5, 3, 0, menu::Orientation::Vertical, platform::SingleLineFrame, kTestColours,
-                   "LongHeader");
-  menu::AddMenuEntry("ab", 1, 0, 5, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 5,
+                           .top = 3,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Vertical,
+                           .frame = platform::SingleLineFrame,
+                           .colours = kTestColours,
+                           .header = "LongHeader"});
+  menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 0, .code = 5});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({K(Enter)}).code, 5);
   EXPECT_EQ(TextAt(4, 3, 8), " LongHe ");
@@ -215,9 +220,15 @@ TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
 
 TEST_F(MenuDrawTest, TextRunningPastRightEdgeIsCut) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(70, 1, 0, menu::Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry("0123456789abcdef", 1, 0, 5, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 70,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(
+      *tree, {.name = "0123456789abcdef", .displayPosition = 1, .selectPosition = 0, .code = 5});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({K(Enter)}).code, 5);
   EXPECT_EQ(TextAt(70, 1, 11), "0123456789a");

@@ -144,25 +144,44 @@ TEST_F(MenuKeyTest, CloseTopThenRunSelectsEntryAndRewritesHelpLine) {
 
 // A column One, Two, Three whose entry One opens a bar Left, Right; with
 // leftOwnsSubmenu, Left opens a column holding Deep (111).
-void BuildBarUnderColumn(menu::MenuTree*& tree, bool leftOwnsSubmenu) {
+void BuildBarUnderColumn(std::unique_ptr<menu::MenuTree>& tree, bool leftOwnsSubmenu) {
   using menu::Orientation;
   menu::ResetMenuEngineForTests();
   menu::DestroyMenu(tree);
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(1, 1, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-  menu::AddMenuEntry("One", 1, 0, 1, {});
-  menu::AddSubmenu(10, 2, 0, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry("Left", 1, 0, 11, {});
+  menu::AddSubmenu(*tree, {.left = 1,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = Orientation::Vertical,
+                           .frame = platform::SingleLineFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree, {.name = "One", .displayPosition = 1, .selectPosition = 0, .code = 1});
+  menu::AddSubmenu(*tree, {.left = 10,
+                           .top = 2,
+                           .helpRow = 0,
+                           .orientation = Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree,
+                     {.name = "Left", .displayPosition = 1, .selectPosition = 0, .code = 11});
   if (leftOwnsSubmenu) {
-    menu::AddSubmenu(10, 4, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-    menu::AddMenuEntry("Deep", 1, 0, 111, {});
-    menu::EndSubmenu();
+    menu::AddSubmenu(*tree, {.left = 10,
+                             .top = 4,
+                             .helpRow = 0,
+                             .orientation = Orientation::Vertical,
+                             .frame = platform::SingleLineFrame,
+                             .colours = kTestColours});
+    menu::AddMenuEntry(*tree,
+                       {.name = "Deep", .displayPosition = 1, .selectPosition = 0, .code = 111});
+    menu::EndSubmenu(*tree);
   }
-  menu::AddMenuEntry("Right", 6, 0, 12, {});
-  menu::EndSubmenu();
-  menu::AddMenuEntry("Two", 2, 0, 2, {});
-  menu::AddMenuEntry("Three", 3, 0, 3, {});
-  menu::EndSubmenu();
+  menu::AddMenuEntry(*tree,
+                     {.name = "Right", .displayPosition = 6, .selectPosition = 0, .code = 12});
+  menu::EndSubmenu(*tree);
+  menu::AddMenuEntry(*tree, {.name = "Two", .displayPosition = 2, .selectPosition = 0, .code = 2});
+  menu::AddMenuEntry(*tree,
+                     {.name = "Three", .displayPosition = 3, .selectPosition = 0, .code = 3});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
 }
 

@@ -57,7 +57,7 @@ class MainMenuTest : public ConsoleTest {
     return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
   }
 
-  menu::MenuTree* tree = nullptr;
+  std::unique_ptr<menu::MenuTree> tree;
 };
 
 TEST_F(MainMenuTest, FirstRunShowsOnlyTheTopBar) {
