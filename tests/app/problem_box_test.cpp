@@ -30,14 +30,7 @@ using vedo::testing::T;
 using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
-class ProblemBoxTest : public vedo::testing::ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    toolkit::ResetWindowsForTests();
-    ResetSettings();
-  }
-};
+using ProblemBoxTest = vedo::testing::ConsoleTest;
 
 struct BoxGeometry {
   int code;

@@ -83,14 +83,8 @@ inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(menu::ItemTextFunction ite
 // A fresh engine and a small menu on a blank screen for every test.
 class MenuTest : public ConsoleTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    menu::ResetMenuEngineForTests();
-    menu::SetMenuHelpHook(nullptr);
-  }
   void TearDown() override {
     menu::DestroyMenu(tree);
-    menu::ResetMenuEngineForTests();
     ConsoleTest::TearDown();
   }
   void Build(menu::ItemTextFunction itemText = nullptr) { tree = BuildSmallMenu(itemText); }

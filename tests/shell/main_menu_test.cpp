@@ -37,15 +37,11 @@ class MainMenuTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    menu::ResetMenuEngineForTests();
-    app::ResetSettings();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
   }
   void TearDown() override {
     menu::DestroyMenu(tree);
-    menu::ResetMenuEngineForTests();
-    app::ResetSettings();
     ConsoleTest::TearDown();
   }
   void Build() {

@@ -30,18 +30,6 @@ using vedo::testing::TextAt;
 
 class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    toolkit::ResetWindowsForTests();
-    menu::ResetMenuEngineForTests();
-    help::ResetHelpForTests();
-    app::ResetSettings();
-  }
-  void TearDown() override {
-    MainMenu = nullptr;
-    ConsoleTest::TearDown();
-  }
-
   // Runs the whole program through the script, which it must use up.
   int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
 

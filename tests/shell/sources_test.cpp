@@ -20,7 +20,6 @@ class SourcesTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    toolkit::ResetWindowsForTests();
     Video().textAttr = 0x17;
     platform::ClearScreen();
   }

@@ -4,7 +4,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "toolkit/window.h"
+#include "support/reset.h"
 
 namespace vedo::testing {
 
@@ -15,15 +15,13 @@ void ThrowHalt(int exitCode) {
 }  // namespace
 
 void ConsoleTest::SetUp() {
-  platform::ResetVideoForTests();
-  platform::ResetInputForTests();
-  platform::ResetMouseForTests();
-  toolkit::ResetWindowsForTests();
+  ResetProgramState();
   platform::InstallConsole(&console);
   platform::SetHaltHandler(ThrowHalt);
 }
 
 void ConsoleTest::TearDown() {
+  ResetProgramState();
   platform::InstallConsole(nullptr);
   platform::SetHaltHandler(nullptr);
 }

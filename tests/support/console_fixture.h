@@ -1,5 +1,5 @@
-// A test that drives real code through the scripted console, with the video
-// buffer, the key buffer and the mouse fresh for every test.
+// A test that drives real code through the scripted console, with all of the
+// program's global state fresh for every test (ResetProgramState).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,0 +1,25 @@
+#include "support/reset.h"
+
+#include "app/settings.h"
+#include "help/help_viewer.h"
+#include "menu/menu.h"
+#include "platform/input.h"
+#include "platform/mouse_state.h"
+#include "platform/screen.h"
+#include "shell/program_objects.h"
+#include "toolkit/window_show.h"
+
+namespace vedo::testing {
+
+void ResetProgramState() {
+  shell::MainMenu.reset();
+  app::ResetSettings();
+  help::ResetHelpForTests();
+  menu::ResetMenuEngineForTests();
+  toolkit::ResetWindowsForTests();
+  platform::ResetMouseForTests();
+  platform::ResetInputForTests();
+  platform::ResetVideoForTests();
+}
+
+}  // namespace vedo::testing
