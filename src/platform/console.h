@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 
 #include "platform/frame.h"
@@ -26,6 +27,8 @@ struct InputEvent {
     return {Kind::Mouse, 0, buttons, column, row};
   }
 };
+// Key{0x2100} or Mouse{buttons 1 at 10,5} (printing.cpp).
+void PrintTo(const InputEvent& event, std::ostream* out);
 
 class Console {
  public:

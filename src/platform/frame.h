@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 
 namespace vedo::platform {
 
@@ -15,6 +16,8 @@ struct Cell {
   std::uint8_t attr = 0x07;
   constexpr bool operator==(const Cell&) const = default;
 };
+// Cell{'Ж' 0x1E}: the glyph, and the attribute in hex (printing.cpp).
+void PrintTo(const Cell& cell, std::ostream* out);
 
 enum class CursorShape : std::uint8_t { Hidden, Normal, Insert };
 
