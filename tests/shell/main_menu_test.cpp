@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "toolkit/explode.h"
@@ -56,30 +57,24 @@ class MainMenuTest : public ConsoleTest {
   std::unique_ptr<menu::MenuTree> tree;
 };
 
+// The whole screen as the user sees it on the first run: the bar with its
+// first entry selected and its letters marked, the bar's shadow, the help
+// line, and the mouse pointer in the middle.
 TEST_F(MainMenuTest, FirstRunShowsOnlyTheTopBar) {
   Build();
-  const auto check = [] {
-    EXPECT_EQ(TextAt(3, 2, 72),
-              "   Знакомство   Упражнения    Параметры    Результат   Источник   Выход ");
-    const int letters[] = {19, 33, 46, 58, 69};
-    for (int column = 3; column <= 74; ++column) {
-      std::uint8_t expected = 0x78;
-      if (column >= 5 && column <= 16) expected = 0x4F;
-      if (std::find(std::begin(letters), std::end(letters), column) != std::end(letters))
-        expected = 0x7C;
-      EXPECT_EQ(AttrAt(column, 2), expected) << "column " << column;
-    }
-    for (const int column : {1, 2, 75, 76, 80}) EXPECT_EQ(AttrAt(column, 2), 0x17);
-    for (int column = 1; column <= 80; ++column) {
-      EXPECT_EQ(CharAt(column, 3), ' ');
-      EXPECT_EQ(AttrAt(column, 3), column >= 5 && column <= 76 ? 0x0F : 0x17) << column;
-    }
-    EXPECT_EQ(RowText(25), Padded(" Познакомит с программой VEDO. F1-подскажет", 80));
-    for (int column = 1; column <= 80; ++column) EXPECT_EQ(AttrAt(column, 25), 0x70);
-    for (int row : {1, 4, 12, 24}) {
-      EXPECT_EQ(RowText(row), std::string(80, ' '));
-      EXPECT_EQ(AttrAt(40, row), 0x17);
-    }
+  const AttrLegend legend = {{'.', 0x17}, {'b', 0x78}, {'S', 0x4F}, {'l', 0x7C},
+                             {'s', 0x0F}, {'h', 0x70}, {'p', 0x60}};
+  Rows text(25, std::string(80, ' '));
+  text[1] = Padded("     Знакомство   Упражнения    Параметры    Результат   Источник   Выход", 80);
+  text[24] = Padded(" Познакомит с программой VEDO. F1-подскажет", 80);
+  Rows attrs(25, std::string(80, '.'));
+  attrs[1] = "..bbSSSSSSSSSSSSbblbbbbbbbbbbbbblbbbbbbbbbbbblbbbbbbbbbbblbbbbbbbbbblbbbbb......";
+  attrs[2] = "....ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss....";
+  attrs[12] = "........................................p.......................................";
+  attrs[24] = std::string(80, 'h');
+  const auto check = [&] {
+    EXPECT_EQ(ScreenText(console.LastFrame().cells), Picture(text));
+    EXPECT_EQ(ScreenAttrs(console.LastFrame().cells, legend), Picture(attrs));
   };
   EXPECT_EQ(Run({check, K(Enter)}).code, 0);
 }
