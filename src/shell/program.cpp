@@ -72,7 +72,7 @@ int RunProgram() {
   }
   ShutDown(savedAttr);
   if (!menuLost) return 0;
-  std::fputs("VEDO: not enough memory for the menu\n", stderr);
+  std::fputs("vedo: not enough memory for the menu\n", stderr);
   return IoNoMemory;
 }
 

@@ -267,9 +267,11 @@ TEST_F(ProgramTest, SubmenusOpenWithTheAnimation) {
 }
 
 TEST_F(ProgramTest, MenuOutOfMemoryWhileRunningEndsTheProgram) {
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
                  Checkpoint("memory runs out", [] { menu::MenuBuildFailed = true; }), K(Down)}),
             203);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vedo: not enough memory for the menu\n");
   for (const auto& cell : Video().cells) ASSERT_EQ(cell.attr, 0x07) << "screen given back";
 }
 
