@@ -6,11 +6,24 @@ CMAKE_GEN  := -G Ninja
 
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# The short fuzz run of `make test`.
+FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all run test unit e2e asan bench fuzz format clean
+.PHONY: all build deps test-deps run test unit e2e asan bench fuzz fuzz-smoke format clean
 
-all: $(BUILD)/build.ninja
+# What is missing of the packages the build and the tests need is installed
+# first (tools/install-deps.sh); when nothing is, that is a quick look.
+all: deps
+	@$(MAKE) --no-print-directory build
+
+build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@bash tools/install-deps.sh build
+
+test-deps:
+	@bash tools/install-deps.sh test
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN)
@@ -21,14 +34,18 @@ run: all
 	mkdir -p $(BUILD)/run
 	cd $(BUILD)/run && ../bin/vedo
 
-test: all asan
+test: test-deps
+	@$(MAKE) --no-print-directory build asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(ASAN_BUILD)/bin/vedo_tests --gtest_brief=1
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz-smoke; \
+	else echo "clang++ not found: no fuzz run (the corpus replay ran under the sanitizers)"; fi
 
 unit: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
 
-e2e: all
+e2e: test-deps
+	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -R '^e2e\.'
 
 $(ASAN_BUILD)/build.ninja:
@@ -40,11 +57,28 @@ asan: $(ASAN_BUILD)/build.ninja
 bench: all
 	$(BUILD)/bin/vedo_bench
 
-# Every fuzz target for FUZZ_SECONDS each; needs clang.
+FUZZ_CONFIGURE = CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
+
+# Every fuzz target for FUZZ_SECONDS each; needs clang. A target whose seeds
+# lie in fuzz/corpus/<name> starts from a copy of them (new inputs stay in
+# the build directory).
 fuzz:
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
+	@bash tools/install-deps.sh fuzz
+	$(FUZZ_CONFIGURE)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_fuzz
-	for target in $(FUZZ_BUILD)/bin/*_fuzz; do $$target -max_total_time=$(FUZZ_SECONDS) || exit 1; done
+	for target in $(FUZZ_BUILD)/bin/*_fuzz; do \
+	  name=$$(basename $$target _fuzz); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
+	  if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$corpus/; fi; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) $$corpus || exit 1; done
+
+# The help reader fuzzed for a few seconds, from its seeds.
+fuzz-smoke:
+	$(FUZZ_CONFIGURE) > /dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_reader_fuzz
+	rm -rf $(FUZZ_BUILD)/smoke && mkdir -p $(FUZZ_BUILD)/smoke && cp fuzz/corpus/help_reader/* $(FUZZ_BUILD)/smoke/
+	$(FUZZ_BUILD)/bin/help_reader_fuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) $(FUZZ_BUILD)/smoke \
+	  > $(FUZZ_BUILD)/smoke.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke.log; exit 1; }
+	tail -n 1 $(FUZZ_BUILD)/smoke.log
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

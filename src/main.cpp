@@ -3,10 +3,12 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
 #include "shell/program.h"
 
 int main() {
+  vedo::platform::terminal::OpenMissingStandardStreams();
   vedo::platform::terminal::TerminalConsole console;
   if (std::string error; !console.Open(error)) {
     std::fprintf(stderr, "vedo: %s\n", error.c_str());

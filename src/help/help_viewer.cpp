@@ -1,49 +1,87 @@
+// Opening and closing the help file, and the topic index in a window of
+// its own.
 #include "help/help_viewer.h"
 
-#include "platform/io_codes.h"
-#include "platform/mouse.h"
+#include <algorithm>
+#include <new>
+
+#include "help/help_index.h"
+#include "help/help_search.h"
+#include "help/pick_list.h"
+#include "platform/screen.h"
+#include "toolkit/window.h"
 
 namespace vedo::help {
 
-// The help file reader is not built yet: there is no help file to open, so
-// the program runs as it does when the file is missing.
-struct HelpFile {};
-
-HelpHandle::HelpHandle() = default;
-HelpHandle::~HelpHandle() = default;
-
-namespace {
-bool mouseAttached = false;
-}  // namespace
-
-int OpenHelpFile(std::string_view, int, int, int, int, const HelpColourSet&, HelpHandle& handle) {
+int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int indexColumns,
+                 const HelpColourSet& colours, HelpHandle& handle) {
   handle.file.reset();
-  return platform::IoFileNotFound;
-}
-
-void CloseHelpFile(HelpHandle& handle) {
-  handle.file.reset();
-}
-
-void AttachHelpMouse() {
-  if (!platform::MousePresent()) return;
-  platform::EnableMouseEvents();
-  mouseAttached = true;
-}
-
-// With no open file there is nothing to show or pick.
-bool ShowHelpTopic(HelpHandle&, std::uint16_t) {
-  return false;
-}
-std::uint16_t PickHelpTopic(HelpHandle&, int, int, int, int) {
+  std::string path;
+  if (!FindHelpFile(name, path)) return platform::IoFileNotFound;
+  std::unique_ptr<HelpFile> help(new (std::nothrow) HelpFile);
+  if (!help) return platform::IoNoMemory;
+  if (const platform::IoCode code = help->reader.File.Open(path)) return code;
+  if (const platform::IoCode code = ReadHelpHeader(help->reader)) {
+    help->reader.File.Close();
+    return code;
+  }
+  const HelpFileHeader& header = help->reader.Header;
+  // As many index columns as names fit side by side, at most those asked for.
+  int columns = 0;
+  if (header.NameSize >= 2)
+    columns = std::min(indexColumns, std::max(header.WindowWidth - 4, 0) / (header.NameSize - 1));
+  help->IndexColumns = static_cast<std::uint8_t>(std::clamp(columns, 0, 255));
+  help->YLow = static_cast<std::uint8_t>(yLow);
+  help->XLow = static_cast<std::uint8_t>(xLow);
+  help->Height = static_cast<std::uint8_t>(std::clamp(yHigh - yLow + 1, 0, 255));
+  help->colours = colours;
+  help->frame = toolkit::DefaultFrameSet();
+  help->Framed = HelpFramed;
+  help->PageHint = HelpFramed && HelpPageHint;
+  help->ScrollBar = HelpFramed && HelpScrollBar;
+  handle.file = std::move(help);
   return 0;
 }
 
-bool HelpMouseAttached() {
-  return mouseAttached;
+void CloseHelpFile(HelpHandle& handle) {
+  if (!HelpOpen(handle)) return;
+  handle.file->reader.File.Close();
+  handle.file.reset();
 }
+
+std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
+  if (!HelpOpen(handle)) return 0;
+  HelpFile& help = *handle.file;
+  IndexTables tables;
+  if (!tables.Read(help.reader)) return 0;
+
+  const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
+  const std::uint8_t savedColumns = PickColumns;
+  toolkit::SetDefaultFrameSet(TrackFrame(help.frame));
+  PickColumns = static_cast<std::uint8_t>(columns);
+  // With one column the interior is NameSize + 1 wide: a blank, the name and
+  // at least one blank after it.
+  const int xHigh =
+      std::min(xLow + columns * (help.reader.Header.NameSize + 1) + 1, platform::ScreenWidth);
+
+  std::uint16_t result = 0;
+  {
+    PickMouseForIndex mouse;
+    std::uint16_t choice = 1;
+    const bool shown =
+        PickFromNewWindow([&](std::uint16_t entry) { return tables.EntryText(help, entry); },
+                          help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
+                          IndexPickColours(help.colours), IndexHeader, choice);
+    if (shown && PickEndCommand() == PickSelect) result = tables.Topic(choice);
+  }
+  toolkit::SetDefaultFrameSet(savedFrame);
+  PickColumns = savedColumns;
+  return result;
+}
+
 void ResetHelpForTests() {
-  mouseAttached = false;
+  ResetHelpMouseForTests();
+  ResetHelpSearchForTests();
 }
 
 }  // namespace vedo::help

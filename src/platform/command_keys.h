@@ -31,8 +31,9 @@ struct CommandLookup {
 // or above other than 127, otherwise NoCommand.
 CommandLookup LookupCommand(CommandKeyTable table, KeyFunction readKey);
 
-// Whether a table is sound: every entry within it, the end mark its last
-// byte, and no entry's keys the beginning of another's (the lookup stops at
+// Whether a table is sound: every entry within it, an end mark after them
+// (bytes after it are spare room, for keys bound at run time), and no
+// entry's keys the beginning of another's (the lookup stops at
 // the first entry a sequence completes, so the longer one could never be
 // reached). Every table is checked where it is defined:
 //   static_assert(platform::SoundCommandKeyTable(kTable));
@@ -43,7 +44,7 @@ constexpr bool SoundCommandKeyTable(CommandKeyTable table) {
     if (pos + table[pos] >= table.size()) return false;
     pos += table[pos] + 1u;
   }
-  if (pos + 1 != table.size()) return false;
+  if (pos >= table.size()) return false;  // no end mark
   for (std::size_t a = 0; table[a] != 0; a += table[a] + 1u) {
     for (std::size_t b = 0; table[b] != 0; b += table[b] + 1u) {
       const CommandKeyTable shorter = entryAt(a), longer = entryAt(b);

@@ -39,6 +39,9 @@ class Console {
   virtual void Present(const Frame& frame) = 0;
   // Waits at most timeoutMs (negative: without limit) for the next input.
   virtual std::optional<InputEvent> NextEvent(int timeoutMs) = 0;
+  // The next input that has already arrived, without waiting: what a paste
+  // or fast typing left while the program was busy. None by default.
+  virtual std::optional<InputEvent> NextTypedAheadEvent() { return std::nullopt; }
   // The tick count: monotonic, 1/0.054925 ticks a second.
   virtual std::uint32_t Ticks() = 0;
   // Pauses (Delay in platform/timer.h presents the screen first).

@@ -18,9 +18,17 @@ void Halt(int exitCode, std::string_view note) {
 }
 
 void RunError(int code) {
+  RunError(code, {});
+}
+
+void RunError(int code, std::string_view reason) {
   RunHaltHandler(code);
   CurrentConsole().Shutdown();
-  std::fprintf(stderr, "Runtime error %d\n", code);
+  if (reason.empty())
+    std::fprintf(stderr, "Runtime error %d\n", code);
+  else
+    std::fprintf(stderr, "Runtime error %d: %.*s\n", code, static_cast<int>(reason.size()),
+                 reason.data());
   std::exit(code);
 }
 

@@ -12,5 +12,8 @@ namespace vedo::platform {
 [[noreturn]] void Halt(int exitCode, std::string_view note = {});
 // An unchecked I/O failure: "Runtime error N" on standard error, exit code N.
 [[noreturn]] void RunError(int code);
+// The same with the reason after the number on the one line:
+// "Runtime error N: reason".
+[[noreturn]] void RunError(int code, std::string_view reason);
 
 }  // namespace vedo::platform

@@ -15,18 +15,33 @@ bool CheckBreak = true;
 namespace {
 std::deque<std::uint16_t> keyBuffer;
 std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadKeyChar
+
+// As the keyboard interrupt does: a key that finds the buffer full is lost,
+// and Ctrl-Break empties the buffer and puts its zero word in, so that it
+// gets through whatever was typed ahead.
+void Take(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::Mouse) {
+    ApplyMouseEvent(event.buttons, event.column, event.row);
+  } else if (event.key == keys::CtrlBreak) {
+    keyBuffer.clear();
+    keyBuffer.push_back(event.key);
+  } else if (keyBuffer.size() < KeyBufferSize) {
+    keyBuffer.push_back(event.key);
+  }
+}
+
 }  // namespace
 
 void PumpInput(int timeoutMs) {
   PresentScreen();
   Console& console = CurrentConsole();
-  for (auto event = console.NextEvent(timeoutMs); event; event = console.NextEvent(0)) {
-    if (event->kind == InputEvent::Kind::Key) {
-      keyBuffer.push_back(event->key);
-    } else {
-      ApplyMouseEvent(event->buttons, event->column, event->row);
-    }
-  }
+  if (auto event = console.NextEvent(timeoutMs)) Take(*event);
+  TakeTypeAhead();
+}
+
+void TakeTypeAhead() {
+  Console& console = CurrentConsole();
+  while (auto event = console.NextTypedAheadEvent()) Take(*event);
 }
 
 bool KeyPressed() {

@@ -2,15 +2,24 @@
 // filled from the console's events.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/key_words.h"  // keys::CtrlBreak
 
 namespace vedo::platform {
 
+// Keys typed ahead that the buffer holds, as on the PC; keys beyond are
+// dropped. Ctrl-Break always gets in: it empties the buffer first.
+inline constexpr std::size_t KeyBufferSize = 15;
+
 // Takes the console's events into the key buffer and the mouse state; waits
-// at most timeoutMs for the first one (negative: without limit, 0: not at all).
+// at most timeoutMs for the first one (negative: without limit, 0: not at
+// all), then takes whatever else has been typed ahead.
 void PumpInput(int timeoutMs);
+// Takes what has been typed ahead without waiting for more, as the keyboard
+// interrupt would while the program is busy (called at every pause).
+void TakeTypeAhead();
 
 // BIOS keyboard.
 bool KeyPressed();

@@ -50,6 +50,10 @@ void MouseWindow(Rect rect) {
   MouseGotoXY(mouse.column, mouse.row);
 }
 
+Rect CurrentMouseWindow() {
+  return {mouse.left, mouse.top, mouse.right, mouse.bottom};
+}
+
 bool MouseButtonDown() {
   if (!MousePresent()) return false;
   PumpInput(0);

@@ -30,6 +30,7 @@ int MouseRow();
 void MouseGotoXY(int column, int row);
 // The rectangle the pointer stays in (1-based, inclusive).
 void MouseWindow(Rect rect);
+Rect CurrentMouseWindow();
 // Whether any button is held now.
 bool MouseButtonDown();
 // The same from what has been taken in already; no input is read.

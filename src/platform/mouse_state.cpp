@@ -25,6 +25,19 @@ void MovePointer(int column, int row) {
 
 using detail::MovePointer;
 
+namespace {
+
+// Button key words waiting to be read: as many as the key buffer holds
+// keys; presses beyond are lost, as keys are.
+constexpr std::size_t kPressQueueSize = 15;
+
+void QueuePress(detail::MouseState& mouse, std::uint16_t key) {
+  if (mouse.presses.size() < kPressQueueSize)
+    mouse.presses.push_back({key, mouse.column, mouse.row});
+}
+
+}  // namespace
+
 void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
   detail::MouseState& mouse = detail::MouseDriverState();
   buttons &= LeftButton | RightButton | MiddleButton;
@@ -36,12 +49,12 @@ void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
     return;
   }
   if (mouse.mode == MouseButtonMode::Immediate) {
-    if (pressed) mouse.presses.push_back({keys::MouseButton(buttons), mouse.column, mouse.row});
+    if (pressed) QueuePress(mouse, keys::MouseButton(buttons));
     return;
   }
   if (std::popcount(buttons) > std::popcount(mouse.chord)) mouse.chord = buttons;
   if (buttons == 0 && mouse.chord != 0) {
-    mouse.presses.push_back({keys::MouseButton(mouse.chord), mouse.column, mouse.row});
+    QueuePress(mouse, keys::MouseButton(mouse.chord));
     mouse.chord = 0;
   }
 }

@@ -16,7 +16,11 @@ void ScriptedConsole::Text(std::string_view cp866) {
 }
 
 void ScriptedConsole::Mouse(std::uint8_t buttons, int column, int row) {
-  events_.push_back(InputEvent::Mouse(buttons, column, row));
+  events_.push_back({InputEvent::Mouse(buttons, column, row), false});
+}
+
+void ScriptedConsole::Paste(std::initializer_list<InputEvent> events) {
+  for (const InputEvent& event : events) events_.push_back({event, true});
 }
 
 void ScriptedConsole::Click(int column, int row, std::uint8_t buttons) {
@@ -33,13 +37,18 @@ std::optional<InputEvent> ScriptedConsole::NextEvent(int timeoutMs) {
   }
   if (!events_.empty()) {
     idlePolls_ = 0;
-    InputEvent event = events_.front();
+    const InputEvent event = events_.front().event;
     events_.pop_front();
     return event;
   }
   if (timeoutMs < 0 || ++idlePolls_ > kIdlePollLimit) throw ScriptExhausted();
   nowMs_ += static_cast<std::uint64_t>(timeoutMs);
   return std::nullopt;
+}
+
+std::optional<InputEvent> ScriptedConsole::NextTypedAheadEvent() {
+  if (events_.empty() || !events_.front().pasted) return std::nullopt;
+  return NextEvent(0);
 }
 
 std::uint32_t ScriptedConsole::Ticks() {

@@ -31,14 +31,16 @@ class ScriptedConsole final : public Console {
     std::uint64_t durationMs;
   };
 
-  // Script.
-  void Key(std::uint16_t word) { events_.push_back(InputEvent::Key(word)); }
+  // Script. Scripted input is typed when the program looks for it, one
+  // event at a look; pasted input has all arrived before the program looks.
+  void Key(std::uint16_t word) { events_.push_back({InputEvent::Key(word), false}); }
   void Keys(std::initializer_list<std::uint16_t> words);
   // Each byte of a CP866 text as the key word of that character.
   void Text(std::string_view cp866);
   void Mouse(std::uint8_t buttons, int column, int row);
   // Press and release at one cell.
   void Click(int column, int row, std::uint8_t buttons = LeftButton);
+  void Paste(std::initializer_list<InputEvent> events);
   // Called whenever the program waits (a timeout other than zero) and
   // nothing is queued.
   void OnWait(WaitHook hook) { hook_ = std::move(hook); }
@@ -62,6 +64,7 @@ class ScriptedConsole final : public Console {
     lastFrame_ = frame;
   }
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
+  std::optional<InputEvent> NextTypedAheadEvent() override;
   std::uint32_t Ticks() override;
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
@@ -69,7 +72,11 @@ class ScriptedConsole final : public Console {
   bool HasMouse() const override { return mousePresent_; }
 
  private:
-  std::deque<InputEvent> events_;
+  struct Scripted {
+    InputEvent event;
+    bool pasted;
+  };
+  std::deque<Scripted> events_;
   WaitHook hook_;
   std::uint64_t nowMs_ = 0;
   std::vector<Tone> tones_;

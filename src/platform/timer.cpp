@@ -1,6 +1,7 @@
 #include "platform/timer.h"
 
 #include "platform/console.h"
+#include "platform/input.h"
 #include "platform/present.h"
 
 namespace vedo::platform {
@@ -15,10 +16,13 @@ void Sound(unsigned hertz) {
 void NoSound() {
   CurrentConsole().ToneOff();
 }
-// Presented first, so that animations are seen.
+// Presented first, so that animations are seen. Keys typed during a pause
+// go into the key buffer as they would on the PC, so that a paste beyond its
+// room is dropped while the program is busy rather than replayed later.
 void Delay(unsigned milliseconds) {
   PresentScreen();
   CurrentConsole().Delay(milliseconds);
+  TakeTypeAhead();
 }
 
 void ShortBeep() {

@@ -1,9 +1,14 @@
 #include "shell/dispatcher.h"
 
+#include "app/command_codes.h"
 #include "app/problem_box.h"
 #include "app/settings.h"
+#include "exercise/exercise_files.h"
+#include "exercise/exercise_run.h"
 #include "menu/menu.h"
-#include "shell/command_codes.h"
+#include "results/list_results.h"
+#include "results/register_result.h"
+#include "results/results_window.h"
 #include "shell/main_menu.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
@@ -32,44 +37,63 @@ void EditLinesPerExercise() {
                         escaped, app::Settings.LinesPerExercise);
 }
 
+// A row exercise in the current language; the submenu that held the entry
+// closes afterwards. Any other code does nothing.
+void RunRowExercise(menu::CommandCode code) {
+  const exercise::RowExercise* row = exercise::FindRowExercise(code);
+  if (!row) return;
+  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText));
+  menu::CloseTopSubmenu(*MainMenu);
+}
+
 }  // namespace
 
 void CarryOut(menu::CommandCode code) {
-  // The row exercises: the submenu that held the entry closes afterwards.
-  if (commands::IsRowExercise(code)) return menu::CloseTopSubmenu(*MainMenu);
   switch (code) {
-    case commands::Introduction:
+    case app::commands::Introduction:
       ShowIntroduction();
       break;
-    case commands::FreeText:
+    case app::commands::FreeText:
       app::Settings.RussianText = true;
+      exercise::RunExercise(exercise::FreeTextFile);
       break;
-    case commands::LanguageTerms:
+    case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
+      exercise::RunExercise(exercise::LanguageTermsFile);
       break;
-    case commands::LinesPerExercise:
+    case app::commands::LinesPerExercise:
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
       break;
-    case commands::TextLanguage:
+    case app::commands::TextLanguage:
       app::Settings.RussianText = !app::Settings.RussianText;
       break;
-    case commands::WrongChars:
+    case app::commands::WrongChars:
       app::Settings.ShowWrongChars = !app::Settings.ShowWrongChars;
       break;
-    case commands::LetterCase:
+    case app::commands::LetterCase:
       app::Settings.LowerCaseText = !app::Settings.LowerCaseText;
       break;
-    case commands::Keyboard:
+    case app::commands::Keyboard:
       app::Settings.ShowKeyboard = !app::Settings.ShowKeyboard;
       break;
-    case commands::ErrorBell:
+    case app::commands::ErrorBell:
       app::Settings.ErrorBell = !app::Settings.ErrorBell;
       break;
-    case commands::Sources:
+    case app::commands::CurrentResult:
+      results::ShowResults();
+      break;
+    case app::commands::RegisterResult:
+      results::RegisterResult();
+      break;
+    case app::commands::LastResults:
+      results::ListResults();
+      break;
+    case app::commands::Sources:
       ShowSources();
       break;
     default:
+      RunRowExercise(code);
       break;
   }
 }

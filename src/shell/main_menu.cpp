@@ -2,17 +2,17 @@
 
 #include <span>
 
+#include "app/command_codes.h"
 #include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/text.h"
 #include "shell/colours.h"
-#include "shell/command_codes.h"
 
 namespace vedo::shell {
 
 using namespace platform::literals;
 using menu::Orientation;
-using namespace commands;
+using namespace app::commands;
 
 namespace {
 

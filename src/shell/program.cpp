@@ -8,6 +8,7 @@
 #include "platform/io_codes.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "results/exercise_stats.h"
 #include "shell/colours.h"
 #include "shell/dispatcher.h"
 #include "shell/main_menu.h"
@@ -28,6 +29,7 @@ void StartUp() {
   Video().textAttr = 0x17;
   ClearScreen();
   app::ResetSettings();
+  results::ResetExerciseStats();
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();

@@ -37,6 +37,12 @@ void LiftCell(FramedWindow& window, int column, int row) {
   Video().at(column, row) = value;
 }
 
+bool AnyAboveTouches(const FramedWindow& window) {
+  for (const FramedWindow* upper = window.above; upper; upper = upper->above)
+    if (Overlap(upper->beneath, window.beneath.rect)) return true;
+  return false;
+}
+
 }  // namespace
 
 CellPart PartOf(const FramedWindow& window, int column, int row) {
@@ -103,6 +109,16 @@ std::vector<Cell> BodyImage(const FramedWindow& window) {
 
 void RaiseWindow(FramedWindow& window) {
   if (top == &window) return;
+  // Nothing above touches the window or its shadow: the screen and every
+  // saved box stay as they are, only the order changes. The exercise screen
+  // brings its two panes to the front in turn at every key.
+  if (!AnyAboveTouches(window)) {
+    UnlinkWindow(window);
+    window.below = top;
+    top->above = &window;
+    top = &window;
+    return;
+  }
   const std::vector<Cell> image = BodyImage(window);
   LiftWindow(window);
   PushWindow(window);

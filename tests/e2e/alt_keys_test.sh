@@ -3,7 +3,7 @@
 # alone still closes a column and leaves from the exit entry.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
-VEDO=$1
+VEDO=$(without_help "$1")
 
 keys() { t send-keys -t alt "$@"; }
 # send_then_settle KEYS...: sends the keys and waits until the program has

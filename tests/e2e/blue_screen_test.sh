@@ -4,7 +4,7 @@
 # been enlarged, with nothing typed meanwhile taking effect.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
-VEDO=$1
+VEDO=$(without_help "$1")
 
 # Blue all round the problem box that reports the missing help file.
 help_problem_on_blue() {

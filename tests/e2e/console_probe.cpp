@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
 
 using namespace vedo::platform;
@@ -43,6 +44,7 @@ void ShowKeys() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  terminal::OpenMissingStandardStreams();
   const std::string_view mode = argc > 1 ? argv[1] : "";
   terminal::TerminalConsole console;
   if (std::string error; !console.Open(error)) {

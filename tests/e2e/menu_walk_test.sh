@@ -3,7 +3,7 @@
 # sane.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
-VEDO=$1
+VEDO=$(without_help "$1")
 
 keys() { t send-keys -t walk "$@"; }
 row() { screen | sed -n "$1p"; }

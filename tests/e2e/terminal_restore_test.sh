@@ -32,7 +32,11 @@ done
 # Centred in a larger pane: row 1 of the screen is pane row 3, column 1 is 11.
 start keys 100 30 "$PROBE" keys
 wait_until "the terminal taken over" taken_over
-t send-keys -t keys Up C-Left M-F1 Home End BSpace 'C-\' z 'ж'
+t send-keys -t keys Up C-Left M-F1 Home End BSpace
+# Ctrl-Break empties the key buffer, as on the PC: it comes once the keys
+# before it have been read.
+wait_until "the first key words" screen_has "4800 7300 6800 4700 4F00 0E08"
+t send-keys -t keys 'C-\' z 'ж'
 t send-keys -t keys -l $'\e[<0;20;10M\e[<0;20;10m'
 expected="4800 7300 6800 4700 4F00 0E08 0000 2C7A 00A6 EF00"
 wait_until "the key words" screen_has "$expected"

@@ -15,6 +15,11 @@ trap e2e_cleanup EXIT
 
 t() { tmux -L "$E2E_SOCKET" "$@"; }
 
+# A key sent within the Esc delay (50 ms) after an Esc makes an Alt chord
+# with it, as a terminal sends Alt; a script waits this long after an Esc
+# whose effect it cannot see.
+ESC_DELAY=0.1
+
 fail() {
   echo "FAIL [$CASE]: $*" >&2
   E2E_FAILED=1
@@ -50,6 +55,14 @@ wait_until() {
   done
   fail "timed out waiting for: $what"
   return 1
+}
+
+# without_help VEDO: a copy of the program in a directory of its own, where
+# no help file lies beside it, so that it starts without help.
+without_help() {
+  mkdir -p "$E2E_DIR/lone/bin"
+  cp "$1" "$E2E_DIR/lone/bin/vedo"
+  echo "$E2E_DIR/lone/bin/vedo"
 }
 
 screen() { t capture-pane -p -t "$CASE" "$@"; }

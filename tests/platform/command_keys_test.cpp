@@ -92,7 +92,7 @@ constexpr std::uint8_t kPrefix[] = {2,    0x11, 11, 3,
 constexpr std::uint8_t kSame[] = {2, 0x1B, 8, 2, 0x1B, 9, 0};
 constexpr std::uint8_t kNoEndMark[] = {2, 0x1B, 8};
 constexpr std::uint8_t kPastTheEnd[] = {5, 0x1B, 8, 0};
-constexpr std::uint8_t kAfterTheEnd[] = {2, 0x1B, 8, 0, 2};
+constexpr std::uint8_t kRoomAfterTheEnd[] = {2, 0x1B, 8, 0, 0, 0};
 static_assert(SoundCommandKeyTable(kSound));
 
 TEST(SoundCommandKeyTable, RefusesUnreachableAndBrokenEntries) {
@@ -101,7 +101,7 @@ TEST(SoundCommandKeyTable, RefusesUnreachableAndBrokenEntries) {
   EXPECT_FALSE(SoundCommandKeyTable(kSame));
   EXPECT_FALSE(SoundCommandKeyTable(kNoEndMark));
   EXPECT_FALSE(SoundCommandKeyTable(kPastTheEnd));
-  EXPECT_FALSE(SoundCommandKeyTable(kAfterTheEnd));
+  EXPECT_TRUE(SoundCommandKeyTable(kRoomAfterTheEnd));
 }
 
 }  // namespace

@@ -58,6 +58,19 @@ TEST_F(HaltDeathTest, RunErrorReportsAfterTheConsoleIsGivenBack) {
       ::testing::ExitedWithCode(101), "^\\[console given back\\]\nRuntime error 101\n$");
 }
 
+TEST_F(HaltDeathTest, RunErrorGivesItsReasonOnTheSameLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        NoisyConsole noisy;
+        InstallConsole(&noisy);
+        SetHaltHandler(nullptr);
+        RunError(5, "vedo.res: creating failed");
+      },
+      ::testing::ExitedWithCode(5),
+      "^\\[console given back\\]\nRuntime error 5: vedo.res: creating failed\n$");
+}
+
 TEST_F(HaltDeathTest, HaltWritesItsNoteAfterTheConsoleIsGivenBack) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(

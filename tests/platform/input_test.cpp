@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/timer.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 
@@ -95,6 +96,64 @@ TEST_F(InputTest, CtrlBreakIsAPlainZeroKeyWhenNotChecked) {
 TEST_F(InputTest, CtrlBreakReadAsAWordDoesNotEndTheProgram) {
   console.Key(keys::CtrlBreak);
   EXPECT_EQ(ReadKeyWord(), keys::CtrlBreak);
+}
+
+// A paste: every key has arrived before the program looks.
+std::vector<InputEvent> PastedLetters(int count) {
+  std::vector<InputEvent> keys;
+  for (int i = 0; i < count; ++i) keys.push_back(InputEvent::Key(0x1E61 + i));
+  return keys;
+}
+
+TEST_F(InputTest, TypeAheadBeyondFifteenKeysIsDropped) {
+  for (const InputEvent& key : PastedLetters(40)) console.Paste({key});
+  std::vector<std::uint16_t> read;
+  while (KeyPressed()) read.push_back(ReadKeyWord());
+  ASSERT_EQ(read.size(), KeyBufferSize);
+  EXPECT_EQ(read.front(), 0x1E61);
+  EXPECT_EQ(read.back(), 0x1E61 + KeyBufferSize - 1) << "the first fifteen are kept";
+  EXPECT_EQ(console.Pending(), 0u) << "the rest is taken in and dropped";
+}
+
+// While the program is busy (an animation, a beep), keys that come in go
+// into the buffer or are lost, as under the keyboard interrupt; a key
+// typed after that is taken as usual.
+TEST_F(InputTest, KeysArrivingDuringAPauseAreBoundedToo) {
+  for (const InputEvent& key : PastedLetters(40)) console.Paste({key});
+  Delay(15);
+  EXPECT_TRUE(KeyBuffered());
+  EXPECT_EQ(console.Pending(), 0u);
+  for (std::size_t i = 0; i < KeyBufferSize; ++i) ReadKeyWord();
+  EXPECT_FALSE(KeyBuffered());
+  console.Key(0x2C7A);
+  EXPECT_EQ(ReadKeyWord(), 0x2C7A);
+}
+
+TEST_F(InputTest, CtrlBreakGetsThroughAFullBuffer) {
+  for (const InputEvent& key : PastedLetters(40)) console.Paste({key});
+  console.Paste({InputEvent::Key(keys::CtrlBreak)});
+  try {
+    ReadKeyChar();
+    FAIL() << "Ctrl-Break waited behind the typed-ahead keys";
+  } catch (const HaltRequest& halt) {
+    EXPECT_EQ(halt.exitCode, 255);
+  }
+}
+
+TEST_F(InputTest, CtrlBreakEmptiesTheBufferAsOnThePC) {
+  CheckBreak = false;
+  console.Paste({InputEvent::Key(0x1E61), InputEvent::Key(0x3062), InputEvent::Key(keys::CtrlBreak),
+                 InputEvent::Key(0x2E63)});
+  EXPECT_EQ(ReadKeyWord(), keys::CtrlBreak);
+  EXPECT_EQ(ReadKeyWord(), 0x2E63);
+  EXPECT_FALSE(KeyBuffered());
+}
+
+// Keys a test scripts are typed one at a time as the program asks, so a
+// long script is no paste.
+TEST_F(InputTest, ScriptedKeysAreTypedAsTheProgramAsks) {
+  for (int i = 0; i < 40; ++i) console.Key(0x1E61 + i);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(ReadKeyWord(), 0x1E61 + i);
 }
 
 using InputDeathTest = InputTest;

@@ -94,10 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MouseTest, AWaitingKeyComesBeforeAButton) {
   EnableMouseEvents();
-  console.Click(5, 5);
-  console.Key(0x011B);
+  console.Paste(
+      {InputEvent::Mouse(LeftButton, 5, 5), InputEvent::Mouse(0, 5, 5), InputEvent::Key(0x011B)});
   EXPECT_EQ(ReadKeyOrButton(), 0x011B);
   EXPECT_EQ(ReadKeyOrButton(), keys::MouseLeft);
+}
+
+TEST_F(MouseTest, PastedClicksAreBoundedLikeKeys) {
+  EnableMouseEvents();
+  for (int i = 0; i < 40; ++i)
+    console.Paste({InputEvent::Mouse(LeftButton, 5, 5), InputEvent::Mouse(0, 5, 5)});
+  std::size_t presses = 0;
+  while (KeyOrButtonPressed() && ReadKeyOrButton() == keys::MouseLeft) ++presses;
+  EXPECT_EQ(presses, KeyBufferSize);
 }
 
 TEST_F(MouseTest, ReadKeyOrButtonWaitsForAPress) {

@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
 #include "app/settings.h"
+#include "exercise/exercise_files.h"
+#include "help/help_search.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "results/exercise_stats.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/temp_dir.h"
 #include "toolkit/window.h"
 
 namespace vedo::shell {
@@ -30,6 +38,31 @@ using vedo::testing::TextAt;
 
 class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    // No help file beside the program: these tests run without help.
+    help::SetHelpProgramDirectoryForTests("/nonexistent");
+    WriteExerciseFiles();
+  }
+
+  // Every exercise file, in the current directory, as fifty lines "fg", so
+  // that the skips of the wider exercises also find a line.
+  void WriteExerciseFiles() {
+    std::string lines;
+    for (int i = 0; i < 50; ++i) lines += "fg\r\n";
+    for (const std::string_view name : exercise::ExerciseFileTable) files.WriteFile(name, lines);
+    files.WriteFile(exercise::FreeTextFile, lines);
+    files.WriteFile(exercise::LanguageTermsFile, lines);
+    files.Enter();
+  }
+
+  // One line an exercise, so a test types little.
+  static Check OneLineExercises() {
+    return Checkpoint("one line", [] { app::Settings.LinesPerExercise = 0; });
+  }
+
+  vedo::testing::TempDir files;
+
   // Runs the whole program through the script, which it must use up.
   int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
 
@@ -163,25 +196,22 @@ TEST_F(ProgramTest, IntroductionWithoutHelpFileShowsTheHelpTextProblem) {
       0);
 }
 
-TEST_F(ProgramTest, RowExerciseClosesItsRowSubmenu) {
-  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"У"_cp, "С"_cp, Enter}),
-                 Checkpoint("middle row closed, exercises open",
-                            [] {
-                              EXPECT_EQ(app::CurrentCommand, 111);
-                              EXPECT_EQ(AttrAt(17, 7), 0x1F)
-                                  << "Средний ряд selected in the exercises submenu";
-                              EXPECT_EQ(TextAt(8, 9, 10), std::string(10, ' '))
-                                  << "row submenu gone";
-                            }),
-                 Keys({Esc, Esc, "В"_cp})}),
-            0);
-}
-
 TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
-                 Checkpoint("English", [] { EXPECT_FALSE(app::Settings.RussianText); }), T("П"_cp),
-                 Checkpoint("Russian", [] { EXPECT_TRUE(app::Settings.RussianText); }),
-                 Keys({Esc, Esc, "В"_cp})}),
+                 Checkpoint("English terms",
+                            [] {
+                              EXPECT_FALSE(app::Settings.RussianText);
+                              EXPECT_EQ(TextAt(33, 6, 19), " Файл JOBLANGU.ENG ");
+                              EXPECT_EQ(TextAt(47, 2, 8), " Q W E R");
+                            }),
+                 K(Esc), T("П"_cp),
+                 Checkpoint("Russian free text",
+                            [] {
+                              EXPECT_TRUE(app::Settings.RussianText);
+                              EXPECT_EQ(TextAt(34, 6, 18), " Файл JOBTEXT.RUS ");
+                              EXPECT_EQ(TextAt(47, 2, 8), "Й Ц У К ");
+                            }),
+                 K(Esc), Keys({Esc, Esc, "В"_cp})}),
             0);
 }
 
@@ -221,7 +251,7 @@ TEST_F(ProgramTest, AltChordsAreNotEsc) {
 }
 
 TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
-  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp), K(Esc),
                  Checkpoint("terms taken",
                             [] {
                               EXPECT_EQ(app::CurrentCommand, 15);
@@ -281,35 +311,85 @@ struct RowExercise {
   int downs;
   menu::CommandCode code;
   int exercisesRow;  // the row entry's screen row in the exercises submenu
+  const char* file;  // without the language
 };
 
-class RowExerciseTest : public ProgramTest, public ::testing::WithParamInterface<RowExercise> {};
+class RowExerciseTest : public ProgramTest,
+                        public ::testing::WithParamInterface<std::tuple<RowExercise, bool>> {};
 
-TEST_P(RowExerciseTest, ClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
-  const RowExercise& row = GetParam();
-  std::vector<Step> steps = {HelpProblemShown(), K(Enter), T("У"_cp),
+TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
+  const auto& [row, russian] = GetParam();
+  const std::string file = std::string(row.file) + (russian ? ".rus" : ".eng");
+  std::string header = " Файл " + file + " ";
+  std::transform(header.begin(), header.end(), header.begin(), [](char c) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  });
+  std::vector<Step> steps = {HelpProblemShown(),
+                             K(Enter),
+                             OneLineExercises(),
+                             Checkpoint("language", [russian] { app::Settings.RussianText = russian; }),
+                             T("У"_cp),
                              T(platform::Utf8ToCp866(row.keys))};
   for (int i = 0; i < row.downs; ++i) steps.push_back(K(Down));
+  steps.push_back(K(Enter));
+  steps.push_back(T("x"));
+  steps.push_back(Checkpoint("exercise screen", [&header, russian] {
+    EXPECT_EQ(TextAt(35, 6, 16), header);
+    EXPECT_EQ(TextAt(47, 2, 8), russian ? "Й Ц У К " : " Q W E R") << "keyboard picture";
+    EXPECT_EQ(TextAt(11, 7, 2), "fg");
+    EXPECT_EQ(AttrAt(11, 7), 0x71) << "marker on the next character";
+    EXPECT_EQ(TextAt(11, 16, 1), "x");
+    EXPECT_EQ(AttrAt(11, 16), 0x40) << "wrong key echoed";
+  }));
+  steps.push_back(T("fg"));
+  steps.push_back(Checkpoint("results and chart", [] {
+    EXPECT_EQ(TextAt(35, 6, 14), "символов     2");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       1");
+    EXPECT_EQ(TextAt(15, 11, 28), " Частота ошибок по символам ");
+  }));
   steps.push_back(K(Enter));
   steps.push_back(Checkpoint("row submenu closed", [&row] {
     EXPECT_EQ(app::CurrentCommand, row.code);
     EXPECT_EQ(AttrAt(17, row.exercisesRow), 0x1F) << "row entry selected";
     for (int r = 8; r <= 15; ++r) EXPECT_EQ(AttrAt(8, r), 0x17) << "row " << r;
+    EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
   }));
   steps.push_back(Keys({Esc, Esc, "В"_cp}));
   EXPECT_EQ(Run(std::move(steps)), 0);
 }
 
+TEST_F(ProgramTest, TheCurrentResultCommandShowsTheLastFiguresOnceThereAreAny) {
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter),
+           Checkpoint("start-up", [] { EXPECT_FALSE(results::ExerciseStats.ResultAvailable); }),
+           T("РП"_cp),
+           Checkpoint("no result yet",
+                      [] { EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены "); }),
+           K(Enter), OneLineExercises(), K(Esc), T("УП"_cp), T("fg"), K(Enter), K(Esc), T("РП"_cp),
+           Checkpoint("the last figures", [] { EXPECT_EQ(TextAt(35, 6, 14), "символов     2"); }),
+           Keys({Enter, Esc, Esc, "В"_cp})}),
+      0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Codes, RowExerciseTest,
-    ::testing::Values(
-        RowExercise{"MiddleEight", "С", 0, 111, 7}, RowExercise{"MiddleWhole", "С", 1, 112, 7},
-        RowExercise{"MiddleTest", "С", 2, 113, 7}, RowExercise{"UpperCentre", "В", 0, 121, 8},
-        RowExercise{"UpperPlusTwo", "В", 1, 122, 8}, RowExercise{"UpperPlusFour", "В", 2, 123, 8},
-        RowExercise{"UpperAll", "В", 3, 124, 8}, RowExercise{"UpperTest", "В", 4, 125, 8},
-        RowExercise{"LowerCentre", "Н", 0, 131, 9}, RowExercise{"LowerPlusFour", "Н", 1, 132, 9},
-        RowExercise{"LowerAll", "Н", 2, 133, 9}, RowExercise{"LowerTest", "Н", 3, 134, 9}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::Values(RowExercise{"MiddleEight", "С", 0, 111, 7, "job1a"},
+                                         RowExercise{"MiddleWhole", "С", 1, 112, 7, "job1b"},
+                                         RowExercise{"MiddleTest", "С", 2, 113, 7, "job1c"},
+                                         RowExercise{"UpperCentre", "В", 0, 121, 8, "job2a"},
+                                         RowExercise{"UpperPlusTwo", "В", 1, 122, 8, "job2b"},
+                                         RowExercise{"UpperPlusFour", "В", 2, 123, 8, "job2b"},
+                                         RowExercise{"UpperAll", "В", 3, 124, 8, "job2b"},
+                                         RowExercise{"UpperTest", "В", 4, 125, 8, "job2c"},
+                                         RowExercise{"LowerCentre", "Н", 0, 131, 9, "job3a"},
+                                         RowExercise{"LowerPlusFour", "Н", 1, 132, 9, "job3b"},
+                                         RowExercise{"LowerAll", "Н", 2, 133, 9, "job3b"},
+                                         RowExercise{"LowerTest", "Н", 3, 134, 9, "job3c"}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "Russian" : "English");
+    });
 
 }  // namespace
 }  // namespace vedo::shell

@@ -2,10 +2,14 @@
 
 #include "app/settings.h"
 #include "help/help_viewer.h"
+#include "help/pick_keys.h"
+#include "help/pick_list.h"
+#include "help/pick_settings.h"
 #include "menu/menu.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
+#include "results/exercise_stats.h"
 #include "shell/program_objects.h"
 #include "toolkit/window_show.h"
 
@@ -14,7 +18,11 @@ namespace vedo::testing {
 void ResetProgramState() {
   shell::MainMenu.reset();
   app::ResetSettings();
+  results::ResetExerciseStats();
   help::ResetHelpForTests();
+  help::ResetPickListForTests();
+  help::ResetPickKeysForTests();
+  help::ResetPickSettingsForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
   platform::ResetMouseForTests();

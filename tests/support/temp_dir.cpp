@@ -9,37 +9,40 @@
 
 namespace vedo::testing {
 
-void TempDirTest::SetUp() {
+TempDir::TempDir() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base && *base ? base : "/tmp") + "/vedo-test-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "no temporary directory";
-  dir = pattern;
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    ADD_FAILURE() << "no temporary directory";
+    return;
+  }
+  dir_ = pattern;
 }
 
-void TempDirTest::TearDown() {
+TempDir::~TempDir() {
   if (!savedCurrent_.empty()) std::filesystem::current_path(savedCurrent_);
   std::error_code ignored;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+  if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
 }
 
-std::string TempDirTest::Path(std::string_view name) const {
-  return dir + "/" + std::string(name);
+std::string TempDir::Path(std::string_view name) const {
+  return dir_ + "/" + std::string(name);
 }
 
-void TempDirTest::WriteFile(std::string_view name, std::string_view bytes) const {
+void TempDir::WriteFile(std::string_view name, std::string_view bytes) const {
   std::ofstream out(Path(name), std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << "cannot write " << Path(name);
+  EXPECT_TRUE(out.good()) << "cannot write " << Path(name);
 }
 
-std::string TempDirTest::ReadFile(std::string_view name) const {
+std::string TempDir::ReadFile(std::string_view name) const {
   std::ifstream in(Path(name), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void TempDirTest::EnterDirectory(std::string_view folder) {
+void TempDir::Enter(std::string_view folder) {
   if (savedCurrent_.empty()) savedCurrent_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(folder.empty() ? dir : Path(folder));
+  std::filesystem::current_path(folder.empty() ? dir_ : Path(folder));
 }
 
 }  // namespace vedo::testing

@@ -1,5 +1,5 @@
-// A fresh temporary directory for each test, removed with everything in it
-// afterwards; the test may work inside it as the current directory.
+// A fresh temporary directory, removed with everything in it afterwards;
+// the test may work inside it as the current directory.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,22 +9,42 @@
 
 namespace vedo::testing {
 
-class TempDirTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+class TempDir {
+ public:
+  TempDir();
+  // Gives back the current directory it was entered from, then removes it.
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
 
   // The full path of a name inside the directory.
   std::string Path(std::string_view name) const;
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
-  // Makes the directory, or a folder inside it, current until the test ends.
-  void EnterDirectory(std::string_view folder = {});
+  // Makes the directory, or a folder inside it, current until it is removed.
+  void Enter(std::string_view folder = {});
 
-  std::string dir;
+  const std::string& Directory() const { return dir_; }
 
  private:
+  std::string dir_;
   std::string savedCurrent_;
+};
+
+class TempDirTest : public ::testing::Test {
+ protected:
+  std::string Path(std::string_view name) const { return temp_.Path(name); }
+  void WriteFile(std::string_view name, std::string_view bytes) const {
+    temp_.WriteFile(name, bytes);
+  }
+  std::string ReadFile(std::string_view name) const { return temp_.ReadFile(name); }
+  void EnterDirectory(std::string_view folder = {}) { temp_.Enter(folder); }
+
+ private:
+  TempDir temp_;
+
+ protected:
+  const std::string& dir = temp_.Directory();
 };
 
 }  // namespace vedo::testing

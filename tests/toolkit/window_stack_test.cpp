@@ -251,7 +251,15 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"ExerciseScreen",
                      {ShowAt(kKeyboard), ShowAt(kTyping), ShowAt(kSample), WriteSome(),
                       SelectWindow(1), WriteSome(), SelectWindow(2), ShowAt({20, 8, 60, 18}),
-                      CloseWindow(3), CloseWindow(0), CloseWindow(2), CloseWindow(1)}}),
+                      CloseWindow(3), CloseWindow(0), CloseWindow(2), CloseWindow(1)}},
+        // The panes come forward in turn at every key; a window over both
+        // then must still give back what each showed.
+        SequenceCase{
+            "PanesBroughtForwardInTurn",
+            {ShowAt(kKeyboard), ShowAt(kTyping), ShowAt(kSample), SelectWindow(1), WriteSome(),
+             SelectWindow(2), WriteSome(), SelectWindow(1), SelectWindow(0), SelectWindow(2),
+             ShowAt({30, 5, 67, 11}), SelectWindow(1), WriteSome(), SelectWindow(3), CloseWindow(1),
+             SelectWindow(0), CloseWindow(3), CloseWindow(2), CloseWindow(0)}}),
     [](const auto& info) { return info.param.name; });
 
 // --- Random sequences -------------------------------------------------------

@@ -35,7 +35,10 @@ TerminalCaps ProbeTerminalCaps(int fd) {
   const bool known = setupterm(nullptr, fd, &status) == OK;
   int colours = 8;
   bool mouseKey = false;
+  caps.described = known;
   if (known) {
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    caps.addressable = cup && cup != reinterpret_cast<char*>(-1) && *cup;
     colours = tigetnum(const_cast<char*>("colors"));
     const char* kmous = tigetstr(const_cast<char*>("kmous"));
     mouseKey = kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
@@ -48,6 +51,18 @@ TerminalCaps ProbeTerminalCaps(int fd) {
   caps.mouse =
       (mouseKey || XtermLike(std::getenv("TERM"))) && !EnvironmentSays("VEDO_NO_MOUSE", "1");
   return caps;
+}
+
+std::string UnusableTerminalReason(const TerminalCaps& caps) {
+  if (caps.described && caps.addressable) return {};
+  const char* term = std::getenv("TERM");
+  const std::string needed =
+      "VEDO needs a terminal that can move the cursor, such as xterm (set TERM to the "
+      "terminal's type)";
+  if (!term || !*term) return "TERM is not set; " + needed;
+  const std::string named = "TERM=" + std::string(term);
+  if (!caps.described) return named + ": no description of this terminal here; " + needed;
+  return named + ": this terminal cannot move the cursor; " + needed;
 }
 
 }  // namespace vedo::platform::terminal

@@ -1,16 +1,24 @@
 // What the terminal can do, from its terminfo entry and the environment.
 #pragma once
 
+#include <string>
+
 #include "platform/terminal/screen_writer.h"
 
 namespace vedo::platform::terminal {
 
 struct TerminalCaps {
+  bool described = false;    // TERM names a terminal this system has a description of
+  bool addressable = false;  // it can move the cursor to any cell
   ColourDepth depth = ColourDepth::Eight;
   bool mouse = false;
 };
 
 // VEDO_NO_MOUSE=1 turns the mouse off whatever the terminal says.
 TerminalCaps ProbeTerminalCaps(int fd);
+
+// Why the screen cannot be shown on such a terminal, as one line naming
+// TERM; empty when it can.
+std::string UnusableTerminalReason(const TerminalCaps& caps);
 
 }  // namespace vedo::platform::terminal

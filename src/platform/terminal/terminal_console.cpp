@@ -39,6 +39,9 @@ bool TerminalConsole::Open(int inFd, int outFd, std::string& error) {
     return false;
   }
   const TerminalCaps caps = ProbeTerminalCaps(outFd_);
+  // Cursor moves, colours and UTF-8 would be garbage there: leave the
+  // terminal untouched.
+  if (error = UnusableTerminalReason(caps); !error.empty()) return false;
   mouse_ = caps.mouse;
   writer_ = ScreenWriter(caps.depth);
   if (!EnterTerminalMode(inFd_, outFd_, mouse_)) {
@@ -68,18 +71,6 @@ void TerminalConsole::UpdateSize() {
   writer_.Invalidate();
 }
 
-void TerminalConsole::Send(const std::string& bytes) {
-  const char* data = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t done = write(outFd_, data, left);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return;
-    data += done;
-    left -= static_cast<std::size_t>(done);
-  }
-}
-
 void TerminalConsole::Present(const Frame& frame) {
   frame_ = frame;
   Show();
@@ -96,7 +87,7 @@ void TerminalConsole::Show() {
   } else {
     writer_.Render(frame_, bytes_);
   }
-  if (!bytes_.empty()) Send(bytes_);
+  if (!bytes_.empty()) SendToTerminal(bytes_);
 }
 
 bool TerminalConsole::Wait(int timeoutMs) {
@@ -185,7 +176,7 @@ void TerminalConsole::Delay(unsigned milliseconds) {
 }
 
 void TerminalConsole::ToneOn(unsigned) {
-  if (open_) Send("\a");
+  if (open_) SendToTerminal("\a");
 }
 
 }  // namespace vedo::platform::terminal

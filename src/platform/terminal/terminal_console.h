@@ -27,6 +27,8 @@ class TerminalConsole final : public Console {
 
   void Present(const Frame& frame) override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
+  // Everything the terminal holds has arrived.
+  std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
   std::uint32_t Ticks() override;
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
@@ -38,7 +40,6 @@ class TerminalConsole final : public Console {
   void UpdateSize();
   // Brings the terminal to the last frame presented.
   void Show();
-  void Send(const std::string& bytes);
   // Waits at most timeoutMs (negative: without limit) for input or a repaint
   // request; false when the time ran out.
   bool Wait(int timeoutMs);

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_mode.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,19 +36,37 @@ SavedTerminal saved;
 volatile sig_atomic_t active = 0;
 bool handlersInstalled = false;
 
-void WriteAll(int fd, const char* bytes, int length) {
+// How long the ways out wait for a terminal that takes nothing more: one
+// that has stopped reading must not keep the program from ending.
+constexpr int kExitPatienceMs = 5000;
+
+// Writes every byte, also to a terminal whose file description is
+// non-blocking (another program on it may have left it so): while it takes
+// no more, waits until it does, at most patienceMs without progress
+// (negative: without limit). Async-signal-safe. False when it gave up.
+bool WriteWhole(int fd, const char* bytes, std::size_t length, int patienceMs) {
   while (length > 0) {
-    const ssize_t done = write(fd, bytes, static_cast<size_t>(length));
+    const ssize_t done = write(fd, bytes, length);
+    if (done > 0) {
+      bytes += done;
+      length -= static_cast<std::size_t>(done);
+      continue;
+    }
     if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return;
-    bytes += done;
-    length -= static_cast<int>(done);
+    if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd room{fd, POLLOUT, 0};
+      const int ready = poll(&room, 1, patienceMs);
+      if (ready > 0 || (ready < 0 && errno == EINTR)) continue;
+    }
+    return false;
   }
+  return true;
 }
 
 void ApplyProgramMode() {
   tcsetattr(saved.inFd, TCSANOW, &saved.raw);
-  WriteAll(saved.outFd, saved.setup, saved.setupLength);
+  WriteWhole(saved.outFd, saved.setup, static_cast<std::size_t>(saved.setupLength),
+             kExitPatienceMs);
 }
 
 void NotifyRepaint() {
@@ -73,6 +92,17 @@ void OnCrash(int signo) {
 
 void OnResize(int) {
   NotifyRepaint();
+}
+
+// Continued after any stop, also one that no handler saw (SIGSTOP): the
+// shell has had the terminal meanwhile and set its own modes, so the
+// program's are set again before the screen is drawn anew. After SIGTSTP
+// the terminal is not taken yet here; OnStop takes it.
+void OnContinue(int) {
+  const int savedErrno = errno;
+  if (active) ApplyProgramMode();
+  NotifyRepaint();
+  errno = savedErrno;
 }
 
 void OnStop(int) {
@@ -114,7 +144,7 @@ void InstallHandlers() {
   for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) Install(signo, OnEndingSignal, 0);
   for (const int signo : kCoreSignals) Install(signo, OnCrash, SA_RESETHAND);
   Install(SIGWINCH, OnResize, SA_RESTART);
-  Install(SIGCONT, OnResize, SA_RESTART);
+  Install(SIGCONT, OnContinue, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);
   std::atexit(LeaveTerminalMode);
 }
@@ -158,7 +188,7 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
     active = 0;
     return false;
   }
-  WriteAll(outFd, saved.setup, saved.setupLength);
+  WriteWhole(outFd, saved.setup, static_cast<std::size_t>(saved.setupLength), kExitPatienceMs);
   return true;
 }
 
@@ -170,10 +200,20 @@ void LeaveTerminalMode() {
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
   if (active) {
-    WriteAll(saved.outFd, kResetBase, sizeof kResetBase - 1);
+    WriteWhole(saved.outFd, kResetBase, sizeof kResetBase - 1, kExitPatienceMs);
     tcsetattr(saved.inFd, TCSANOW, &saved.original);
     active = 0;
   }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void SendToTerminal(std::string_view bytes) {
+  sigset_t stops, before;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTSTP);
+  sigaddset(&stops, SIGCONT);
+  sigprocmask(SIG_BLOCK, &stops, &before);
+  WriteWhole(saved.outFd, bytes.data(), bytes.size(), -1);
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 

@@ -5,6 +5,8 @@
 // once the terminal is back).
 #pragma once
 
+#include <string_view>
+
 namespace vedo::platform::terminal {
 
 // Takes over the terminal on inFd/outFd. False when termios cannot be set.
@@ -12,6 +14,11 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse);
 // Gives the terminal back as it was found. Async-signal-safe; does nothing
 // when the terminal is not taken over.
 void LeaveTerminalMode();
+
+// Sends the program's output whole to the terminal taken over, waiting as
+// long as it takes no more; a stop or continue is handled only between two
+// sends, so that nothing it writes lands inside a frame.
+void SendToTerminal(std::string_view bytes);
 
 // Readable after the terminal was resized or the program continued after a
 // stop; TakeRepaintRequest says whether that happened and clears it.

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -242,6 +243,38 @@ TEST_F(TerminalConsoleTest, TerminalHangupEndsTheProgram) {
   } catch (const HaltRequest& halt) {
     EXPECT_EQ(halt.exitCode, 129);
   }
+}
+
+// A terminal that cannot move the cursor, or none that the system knows,
+// would show the screen as garbage: the console refuses it with the reason,
+// naming TERM, and leaves the terminal as it was.
+TEST(TerminalWithoutCursorAddressingTest, IsRefusedUntouched) {
+  for (const char* term :
+       std::initializer_list<const char*>{"dumb", "vedo-no-such-terminal", "", nullptr}) {
+    SCOPED_TRACE(term ? term : "(unset)");
+    if (term)
+      setenv("TERM", term, 1);
+    else
+      unsetenv("TERM");
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    termios before{}, after{};
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+    TerminalConsole console;
+    std::string error;
+    EXPECT_FALSE(console.Open(slave, slave, error));
+    EXPECT_NE(error.find("TERM"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    char byte;
+    EXPECT_EQ(read(master, &byte, 1), -1) << "the terminal was written to";
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    console.Shutdown();
+    close(master);
+    close(slave);
+  }
+  setenv("TERM", "xterm-256color", 1);
 }
 
 }  // namespace

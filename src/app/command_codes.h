@@ -1,12 +1,12 @@
-// The codes of the main menu's entries: the menu tree gives them and the
-// dispatcher carries them out. A row exercise's code is 100 + 10 × row + its
-// place in the row's submenu.
+// The codes of the main menu's entries: the menu tree gives them, the
+// dispatcher carries them out, the exercises find their texts by them. A row
+// exercise's code is 100 + 10 × row + its place in the row's submenu.
 #pragma once
 
 #include "app/settings.h"
 #include "menu/command_code.h"
 
-namespace vedo::shell::commands {
+namespace vedo::app::commands {
 
 using menu::CommandCode;
 
@@ -46,7 +46,7 @@ inline constexpr CommandCode RegisterResult = 52;
 inline constexpr CommandCode LastResults = 53;
 
 inline constexpr CommandCode Sources = 60;
-inline constexpr CommandCode Exit = app::ExitCommand;
+inline constexpr CommandCode Exit = ExitCommand;
 
 // The entries of the three row submenus.
 constexpr bool IsRowExercise(CommandCode code) {
@@ -55,4 +55,4 @@ constexpr bool IsRowExercise(CommandCode code) {
          (code >= LowerRowFourKeys && code <= LowerRowTest);
 }
 
-}  // namespace vedo::shell::commands
+}  // namespace vedo::app::commands

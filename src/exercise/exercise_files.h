@@ -1,0 +1,79 @@
+// The exercise texts: which file each exercise command uses, how many lines
+// it passes over before each line typed, and reading a file line by line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/command_codes.h"
+#include "menu/command_code.h"
+#include "platform/buffered_reader.h"
+
+namespace vedo::exercise {
+
+// Nine positions in two blocks: the English block first, then the Russian.
+inline constexpr int ExercisePositions = 9;
+inline constexpr std::array<std::string_view, 2 * ExercisePositions> ExerciseFileTable = {
+    "job1a.eng", "job1b.eng", "job1c.eng", "job2a.eng", "job2b.eng", "job2c.eng",
+    "job3a.eng", "job3b.eng", "job3c.eng", "job1a.rus", "job1b.rus", "job1c.rus",
+    "job2a.rus", "job2b.rus", "job2c.rus", "job3a.rus", "job3b.rus", "job3c.rus"};
+
+// The two texts outside the table.
+inline constexpr std::string_view FreeTextFile = "jobtext.rus";
+inline constexpr std::string_view LanguageTermsFile = "joblangu.eng";
+
+// The file of a table position (1..9) in the language given.
+std::string_view ExerciseFileName(int position, bool russianText);
+
+// A row exercise of the menu: its table position and the lines passed over
+// before each line typed.
+struct RowExercise {
+  menu::CommandCode code;
+  int position;
+  std::uint16_t linesSkipped;
+};
+inline constexpr std::array<RowExercise, 12> RowExercises = {
+    {{app::commands::MiddleRowEightKeys, 1, 0},
+     {app::commands::MiddleRowWhole, 2, 0},
+     {app::commands::MiddleRowTest, 3, 0},
+     {app::commands::UpperRowFourKeys, 4, 0},
+     {app::commands::UpperRowSixKeys, 5, 0},
+     {app::commands::UpperRowEightKeys, 5, 25},
+     {app::commands::UpperRowWhole, 5, 43},
+     {app::commands::UpperRowTest, 6, 0},
+     {app::commands::LowerRowFourKeys, 7, 0},
+     {app::commands::LowerRowEightKeys, 8, 0},
+     {app::commands::LowerRowWhole, 8, 40},
+     {app::commands::LowerRowTest, 9, 0}}};
+
+// The row exercise of a command code; nullptr for any other code.
+const RowExercise* FindRowExercise(menu::CommandCode code);
+// Lines passed over before each line under this command (0 for most).
+std::uint16_t LinesSkippedFor(menu::CommandCode code);
+
+// Bytes with a meaning in an exercise file.
+inline constexpr std::uint8_t CarriageReturn = 13;
+inline constexpr std::uint8_t LineFeed = 10;
+inline constexpr std::uint8_t EndOfText = 26;  // Ctrl-Z
+// Only this much of a file line is kept; the rest of the line is passed over.
+inline constexpr std::size_t MaxLineLength = 255;
+
+// An open exercise file, from the run's start to its end.
+struct ExerciseFile {
+  platform::BufferedReader reader;
+};
+
+// Opens the named file: from the current directory, or else from the
+// program's data directory. False when it cannot be opened.
+bool OpenExerciseFile(ExerciseFile& file, std::string_view name);
+// True at Ctrl-Z or the physical end of the file.
+bool AtEndOfExerciseFile(ExerciseFile& file);
+// Passes over linesSkipped lines, then reads one: its first 255 bytes, the
+// line end taken away. Empty once the end has been reached. A read failure
+// ends the program with the I/O error's run-time error.
+std::string ReadExerciseLine(ExerciseFile& file, std::uint16_t linesSkipped);
+void CloseExerciseFile(ExerciseFile& file);
+
+}  // namespace vedo::exercise

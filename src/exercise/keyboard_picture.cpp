@@ -1,0 +1,36 @@
+#include "exercise/keyboard_picture.h"
+
+#include "app/settings.h"
+#include "platform/cp866.h"
+#include "platform/halt.h"
+
+namespace vedo::exercise {
+
+using namespace platform;
+using namespace toolkit;
+using namespace platform::literals;
+
+namespace {
+constexpr std::uint8_t kKeyboardAttr = 0x70;
+constexpr std::uint8_t kKeyboardHeaderAttr = 0x7C;
+}  // namespace
+
+std::array<std::string_view, 3> KeyboardRows(bool russianText) {
+  if (russianText)
+    return {"Й Ц У К Е Н Г Ш Щ З Х"_cp, " Ф Ы В А П Р О Л Д Ж Э"_cp, "  Я Ч С М И Т Ь Б Ю"_cp};
+  return {" Q W E R T Y U I O P", "  A S D F G H J K L", "   Z X C V B N M"};
+}
+
+std::unique_ptr<FramedWindow> OpenKeyboardPicture(int left, int top) {
+  std::unique_ptr<FramedWindow> window;
+  if (!WindowCreate(window, {left, top, left + 24, top + 4}, WindowAllFlags, kKeyboardAttr,
+                    kKeyboardAttr, kKeyboardHeaderAttr, ""))
+    Halt(0);
+  window->frame = DoubleLineFrame;
+  if (!WindowShow(*window)) Halt(0);
+  const auto rows = KeyboardRows(app::Settings.RussianText);
+  for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], 2, row, kKeyboardAttr);
+  return window;
+}
+
+}  // namespace vedo::exercise

@@ -1,0 +1,42 @@
+#include "exercise/keystroke_check.h"
+
+#include "app/settings.h"
+#include "platform/input.h"
+#include "platform/text.h"
+#include "platform/timer.h"
+#include "results/exercise_stats.h"
+
+namespace vedo::exercise {
+
+using results::ExerciseStats;
+
+int TallyIndex(std::uint8_t expected) {
+  const std::uint8_t capital = platform::ToCapital(expected);
+  if (capital >= 'A' && capital <= 'Z') return capital - 'A';
+  if (capital >= 0x80 && capital <= 0x9F) return capital - 0x80;
+  return -1;
+}
+
+void CountError(std::uint8_t expected) {
+  ++ExerciseStats.ErrorCount;
+  const int index = TallyIndex(expected);
+  // An unsigned 16-bit counter: past 65535 it starts again from 0.
+  if (index >= 0) ++ExerciseStats.ErrorTally[static_cast<std::size_t>(index)];
+}
+
+void CheckKeystroke(std::uint8_t expected, TextPane& echo) {
+  for (;;) {
+    const std::uint8_t key = platform::ReadKeyChar();
+    if (key == EscapeChar) {
+      ExerciseStats.StopRequested = true;
+      return;
+    }
+    if (key == expected) break;
+    if (app::Settings.ErrorBell) platform::ShortBeep();
+    CountError(expected);
+    if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
+  }
+  echo.PutChar(expected, MarkerAttr);
+}
+
+}  // namespace vedo::exercise

@@ -1,0 +1,26 @@
+// The wait for the right key of one character: every other key is an error,
+// counted, tallied under the expected letter, sounded and echoed as the
+// settings say; Esc stops the exercise.
+#pragma once
+
+#include <cstdint>
+
+#include "exercise/text_pane.h"
+
+namespace vedo::exercise {
+
+inline constexpr std::uint8_t EscapeChar = 27;
+
+// Returns once the expected character has been typed (echoed in 0x71), or
+// at once on Esc, which sets StopRequested. The pane is already active.
+void CheckKeystroke(std::uint8_t expected, TextPane& echo);
+
+// One wrong key while this character was expected: ErrorCount and the
+// letter's ErrorTally counter.
+void CountError(std::uint8_t expected);
+
+// The ErrorTally entry of a character (its capital: A..Z 0..25, А..Я
+// 0..31), or -1 for one that has none.
+int TallyIndex(std::uint8_t expected);
+
+}  // namespace vedo::exercise

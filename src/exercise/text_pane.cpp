@@ -1,0 +1,82 @@
+#include "exercise/text_pane.h"
+
+#include "platform/halt.h"
+
+namespace vedo::exercise {
+
+using namespace platform;
+using namespace toolkit;
+
+void TextPane::Open(int left, int top, int right, int bottom, std::string_view header) {
+  if (!WindowCreate(window_, {left, top, right, bottom}, WindowAllFlags, PaneWindowAttr,
+                    PaneTextAttr, PaneHeaderAttr, header))
+    Halt(0);
+  window_->frame = BlankFrame;
+  if (!WindowShow(*window_)) Halt(0);
+  column_ = 1;
+  row_ = 1;
+}
+
+void TextPane::Close() {
+  if (window_) WindowClose(window_);
+  window_.reset();
+}
+
+void TextPane::Activate() {
+  if (!window_ || !WindowSelect(*window_)) Halt(0);
+}
+
+int TextPane::InteriorWidth() const {
+  return window_->Interior().width();
+}
+int TextPane::InteriorHeight() const {
+  return window_->Interior().height();
+}
+
+void TextPane::Wrap() {
+  if (column_ <= InteriorWidth()) return;
+  column_ = 1;
+  ++row_;
+  if (row_ > InteriorHeight()) {
+    row_ = static_cast<std::uint8_t>(InteriorHeight());
+    WindowScrollUp(1);
+  }
+}
+
+void TextPane::Recolour(int column, int row, std::uint8_t attr) const {
+  const Rect interior = window_->Interior();
+  ScreenRecolour(1, interior.left + column - 1, interior.top + row - 1, attr);
+}
+
+void TextPane::PutChar(std::uint8_t ch, std::uint8_t attr) {
+  Wrap();
+  const char text = static_cast<char>(ch);
+  WindowWrite({&text, 1}, column_, row_, attr);
+  ++column_;
+}
+
+void TextPane::MarkNext() {
+  Wrap();
+  Recolour(column_, row_, MarkerAttr);
+  UnmarkPrevious();
+  ++column_;
+}
+
+void TextPane::UnmarkPrevious() {
+  if (column_ > 1)
+    Recolour(column_ - 1, row_, PaneTextAttr);
+  else if (row_ > 1)
+    Recolour(InteriorWidth() - 1, row_ - 1, PaneTextAttr);
+}
+
+void TextPane::NewLine() {
+  column_ = 1;
+  ++row_;
+  if (row_ > InteriorHeight()) {
+    row_ = static_cast<std::uint8_t>(InteriorHeight());
+    Activate();
+    WindowScrollUp(1);
+  }
+}
+
+}  // namespace vedo::exercise

@@ -1,0 +1,58 @@
+// A writing position inside a framed window of its own: the sample pane
+// that shows the text with a marker on the next character, and the typing
+// pane that echoes the keys.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "toolkit/window.h"
+
+namespace vedo::exercise {
+
+// Attributes the panes put on characters.
+inline constexpr std::uint8_t PaneTextAttr = 0x30;    // sample text; a cell unmarked
+inline constexpr std::uint8_t MarkerAttr = 0x71;      // the next character; a right key
+inline constexpr std::uint8_t WrongKeyAttr = 0x40;    // a wrong key
+inline constexpr std::uint8_t PaneWindowAttr = 0x37;  // blank interior cells
+inline constexpr std::uint8_t PaneHeaderAttr = 0x74;
+
+class TextPane {
+ public:
+  // Builds, frames in blanks and shows the window; Column and Row at 1. A
+  // window that cannot be built or shown ends the program with exit code 0.
+  void Open(int left, int top, int right, int bottom, std::string_view header);
+  // Takes the window away; the screen beneath comes back.
+  void Close();
+  // Makes the pane's window the current output window.
+  void Activate();
+
+  // Writes a character at (Row, Column) of the current window and moves on;
+  // the caller activates the pane first.
+  void PutChar(std::uint8_t ch, std::uint8_t attr);
+  // The marker onto the cell at (Row, Column), off the cell before; moves on.
+  void MarkNext();
+  // The marker off the cell before (Row, Column).
+  void UnmarkPrevious();
+  // Column 1 of the next row, scrolling at the bottom.
+  void NewLine();
+
+  int Column() const { return column_; }
+  int Row() const { return row_; }
+  toolkit::FramedWindow* Window() const { return window_.get(); }
+  int InteriorWidth() const;
+  int InteriorHeight() const;
+
+ private:
+  // Before writing: past the right edge goes to the next row, past the last
+  // row scrolls the current window's interior.
+  void Wrap();
+  void Recolour(int column, int row, std::uint8_t attr) const;
+
+  std::uint8_t column_ = 1;  // may stand one past the width; the next write wraps
+  std::uint8_t row_ = 1;
+  std::unique_ptr<toolkit::FramedWindow> window_;
+};
+
+}  // namespace vedo::exercise

@@ -1,0 +1,75 @@
+// Reading an open help file: its header, a topic's name, a topic's text
+// (unpacked into the reader's one text buffer), the whole name table and the
+// index order. The file itself is opened by the viewer, which searches for it.
+//
+// A file that breaks the format is refused by the operation that meets the
+// fault, never by reading or writing outside a block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "help/help_format.h"
+#include "help/help_unpack.h"
+#include "platform/byte_file.h"
+#include "platform/io_codes.h"
+
+namespace vedo::help {
+
+// The reader's part of an open help file (the viewer's HelpHandle holds one).
+struct HelpReader {
+  platform::ByteFile File;               // open for the handle's life
+  HelpFileHeader Header;                 // Signature "TPH2" also marks it open
+  std::vector<std::uint8_t> TextBuffer;  // BufferSize bytes; the text of the topic read last
+};
+
+// Open: the file is open, the header was read and the buffer made.
+bool HelpReaderOpen(const HelpReader& reader);
+
+// Reads and checks the header of the open file and makes the text buffer:
+// 0, the file's I/O code, 100 (shorter than the header), 106 (not "TPH2"),
+// 203 (no memory). Only on 0 does the reader take the header, so a failure
+// leaves it not open. No other field is checked here: the operations below
+// refuse what they cannot use.
+platform::IoCode ReadHelpHeader(HelpReader& reader);
+
+// The name of a topic in CP866, read from the file on every call. Empty when
+// the name is empty, the topic is not 1..TopicCount, NameSize is below 2, the
+// length byte exceeds NameSize - 1, or positioning or reading fails.
+std::string ReadTopicName(HelpReader& reader, std::uint16_t topic);
+
+// Reads a topic's packed text into the last PackedLength bytes of the text
+// buffer and unpacks it in place. True when TextBuffer then holds the whole
+// text up to its EndOfTopic (found as FindEndOfTopic finds it). False for a
+// reader not open, a topic outside 1..TopicCount, a topic without text, an
+// I/O error or short read, a PackedLength above BufferSize, and a text that
+// unpacking refuses or that has no end. After a failure the buffer holds
+// nothing to show.
+bool ReadTopicText(HelpReader& reader, std::uint16_t topic);
+
+// The whole name table (TopicCount x NameSize bytes from offset 28) into a
+// new block owned by the caller. False when the reader is not open, the table
+// exceeds kLargestBlock bytes or there is no memory (the block is then
+// empty), or the read fails (the block keeps its size).
+bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block);
+
+// The whole IndexOrder table (TopicCount words) into a new block owned by the
+// caller; false as for ReadNameTable, and also when IndexCount exceeds
+// TopicCount or a word at positions 1..IndexCount is not a topic number.
+bool ReadIndexOrder(HelpReader& reader, std::vector<std::uint8_t>& block);
+
+// A name out of a block from ReadNameTable, with ReadTopicName's rules.
+std::string NameFromTable(const std::vector<std::uint8_t>& table, std::uint8_t nameSize,
+                          std::uint16_t topic);
+// The topic at index position 1..(block size / 2) of a block from
+// ReadIndexOrder; 0 outside the block.
+std::uint16_t IndexOrderEntry(const std::vector<std::uint8_t>& block, std::uint16_t position);
+
+// How the reader gets its blocks; false means no memory. Tests install one
+// that fails, to reach the no-memory paths; nullptr restores the default.
+using BlockAllocator = bool (*)(std::vector<std::uint8_t>& block, std::size_t size);
+void SetHelpBlockAllocator(BlockAllocator allocator);
+
+}  // namespace vedo::help

@@ -1,0 +1,52 @@
+#include "help/help_search.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/file_paths.h"
+
+namespace vedo::help {
+
+namespace {
+std::optional<std::string> programDirectoryForTests;
+}
+
+bool FindHelpFileFrom(std::string_view name, std::string_view programDirectory,
+                      std::string_view pathList, std::string& path) {
+  path = std::string(name);
+  if (name.empty()) return false;
+  std::vector<std::string> candidates{std::string(name)};
+  // An absolute name names one place only.
+  if (name.front() != '/') {
+    if (!programDirectory.empty()) {
+      candidates.push_back(platform::JoinPath(programDirectory, name));
+      candidates.push_back(
+          platform::JoinPath(platform::JoinPath(programDirectory, "../share/vedo"), name));
+    }
+    for (const std::string& directory : platform::SplitPathList(pathList))
+      candidates.push_back(platform::JoinPath(directory, name));
+  }
+  for (const std::string& candidate : candidates) {
+    if (platform::FileExists(candidate)) {
+      path = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FindHelpFile(std::string_view name, std::string& path) {
+  const std::string programDirectory =
+      programDirectoryForTests ? *programDirectoryForTests : platform::ProgramDirectory();
+  return FindHelpFileFrom(name, programDirectory, platform::GetEnv("PATH"), path);
+}
+
+void SetHelpProgramDirectoryForTests(std::string directory) {
+  programDirectoryForTests = std::move(directory);
+}
+
+void ResetHelpSearchForTests() {
+  programDirectoryForTests.reset();
+}
+
+}  // namespace vedo::help

@@ -1,0 +1,43 @@
+// A new version of a file, written to a temporary file beside it and renamed
+// over it only once complete and on the disk, so that at every moment the
+// file is either wholly the old version or wholly the new one: a crash, a
+// full disk or a kill while writing leaves the old version as it was.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/io_codes.h"
+
+namespace vedo::platform {
+
+class ReplacementFile {
+ public:
+  ReplacementFile() = default;
+  ReplacementFile(const ReplacementFile&) = delete;
+  ReplacementFile& operator=(const ReplacementFile&) = delete;
+  // A new version that was not committed is removed.
+  ~ReplacementFile();
+
+  // Starts a new version of the named file, or the first one when there is
+  // none; it gets the old version's permissions. False, with nothing made,
+  // when no temporary file can be made beside it, or when a rename would not
+  // replace the file faithfully: a symbolic link, a file with other names,
+  // a file of another owner, anything but a regular file. The caller then
+  // writes the file in place.
+  bool Begin(std::string_view name);
+  IoCode Write(const void* buffer, std::size_t count);
+  // Puts the new version on the disk and in place of the old one. On a
+  // failure the old version stays and the temporary file is removed.
+  IoCode Commit();
+
+ private:
+  void Abandon();
+
+  std::string name_;
+  std::string temporary_;
+  int fd_ = -1;
+};
+
+}  // namespace vedo::platform

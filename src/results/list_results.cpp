@@ -1,0 +1,81 @@
+#include "results/list_results.h"
+
+#include <memory>
+#include <string>
+
+#include "app/problem_box.h"
+#include "app/wait_for_user.h"
+#include "platform/cp866.h"
+#include "platform/halt.h"
+#include "platform/record_file.h"
+#include "platform/screen.h"
+#include "results/register_file.h"
+#include "results/result_record.h"
+#include "toolkit/window.h"
+
+namespace vedo::results {
+
+using namespace platform;
+using namespace toolkit;
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::size_t kFieldWidth = 10;
+// The first letter of "Cлова" is a Latin C.
+constexpr std::string_view kHeader = "  Имя      Очки    Cлова/мин    Ошибки "_cp;
+constexpr char kRecordMarker = 0x13;
+constexpr std::uint8_t kMarkerAttr = 0x34;
+
+void AppendField(std::string& line, std::string_view field) {
+  if (field.size() < kFieldWidth) line.append(kFieldWidth - field.size(), ' ');
+  line.append(field);
+}
+
+std::string RecordLine(const ResultRecord& record) {
+  std::string line;
+  AppendField(line, RecordName(record));
+  AppendField(line, std::to_string(record.Points));
+  AppendField(line, std::to_string(record.WordsPerMinute));
+  AppendField(line, std::to_string(record.Errors));
+  return line;
+}
+
+// On the next line of the window, scrolling below its last row. The cells
+// take the name's bytes as they are, so that a control character in a name
+// shows as its glyph rather than moving the output.
+void WriteRecordLine(const ResultRecord& record) {
+  WriteText("\r\n");
+  const std::string line = RecordLine(record);
+  WindowWrite(line, 1, WhereY(), Video().textAttr);
+  GotoXY(static_cast<int>(line.size()) + 1, WhereY());
+}
+
+}  // namespace
+
+void ListResults() {
+  RecordFile file;
+  if (file.Open(RegisterFileName, ResultRecordSize) != IoOk) {
+    app::ProblemBox(app::ResultsRegisterMissing);
+    return;
+  }
+  std::unique_ptr<FramedWindow> window;
+  if (!WindowCreate(window, {13, 5, 64, 17}, WindowAllFlags, 0x30, 0x33, 0x31, kHeader)) Halt(0);
+  if (!WindowShow(*window)) Halt(0);
+
+  for (;;) {
+    RecordBytes bytes{};
+    std::size_t done = 0;
+    if (const IoCode code = file.Read(bytes.data(), 1, done); code != IoOk)
+      EndWithRegisterFailure({code, "reading"});
+    if (done == 0) break;
+    WriteRecordLine(DecodeRecord(bytes));
+  }
+  if (const IoCode code = file.Close(); code != IoOk) EndWithRegisterFailure({code, "closing"});
+
+  WindowWrite(std::string_view(&kRecordMarker, 1), 1, 2, kMarkerAttr);
+  app::WaitForUser();
+  WindowClose(window);
+}
+
+}  // namespace vedo::results

@@ -1,0 +1,13 @@
+// Registering the result of the last exercise in the results register,
+// under the user's name.
+#pragma once
+
+namespace vedo::results {
+
+// Without a result: the problem box for it. Otherwise asks for the name the
+// first time in a run (Esc: nothing is registered, and the next time asks
+// again), then adds the record to the register. A failure of the file
+// services ends the program with a run-time error.
+void RegisterResult();
+
+}  // namespace vedo::results

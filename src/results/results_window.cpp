@@ -1,0 +1,127 @@
+#include "results/results_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/problem_box.h"
+#include "app/settings.h"
+#include "app/wait_for_user.h"
+#include "platform/cp866.h"
+#include "platform/halt.h"
+#include "platform/screen.h"
+#include "results/exercise_stats.h"
+#include "toolkit/window.h"
+
+namespace vedo::results {
+
+using namespace platform;
+using namespace toolkit;
+using namespace platform::literals;
+
+namespace {
+
+constexpr Rect kResultsPlace = {30, 5, 67, 11};
+constexpr Rect kChartPlace = {8, 11, 50, 22};
+constexpr int kValueColumn = 5;  // of the interior, where every line starts
+constexpr int kLetterRow = 10;   // of the chart's interior
+constexpr int kFullBar = 8;
+constexpr std::uint8_t kLetterAttr = 0x30;
+constexpr std::uint8_t kBarAttr = 0x31;
+constexpr std::uint8_t kMainScreenAttr = 0x17;
+constexpr char kBarChar = '\xB1';  // ▒
+
+std::unique_ptr<FramedWindow> ShowWindow(const Rect& place, std::uint8_t windowAttr,
+                                         std::uint8_t frameAttr, std::uint8_t headerAttr,
+                                         std::string_view header) {
+  std::unique_ptr<FramedWindow> window;
+  if (!WindowCreate(window, place, WindowAllFlags, windowAttr, frameAttr, headerAttr, header))
+    Halt(0);
+  if (!WindowShow(*window)) Halt(0);
+  return window;
+}
+
+void WriteLine(int row, std::string_view label, const std::string& value,
+               std::string_view after = {}) {
+  GotoXY(kValueColumn, row);
+  WriteText(label);
+  WriteText(RightAligned(value));
+  WriteText(after);
+}
+
+void WriteFigures() {
+  const ExerciseStatsRecord& stats = ExerciseStats;
+  WriteLine(1, "символов "_cp, std::to_string(stats.TypedChars));
+  WriteLine(2, "ошибок   "_cp, std::to_string(stats.ErrorCount));
+  WriteLine(3, "время    "_cp, FormatSeconds(stats.ElapsedSeconds), " сек"_cp);
+  WriteLine(4, "скорость "_cp, std::to_string(stats.WordsPerMinute), " слов/мин"_cp);
+  WriteLine(5, "очков    "_cp, std::to_string(stats.Points));
+}
+
+// One column a letter, A..Z or А..Я, with its bar above it.
+void DrawChart(std::uint16_t maximum) {
+  const bool russian = app::Settings.RussianText;
+  const int letters = russian ? 32 : 26;
+  const std::uint8_t firstLetter = russian ? 0x80 : 'A';
+  for (int i = 0; i < letters; ++i) {
+    const char letter = static_cast<char>(firstLetter + i);
+    GotoXY(i + 2, kLetterRow);
+    Video().textAttr = kLetterAttr;
+    WriteText({&letter, 1});
+    const int height = BarHeight(ExerciseStats.ErrorTally[static_cast<std::size_t>(i)], maximum);
+    for (int k = 1; k <= height; ++k) {
+      GotoXY(i + 2, kLetterRow - k);
+      Video().textAttr = kBarAttr;
+      WriteText({&kBarChar, 1});
+      Video().textAttr = kMainScreenAttr;
+    }
+  }
+}
+
+}  // namespace
+
+std::string RightAligned(std::string_view value) {
+  std::string field(value.size() < 5 ? 5 - value.size() : 0, ' ');
+  field += value;
+  return field;
+}
+
+std::string FormatSeconds(float seconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f", static_cast<double>(seconds));
+  return text;
+}
+
+int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
+  if (maximum == 0) return 0;
+  // Default rounding: to nearest, ties to even.
+  const long double height = (static_cast<long double>(kFullBar) / maximum) * counter;
+  return static_cast<int>(std::nearbyint(height));
+}
+
+void ShowResults() {
+  if (!ExerciseStats.ResultAvailable) {
+    app::ProblemBox(app::NoResultYet);
+    return;
+  }
+  std::unique_ptr<FramedWindow> results =
+      ShowWindow(kResultsPlace, 0x71, 0x77, 0x7C, " Результаты "_cp);
+  WriteFigures();
+
+  const std::uint16_t maximum =
+      *std::max_element(ExerciseStats.ErrorTally.begin(), ExerciseStats.ErrorTally.end());
+  if (maximum == 0) {
+    app::WaitForUser();
+    WindowClose(results);
+    return;
+  }
+  std::unique_ptr<FramedWindow> chart =
+      ShowWindow(kChartPlace, 0x30, 0x33, 0x74, " Частота ошибок по символам "_cp);
+  DrawChart(maximum);
+  app::WaitForUser();
+  WindowClose(chart);
+  WindowClose(results);
+}
+
+}  // namespace vedo::results

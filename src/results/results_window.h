@@ -1,0 +1,24 @@
+// The figures of the last exercise in a grey window, with a chart of the
+// errors per letter below it when any letter was mistyped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vedo::results {
+
+// A value right-aligned in a field of 5, or in full when it is wider.
+std::string RightAligned(std::string_view value);
+// Seconds in fixed point with one decimal, as the window shows them.
+std::string FormatSeconds(float seconds);
+
+// The height of a letter's bar: (8.0 ÷ maximum) × counter, to the nearest
+// integer, halves to the even one; 0..8 for a counter within the maximum.
+int BarHeight(std::uint16_t counter, std::uint16_t maximum);
+
+// Shows the figures (problem box 2 when there are none yet) and the chart,
+// waits for a key or a mouse button and gives the screen back.
+void ShowResults();
+
+}  // namespace vedo::results

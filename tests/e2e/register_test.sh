@@ -1,0 +1,88 @@
+# The real program in a tmux pane: a short exercise stopped with Esc, its
+# result registered under a typed name, then the register listed; the file
+# written is one record of 19 bytes with that name in CP866. A register that
+# cannot be written ends the program with its run-time error, the terminal
+# given back.
+# Arguments: the vedo binary, the build directory.
+source "$(dirname "$0")/tmux_lib.sh"
+VEDO=$1
+
+keys() { t send-keys -t "$CASE" "$@"; }
+# A row of the screen is exactly this text (capture-pane drops trailing blanks).
+row_is() { screen | grep -qx -- "$1"; }
+
+# start_in NAME: the program in a directory of its own, where it writes its
+# register, past the help file's problem box if the help file is not found.
+start_in() {
+  mkdir -p "$E2E_DIR/work-$1"
+  cd "$E2E_DIR/work-$1"
+  start "$1" 80 25 "$VEDO"
+  wait_until "the start" eval 'screen_has "Проблемы с HELP-файлом" || screen_has "Познакомит"'
+  if screen_has "Проблемы с HELP-файлом"; then keys Enter; fi
+  wait_until "the top bar's help line" screen_has "Познакомит с программой VEDO"
+}
+
+# The first middle-row exercise, a few right keys, then Esc; then the
+# register entry of the results submenu, with the prompt for the name.
+exercise_then_register() {
+  keys Right Down
+  wait_until "the exercises submenu" screen_has "Средний ряд"
+  keys Enter
+  wait_until "the middle-row submenu" screen_has "oooo..oooo"
+  keys Enter
+  wait_until "the typing pane" screen_has "Окно вводимого текста"
+  keys -l "ожы в"
+  wait_until "the typed keys in the typing pane" row_is "          ожы в"
+  keys Escape
+  wait_until "the results window" screen_has "символов"
+  keys Enter
+  wait_until "the results window closed" eval '! screen_has "символов"'
+  wait_until "the exercises submenu back" screen_has "Средний ряд"
+
+  keys Escape
+  wait_until "the exercises submenu closed" eval '! screen_has "Средний ряд"'
+  keys Right Right
+  wait_until "the results entry selected" screen_has "Покажет результаты работы"
+  keys Down
+  wait_until "the results submenu" screen_has "Регистрация результата"
+  keys Down Enter
+  wait_until "the name prompt with the first name" screen_has "Ваше имя : Man"
+}
+
+start_in reg
+exercise_then_register
+keys -l "Петя"
+wait_until "the typed name in place of the first" screen_has "Ваше имя : Петя"
+keys Enter
+wait_until "the register written" test -s vedo.res
+
+# List it: the record under the headings, with the marker before it.
+keys Down Enter
+wait_until "the register window" screen_has "Имя      Очки    Cлова/мин    Ошибки"
+screen | grep -q "‼     Петя  *[0-9][0-9]*  *[0-9][0-9]*  *0 " ||
+  fail "the record line is not there: $(screen | sed -n 7p)"
+keys Escape
+wait_until "the register window closed" eval '! screen_has "Cлова/мин"'
+
+keys Escape
+sleep "$ESC_DELAY"
+keys Right Right Enter
+finished reg 0
+
+# Length 4, "Петя" in CP866, six zero bytes, then the figures; no errors.
+bytes=$(od -An -v -tx1 vedo.res | tr -d ' \n')
+[ "${#bytes}" = 38 ] || fail "the register is not one record of 19 bytes: $bytes"
+[ "${bytes:0:22}" = "048fa5e2ef000000000000" ] || fail "name bytes: ${bytes:0:22}"
+[ "${bytes:30:8}" = "00000000" ] || fail "errors: ${bytes:30:8}"
+ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
+
+# A directory in the register's place cannot be created as a file: code 5.
+start_in broken
+mkdir vedo.res
+exercise_then_register
+keys Enter
+finished broken 5
+grep -qx "Runtime error 5: vedo.res: creating the results register failed" \
+  "$E2E_DIR/broken/stderr" || fail "stderr: $(cat "$E2E_DIR/broken/stderr")"
+
+e2e_done

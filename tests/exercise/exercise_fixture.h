@@ -1,0 +1,35 @@
+// Exercise tests: the scripted console, fresh settings and figures, and a
+// temporary current directory for the exercise files a test writes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings.h"
+#include "results/exercise_stats.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+
+namespace vedo::exercise {
+
+class ExerciseTest : public vedo::testing::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    app::ResetSettings();
+    results::ResetExerciseStats();
+    files.Enter();
+  }
+
+  // The lines, each ended by CR LF.
+  void WriteLines(std::string_view name, const std::vector<std::string>& lines) const {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    files.WriteFile(name, bytes);
+  }
+
+  vedo::testing::TempDir files;
+};
+
+}  // namespace vedo::exercise

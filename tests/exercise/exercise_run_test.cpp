@@ -1,0 +1,307 @@
+#include "exercise/exercise_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exercise_fixture.h"
+#include "platform/cp866.h"
+#include "platform/present.h"
+#include "platform/screen.h"
+#include "platform/terminal/screen_writer.h"
+#include "support/busy_screen.h"
+#include "support/input_script.h"
+#include "support/keys.h"
+#include "support/virtual_terminal.h"
+#include "toolkit/window.h"
+
+namespace vedo::exercise {
+namespace {
+
+using namespace platform::literals;
+using results::ExerciseStats;
+using vedo::testing::AttrAt;
+using vedo::testing::CharAt;
+using vedo::testing::Check;
+using vedo::testing::Checkpoint;
+using vedo::testing::K;
+using vedo::testing::RowText;
+using vedo::testing::RunScripted;
+using vedo::testing::Step;
+using vedo::testing::T;
+using vedo::testing::TextAt;
+namespace keys = vedo::testing::keys;
+
+// Screen places of the exercise windows' interiors.
+constexpr int kSampleLeft = 11, kSampleTop = 7;
+constexpr int kTypingLeft = 11, kTypingTop = 16;
+
+class ExerciseRunTest : public ExerciseTest {
+ protected:
+  // Runs the exercise through the script, which it must use up; the screen
+  // beneath must come back afterwards.
+  void Run(std::string_view name, std::vector<Step> steps) {
+    const auto busy = vedo::testing::FillBusyScreen();
+    RunScripted(console, std::move(steps), [&] {
+      RunExercise(name);
+      return 0;
+    });
+    EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the exercise screen is gone";
+    EXPECT_EQ(toolkit::TopWindow(), nullptr);
+  }
+
+  static bool ResultsShown() { return TextAt(43, 5, 12) == " Результаты "; }
+  static Check ResultsShownWith(int chars) {
+    return Checkpoint("results", [chars] {
+      EXPECT_TRUE(ResultsShown());
+      EXPECT_EQ(
+          TextAt(35, 6, 14),
+          "символов " + std::string(5 - std::to_string(chars).size(), ' ') + std::to_string(chars));
+    });
+  }
+};
+
+// Nine words of four letters and one of five: 50 characters, 10 words.
+const std::string kTenWords = "abcd abcd abcd abcd abcd abcd abcd abcd abcd abcde";
+
+TEST_F(ExerciseRunTest, TheWorkedExampleGives60WordsAMinuteAnd500Points) {
+  WriteLines("job1a.eng", std::vector<std::string>(10, kTenWords));
+  std::vector<Step> steps;
+  for (int line = 0; line < 10; ++line) {
+    if (line == 3) steps.push_back(T("xx"));  // two errors on the first "a"
+    if (line == 9) {
+      steps.push_back(T(kTenWords.substr(0, 49)));
+      steps.push_back(T("$$"));  // two on the last "e"
+      steps.push_back(
+          Checkpoint("a hundred seconds", [this] { console.AdvanceMilliseconds(100000); }));
+      steps.push_back(T("e"));
+    } else {
+      steps.push_back(T(kTenWords));
+    }
+  }
+  steps.push_back(Checkpoint("results", [] {
+    EXPECT_EQ(TextAt(35, 6, 14), "символов   500");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       4");
+    EXPECT_EQ(TextAt(35, 8, 18), "время    100.0 сек");
+    EXPECT_EQ(TextAt(35, 9, 23), "скорость    60 слов/мин");
+    EXPECT_EQ(TextAt(35, 10, 14), "очков      500");
+    EXPECT_EQ(TextAt(10, 21, 5), "ABCDE") << "the chart in English letters";
+    EXPECT_EQ(CharAt(10, 13), 0xB1) << "A's bar is full";
+    EXPECT_EQ(CharAt(14, 13), 0xB1) << "so is E's";
+    EXPECT_EQ(CharAt(11, 20), ' ');
+  }));
+  steps.push_back(K(keys::Enter));
+  app::Settings.RussianText = false;
+  Run("job1a.eng", std::move(steps));
+  EXPECT_EQ(ExerciseStats.TypedChars, 500);
+  EXPECT_EQ(ExerciseStats.WordCount, 100);
+  EXPECT_EQ(ExerciseStats.ErrorCount, 4);
+  EXPECT_NEAR(ExerciseStats.ElapsedSeconds, 100.0F, 0.055F) << "a hundred seconds to the tick";
+  EXPECT_EQ(ExerciseStats.WordsPerMinute, 60);
+  EXPECT_EQ(ExerciseStats.Points, 500);
+  EXPECT_EQ(ExerciseStats.ErrorTally[0], 2);
+  EXPECT_EQ(ExerciseStats.ErrorTally[4], 2);
+  EXPECT_TRUE(ExerciseStats.ResultAvailable);
+}
+
+TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
+  WriteLines("job1a.rus",
+             {platform::Utf8ToCp866("  фыва  олдж "), platform::Utf8ToCp866("второй")});
+  Run("job1a.rus",
+      {T("ф"_cp), T("x"),
+       Checkpoint("one right, one wrong",
+                  [] {
+                    EXPECT_EQ(TextAt(35, 6, 16), " Файл JOB1A.RUS ");
+                    EXPECT_EQ(AttrAt(35, 6), 0x74);
+                    EXPECT_EQ(TextAt(kSampleLeft, kSampleTop, 10), "фыва олдж ");
+                    EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop), 0x30) << "typed, unmarked";
+                    EXPECT_EQ(AttrAt(kSampleLeft + 1, kSampleTop), 0x71) << "the marker on ы";
+                    EXPECT_EQ(AttrAt(kSampleLeft + 2, kSampleTop), 0x30);
+                    EXPECT_EQ(AttrAt(kSampleLeft + 9, kSampleTop), 0x37) << "after the text";
+                    EXPECT_EQ(TextAt(kTypingLeft, kTypingTop, 3), "фx ");
+                    EXPECT_EQ(AttrAt(kTypingLeft, kTypingTop), 0x71);
+                    EXPECT_EQ(AttrAt(kTypingLeft + 1, kTypingTop), 0x40);
+                    EXPECT_EQ(TextAt(31, 15, 23), " Окно вводимого текста ");
+                    EXPECT_EQ(TextAt(47, 3, 22), " Ф Ы В А П Р О Л Д Ж Э") << "Russian keyboard";
+                    EXPECT_EQ(TextAt(45, 1, 1), "╔");
+                    EXPECT_EQ(AttrAt(60, 6), 0x30)
+                        << "the sample's frame over the keyboard's shadow";
+                  }),
+       T("ыва олдж"_cp),
+       Checkpoint("the second line",
+                  [] {
+                    EXPECT_EQ(TextAt(kSampleLeft, kSampleTop + 1, 6), "второй");
+                    EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop + 1), 0x71);
+                    for (int column = kSampleLeft; column < kSampleLeft + 9; ++column)
+                      EXPECT_EQ(AttrAt(column, kSampleTop), 0x30) << "no marker left behind";
+                    EXPECT_EQ(TextAt(kTypingLeft, kTypingTop + 1, 1), " ") << "echo row 2";
+                  }),
+       K(keys::Esc), ResultsShownWith(10), K(keys::Enter)});
+}
+
+TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
+  app::Settings.ShowKeyboard = false;
+  app::Settings.LowerCaseText = false;
+  app::Settings.RussianText = false;
+  WriteLines("job3c.eng", {"ab{c}"});
+  Run("job3c.eng", {T("a"),
+                    Checkpoint("capitals expected",
+                               [] {
+                                 EXPECT_EQ(TextAt(kSampleLeft, kSampleTop, 5), "AB[C]");
+                                 EXPECT_EQ(AttrAt(50, 2), 0x50 | 0) << "no picture";
+                                 EXPECT_EQ(ExerciseStats.ErrorCount, 1);
+                               }),
+                    T("AB[C]"), ResultsShownWith(5), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.ErrorTally[0], 1);
+}
+
+struct LineLimitCase {
+  int fileLines;
+  int linesPerExercise;
+  int presented;
+};
+
+class LineLimitTest : public ExerciseRunTest,
+                      public ::testing::WithParamInterface<LineLimitCase> {};
+
+TEST_P(LineLimitTest, PresentsUpToTheLimitPlusOneLines) {
+  const LineLimitCase& c = GetParam();
+  app::Settings.LinesPerExercise = static_cast<std::int16_t>(c.linesPerExercise);
+  WriteLines("job1b.rus", std::vector<std::string>(c.fileLines, "w"));
+  Run("job1b.rus",
+      {T(std::string(c.presented, 'w')), ResultsShownWith(c.presented), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.TypedChars, c.presented);
+  EXPECT_EQ(ExerciseStats.WordCount, c.presented);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, LineLimitTest,
+                         ::testing::Values(LineLimitCase{100, 50, 51}, LineLimitCase{100, 1, 2},
+                                           LineLimitCase{10, 50, 10},
+                                           LineLimitCase{5000, 5000, 5000}));
+
+TEST_F(ExerciseRunTest, TheSampleShowsTheLatestLineInItsLastRowFromTheSixthOn) {
+  WriteLines("job1c.rus", {"1", "2", "3", "4", "5", "6", "7", "8"});
+  Run("job1c.rus", {T("123456"),
+                    Checkpoint("sixth line typed, seventh shown",
+                               [] {
+                                 for (int row = 0; row < 5; ++row)
+                                   EXPECT_EQ(CharAt(kSampleLeft, kSampleTop + row), '3' + row);
+                                 // The typing pane has moved on to a blank last row.
+                                 for (int row = 0; row < 5; ++row)
+                                   EXPECT_EQ(CharAt(kTypingLeft, kTypingTop + row), '2' + row);
+                                 EXPECT_EQ(CharAt(kTypingLeft, kTypingTop + 5), ' ');
+                               }),
+                    T("7"),
+                    Checkpoint("typing pane scrolled",
+                               [] {
+                                 EXPECT_EQ(CharAt(kTypingLeft, kTypingTop), '3');
+                                 EXPECT_EQ(CharAt(kTypingLeft, kTypingTop + 4), '7');
+                               }),
+                    T("8"), ResultsShownWith(8), K(keys::Enter)});
+}
+
+TEST_F(ExerciseRunTest, EscOnTheFirstCharacterShowsNothingOnTheSecondShowsTheResult) {
+  WriteLines("job2a.rus", {"abc", "def"});
+  Run("job2a.rus", {K(keys::Esc)});
+  EXPECT_EQ(ExerciseStats.TypedChars, 1);
+  EXPECT_FALSE(ExerciseStats.ResultAvailable);
+  EXPECT_TRUE(ExerciseStats.StopRequested);
+
+  Run("job2a.rus", {T("a"), K(keys::Esc), ResultsShownWith(2), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.TypedChars, 2);
+  EXPECT_TRUE(ExerciseStats.ResultAvailable);
+
+  Run("job2a.rus", {K(keys::Esc)});
+  EXPECT_TRUE(ExerciseStats.ResultAvailable) << "a short run leaves the flag as it was";
+  EXPECT_EQ(ExerciseStats.TypedChars, 1) << "but its figures are the short run's";
+}
+
+TEST_F(ExerciseRunTest, AnEmptyFileShowsTheWindowsAndNoResult) {
+  ExerciseStats.ResultAvailable = true;
+  ExerciseStats.TypedChars = 77;
+  files.WriteFile("jobtext.rus",
+                  "\x1A"
+                  "ignored\r\n");
+  Run("jobtext.rus", {});
+  EXPECT_EQ(ExerciseStats.TypedChars, 0);
+  EXPECT_TRUE(ExerciseStats.ResultAvailable);
+}
+
+TEST_F(ExerciseRunTest, AMissingFileShowsProblemBox0AndChangesNoFigure) {
+  ExerciseStats.TypedChars = 77;
+  ExerciseStats.ErrorTally[5] = 3;
+  ExerciseStats.StopRequested = true;
+  const results::ExerciseStatsRecord before = ExerciseStats;
+  Run("job9z.rus", {Checkpoint("problem box",
+                               [] {
+                                 EXPECT_EQ(TextAt(9, 19, 25), " Проблемы с файлом урока ");
+                                 EXPECT_EQ(toolkit::TopWindow()->rect.top, 18)
+                                     << "no exercise window";
+                               }),
+                    K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.TypedChars, before.TypedChars);
+  EXPECT_EQ(ExerciseStats.ErrorTally, before.ErrorTally);
+  EXPECT_TRUE(ExerciseStats.StopRequested);
+}
+
+TEST_F(ExerciseRunTest, TheSkipOfCommand123RunsBeforeEveryLine) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 60; ++i) lines.push_back(std::string(1, static_cast<char>('!' + i)));
+  WriteLines("job2b.rus", lines);
+  app::CurrentCommand = 123;
+  // Lines 26 and 52, then an empty line where the skip ran out.
+  Run("job2b.rus", {T(":T"), ResultsShownWith(2), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.TypedChars, 2);
+  EXPECT_EQ(ExerciseStats.WordCount, 2);
+}
+
+TEST_F(ExerciseRunTest, ALineTypedAcrossTheTickCountsWrapIsTimedRight) {
+  // Ten ticks before the 32-bit tick count starts again from zero.
+  console.AdvanceMilliseconds(static_cast<std::uint64_t>((4294967296.0 - 10) * 54.925));
+  WriteLines("job1a.rus", {"ab"});
+  Run("job1a.rus", {T("a"), Checkpoint("a second", [this] { console.AdvanceMilliseconds(1000); }),
+                    T("b"), ResultsShownWith(2), K(keys::Enter)});
+  EXPECT_NEAR(ExerciseStats.ElapsedSeconds, 1.0F, 0.06F);
+}
+
+TEST_F(ExerciseRunTest, KeysTypedWithinOneTickGiveNoSpeedAndNoPoints) {
+  WriteLines("job1a.rus", {"abc"});
+  console.Keys({'a', 'b', 'c'});
+  Run("job1a.rus", {Checkpoint("results",
+                               [] {
+                                 EXPECT_EQ(TextAt(35, 8, 18), "время      0.0 сек");
+                                 EXPECT_EQ(TextAt(35, 9, 14), "скорость     0");
+                                 EXPECT_EQ(TextAt(35, 10, 14), "очков        0");
+                               }),
+                    K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.ElapsedSeconds, 0.0F);
+}
+
+TEST_F(ExerciseRunTest, ControlBytesOfAFileReachTheTerminalOnlyAsGlyphs) {
+  const std::string hostile(
+      "\x1B[2J\x07\x00\x0D\x9B"
+      "1m\x08",
+      10);
+  files.WriteFile("job1a.rus", "x" + hostile + "\r\n");
+  Run("job1a.rus",
+      {Checkpoint("the line shown",
+                  [] {
+                    platform::terminal::ScreenWriter writer(
+                        platform::terminal::ColourDepth::Sixteen);
+                    std::string bytes;
+                    writer.Render(platform::ScreenFrame(), bytes);
+                    vedo::testing::VirtualTerminal terminal(80, 25);
+                    terminal.Feed(bytes);  // fails on any sequence the writer may not send
+                    for (int i = 0; i < 6; ++i) {
+                      const std::uint8_t byte = CharAt(kSampleLeft + 1 + i, kSampleTop);
+                      EXPECT_EQ(terminal.at(kSampleLeft + i, kSampleTop - 1).glyph,
+                                platform::GlyphUtf8(byte))
+                          << i;
+                    }
+                  }),
+       K(keys::Esc)});
+}
+
+}  // namespace
+}  // namespace vedo::exercise

@@ -1,0 +1,119 @@
+// The topic index: inside the topic window, with its way back to the topic,
+// and in a window of its own from PickHelpTopic.
+#include <gtest/gtest.h>
+
+#include "help/pick_keys.h"
+#include "help/viewer_fixture.h"
+#include "platform/mouse.h"
+
+namespace vedo::testing {
+namespace {
+
+using namespace keys;
+
+// An index entry at a row of the topic window's interior (columns 9..46).
+Check EntryIs(int row, const std::string& name, std::uint8_t attr) {
+  return Checkpoint("entry " + name, [=] {
+    std::string text = " " + name;
+    text.resize(38, ' ');
+    EXPECT_EQ(TextAt(9, row, 38), text);
+    EXPECT_EQ(AttrAt(9, row), attr);
+    EXPECT_EQ(AttrAt(46, row), attr);
+  });
+}
+
+Check IndexHeaderShown() {
+  // " ♥ " centred on the 40 columns from 8: column 8 + 37 / 2.
+  return Checkpoint("index header", [] {
+    EXPECT_EQ(TextAt(26, 5, 3), " ♥ ");
+    EXPECT_EQ(AttrAt(26, 5), kHeader);
+    EXPECT_EQ(TextAt(24, 5, 2), "══") << "the topic's header is gone";
+  });
+}
+
+TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
+  Open();
+  EXPECT_TRUE(Show(1, {K(Right),
+                       K(F1),
+                       IndexHeaderShown(),
+                       EntryIs(6, "Three", kSelected),
+                       EntryIs(7, "Intro", kText),
+                       EntryIs(8, "Two", kText),
+                       EntryIs(9, "", kText),
+                       K(Down),
+                       EntryIs(7, "Intro", kSelected),
+                       K(AltF1),
+                       HeaderIs("Intro"),
+                       TextAt(10, 7, "See Two and Three"),
+                       CellIs("same selection", 22, 7, "T", kSelected),
+                       CellIs("others plain", 14, 7, "T", kRef),
+                       K(F1),
+                       K(Down),
+                       K(Down),
+                       K(Enter),
+                       HeaderIs("Two"),
+                       TextAt(10, 6, "Page two"),
+                       K(AltF1),
+                       HeaderIs("Intro"),
+                       CellIs("pushed with its selection", 22, 7, "T", kSelected),
+                       K(F1),
+                       K(Esc)}));
+  // The way back to the topic exists only while the index is shown.
+  EXPECT_EQ(help::PickKeyTableBytes()[86], 3) << "the entry stays, disabled";
+  EXPECT_EQ(help::PickKeyTableBytes()[87], 0xFF);
+  EXPECT_EQ(help::PickKeyTableBytes()[89], 0);
+}
+
+TEST_F(HelpViewerTest, IndexNeedsEntriesAndColumns) {
+  Open(SmallHelp(), {});
+  EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), K(Esc)}));
+  help::CloseHelpFile(handle);
+  // Names of 15 characters do not fit twice into 40 - 4 columns but once.
+  Open();
+  EXPECT_EQ(handle.file->IndexColumns, 1);
+}
+
+TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
+  Open();
+  const Screen busy = FillBusyScreen();
+  // NameSize 16: columns 10..28; three entries: rows 13..17.
+  EXPECT_EQ(PickTopic({Checkpoint("index window",
+                                  [] {
+                                    EXPECT_EQ(TextAt(10, 13, 19), "╒═══════ ♥ ═══════╕");
+                                    EXPECT_EQ(TextAt(10, 14, 19), "░ Three           ░");
+                                    EXPECT_EQ(TextAt(10, 16, 19), "░ Two             ░");
+                                    EXPECT_EQ(TextAt(10, 17, 19), "╘═════════════════╛");
+                                    EXPECT_EQ(AttrAt(11, 14), kSelected);
+                                    EXPECT_EQ(AttrAt(11, 15), kText);
+                                    EXPECT_EQ(AttrAt(10, 15), kFrame);
+                                    EXPECT_EQ(AttrAt(20, 13), kHeader);
+                                  }),
+                       K(Down), K(Enter)}),
+            1);
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+  EXPECT_EQ(PickTopic({K(Esc)}), 0);
+  EXPECT_EQ(PickTopic({K(End), K(Enter)}), 2);
+  EXPECT_EQ(help::PickColumns, 1);
+}
+
+TEST_F(HelpViewerTest, PickHelpTopicWithoutIndexOpensNothing) {
+  Open(SmallHelp(), {});
+  const Screen busy = FillBusyScreen();
+  EXPECT_EQ(PickTopic({}), 0);
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+}
+
+TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
+  console.SetMousePresent(true);
+  help::AttachHelpMouse();
+  Open();
+  EXPECT_EQ(PickTopic({C(14, 16), C(14, 16)}), 2);
+  EXPECT_FALSE(help::PickMouseAttached()) << "the list had the mouse only for the index";
+  EXPECT_TRUE(help::HelpMouseAttached());
+  EXPECT_TRUE(platform::MouseEventsEnabled());
+  EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
+}
+
+}  // namespace
+}  // namespace vedo::testing

@@ -1,0 +1,295 @@
+// Showing topics: the window, page drawing, paging and its hint, moving
+// among and following cross-references, the history, and what cannot be
+// shown.
+#include "help/help_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include "help/viewer_fixture.h"
+
+namespace vedo::testing {
+namespace {
+
+using namespace keys;
+using help::testing::Link;
+using help::testing::TestTopic;
+
+TEST_F(HelpViewerTest, WhatCannotBeShownDrawsNothing) {
+  Open();
+  const Screen busy = FillBusyScreen();
+  EXPECT_FALSE(help::ShowHelpTopic(handle, 0));
+  EXPECT_FALSE(help::ShowHelpTopic(handle, 8)) << "above TopicCount";
+  EXPECT_FALSE(help::ShowHelpTopic(handle, 4)) << "a topic without text";
+  help::HelpHandle empty;
+  EXPECT_FALSE(help::ShowHelpTopic(empty, 1));
+  EXPECT_EQ(help::PickHelpTopic(empty, 10, 13, 9, 1), 0);
+  help::CloseHelpFile(empty);
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+}
+
+TEST_F(HelpViewerTest, DrawsTheFirstPage) {
+  Open();
+  const Screen busy = FillBusyScreen();
+  EXPECT_TRUE(Show(
+      1, {HeaderIs("Intro"),
+          Checkpoint("frame",
+                     [] {
+                       EXPECT_EQ(TextAt(8, 5, 3), "╒══");
+                       EXPECT_EQ(TextAt(8, 12, 1), "░") << "track on the left";
+                       EXPECT_EQ(TextAt(47, 12, 1), "░");
+                       EXPECT_EQ(
+                           TextAt(8, 20, 40), "╘" + std::string() +
+                                                  [] {
+                                                    std::string line;
+                                                    for (int i = 0; i < 38; ++i) line += "═";
+                                                    return line;
+                                                  }() +
+                                                  "╛")
+                           << "one page: no hint";
+                       EXPECT_EQ(AttrAt(8, 12), kFrame);
+                     }),
+          TextAt(9, 6, " Hello bright world "), CellIs("text", 10, 6, "H", kText),
+          CellIs("highlight", 16, 6, "b", kHigh1), CellIs("highlight end", 21, 6, "t", kHigh1),
+          CellIs("after highlight", 23, 6, "w", kText), TextAt(10, 7, "See Two and Three"),
+          CellIs("first reference selected", 14, 7, "T", kSelected),
+          CellIs("other reference", 22, 7, "T", kRef), CellIs("after reference", 27, 7, " ", kText),
+          CellIs("third reference", 15, 8, "a", kRef), K(Esc)}));
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+}
+
+TEST_F(HelpViewerTest, PagesWithTheirHint) {
+  Open();
+  auto hint = [](const char* name, const std::string& text) {
+    return Checkpoint(name, [=] {
+      EXPECT_EQ(TextAt(34, 20, 11), text);
+      EXPECT_EQ(AttrAt(34, 20), kFrame);
+    });
+  };
+  EXPECT_TRUE(Show(3, {TextAt(10, 6, "Line 1 "),
+                       TextAt(10, 19, "Line 14"),
+                       hint("first", "═════ PgDn "),
+                       K(PgDn),
+                       TextAt(10, 6, "Line 15"),
+                       hint("middle", " PgUp/PgDn "),
+                       K(PgDn),
+                       TextAt(10, 6, "Line 29"),
+                       TextAt(10, 8, "       "),
+                       hint("last", " PgUp ═════"),
+                       K(PgDn),
+                       TextAt(10, 6, "Line 29"),
+                       K(Home),
+                       TextAt(10, 6, "Line 1 "),
+                       K(PgUp),
+                       TextAt(10, 6, "Line 1 "),
+                       K(End),
+                       TextAt(10, 6, "Line 29"),
+                       K(CtrlR),
+                       TextAt(10, 6, "Line 15"),
+                       Keys({CtrlQ, 'r'}),
+                       TextAt(10, 6, "Line 1 "),
+                       Keys({CtrlQ, CtrlC}),
+                       TextAt(10, 6, "Line 29"),
+                       K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, NineteenPagesAtMost) {
+  std::string text;
+  for (int i = 1; i <= 25; ++i) text += "P" + std::to_string(i) + "\f";
+  Open({{"Long", text}}, {1});
+  EXPECT_TRUE(Show(
+      1, {K(End), TextAt(10, 6, "P19"),
+          Checkpoint("last hint", [] { EXPECT_EQ(TextAt(34, 20, 11), " PgUp ═════"); }), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, PageHintNeedsSeventeenColumns) {
+  for (const std::uint8_t width : {16, 17}) {
+    SCOPED_TRACE(width);
+    Open({{"W", "a\fb"}}, {1}, width);
+    // The hint stands at column XLow + WindowWidth - 14.
+    const int column = 8 + width - 14;
+    EXPECT_TRUE(Show(1, {Checkpoint("hint",
+                                    [=] {
+                                      EXPECT_EQ(TextAt(column, 20, 11),
+                                                width == 17 ? "═════ PgDn " : "═══════════");
+                                    }),
+                         K(Esc)}));
+    help::CloseHelpFile(handle);
+  }
+}
+
+TEST_F(HelpViewerTest, LongLinesAreCutAtTheLastTextColumn) {
+  Open({{"Wide", std::string(50, 'x') + "\r" + Link(1, std::string(40, 'y'))}}, {1});
+  // Last text column 37: screen column 45; column 46 is the interior's margin.
+  EXPECT_TRUE(Show(1, {CellIs("last x", 45, 6, "x", kText), CellIs("margin", 46, 6, " ", kText),
+                       CellIs("last y", 45, 7, "y", kSelected),
+                       CellIs("margin after reference", 46, 7, " ", kText), K(Right),
+                       CellIs("redraw is cut too", 46, 7, " ", kText), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, SixNestedAttributesAtMost) {
+  // 1, 2, 3, 1, 2, 3 push six levels; the seventh toggle has no effect;
+  // then 3 pops back to highlight 2.
+  Open({{"Nest",
+         "\x01"
+         "a\x02"
+         "b\x03"
+         "c\x01"
+         "d\x02"
+         "e\x03"
+         "f\x01"
+         "g\x03"
+         "h"}},
+       {1});
+  const std::uint8_t want[] = {kHigh1, kHigh2, kHigh3, kHigh1, kHigh2, kHigh3, kHigh3, kHigh2};
+  EXPECT_TRUE(Show(1, {Checkpoint("attributes",
+                                  [&] {
+                                    EXPECT_EQ(TextAt(10, 6, 8), "abcdefgh");
+                                    for (int i = 0; i < 8; ++i)
+                                      EXPECT_EQ(AttrAt(10 + i, 6), want[i]) << "letter " << i;
+                                  }),
+                       K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, SelectionSteps) {
+  Open();
+  EXPECT_TRUE(Show(1, {K(Right), CellIs("second", 22, 7, "T", kSelected),
+                       CellIs("first plain again", 14, 7, "T", kRef), K(Right),
+                       CellIs("third", 15, 8, "a", kSelected), K(CtrlD),
+                       CellIs("round to the first", 14, 7, "T", kSelected),
+                       CellIs("third plain", 15, 8, "a", kRef), K(Left),
+                       CellIs("back round to the third", 15, 8, "a", kSelected), K(Up),
+                       // Up from column 7: the last one at or left of it in the row above.
+                       CellIs("row above", 14, 7, "T", kSelected), K(Down),
+                       CellIs("row below", 15, 8, "a", kSelected), K(Down),
+                       // Below the last row comes the first: at or right of column 7.
+                       CellIs("round to the first row", 22, 7, "T", kSelected), K(CtrlS), K(CtrlE),
+                       // Above the first row comes the last, which has nothing at or left
+                       // of column 6: its first.
+                       CellIs("round to the last row", 15, 8, "a", kSelected), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, RowMovesKeepTheColumn) {
+  // Two rows of three: columns 2, 12, 22.
+  const std::string row =
+      Link(1, "aaaaaaaa") + "  " + Link(1, "bbbbbbbb") + "  " + Link(1, "cccccccc");
+  Open({{"Grid", row + "\r" + row}}, {1});
+  EXPECT_TRUE(Show(1, {K(Right), K(Down), CellIs("below b", 20, 7, "b", kSelected), K(Right), K(Up),
+                       CellIs("above c", 30, 6, "c", kSelected), K(Down),
+                       CellIs("below c", 30, 7, "c", kSelected), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, PageWithoutCrossReferencesIgnoresTheirKeys) {
+  Open();
+  EXPECT_TRUE(Show(3, {K(Right), K(Left), K(Up), K(Down), K(Enter), HeaderIs("Three"),
+                       TextAt(10, 6, "Line 1 "), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, FollowsAndGoesBack) {
+  Open();
+  EXPECT_TRUE(
+      Show(1, {K(Right), K(Enter), HeaderIs("Three"), TextAt(10, 6, "Line 1 "), K(PgDn), K(AltF1),
+               HeaderIs("Intro"), CellIs("the reference that was followed", 22, 7, "T", kSelected),
+               CellIs("first not selected", 14, 7, "T", kRef), K(AltF1), HeaderIs("Intro"), K(Left),
+               K(Enter), HeaderIs("Two"), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, ReopenedViewerGoesBackToWhereItWasLeft) {
+  Open();
+  EXPECT_TRUE(Show(3, {K(PgDn), K(Esc)}));
+  EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), TextAt(10, 6, "Line 15"), K(Esc)}));
+  EXPECT_TRUE(Show(1, {K(Right), K(Esc)}));
+  EXPECT_TRUE(Show(3, {K(AltF1), HeaderIs("Intro"),
+                       CellIs("selection of then", 22, 7, "T", kSelected), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, BackGoesAtMostNineteenTimes) {
+  Open();
+  std::vector<Step> steps;
+  for (int i = 0; i < 25; ++i) steps.push_back(K(Enter));
+  steps.push_back(HeaderIs("Pong"));
+  // Pushed: Ping, Pong, ... 25 times; the ring keeps the last 19 (from the 7th, Ping).
+  for (int i = 0; i < 19; ++i) steps.push_back(K(AltF1));
+  steps.push_back(HeaderIs("Ping"));
+  steps.push_back(K(AltF1));
+  steps.push_back(HeaderIs("Ping"));
+  steps.push_back(K(Esc));
+  EXPECT_TRUE(Show(6, std::move(steps)));
+}
+
+TEST_F(HelpViewerTest, TopicThatCannotBeReadClosesTheViewer) {
+  Open();
+  const Screen busy = FillBusyScreen();
+  EXPECT_FALSE(Show(2, {K(Enter)}));
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  // The entry pushed before the attempt stays.
+  EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Two"), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, EmptyTextShowsAnEmptyPage) {
+  Open();
+  EXPECT_TRUE(Show(5, {HeaderIs("Blank"), TextAt(9, 6, std::string(38, ' ')), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, FiftyFirstCrossReferenceCannotBeSelected) {
+  // 17 to a line at columns 2, 4, ... 34: the 51st is the 17th of line 3.
+  std::string text;
+  for (int i = 1; i <= 51; ++i) text += Link(1, "x") + (i % 17 == 0 ? "\r" : " ");
+  Open({{"Many", text}}, {1});
+  EXPECT_TRUE(Show(1, {CellIs("51st drawn as a reference", 42, 8, "x", kRef), K(Left),
+                       CellIs("50th", 40, 8, "x", kSelected), K(Right),
+                       CellIs("round to the first", 10, 6, "x", kSelected),
+                       CellIs("51st still plain", 42, 8, "x", kRef), K(Esc)}));
+}
+
+TEST_F(HelpViewerTest, RightButtonLeaves) {
+  Open();
+  console.SetMousePresent(true);
+  help::AttachHelpMouse();
+  EXPECT_TRUE(Show(1, {C(30, 12, platform::RightButton)}));
+}
+
+TEST_F(HelpViewerTest, CursorHiddenWhileShownAndGivenBack) {
+  Open();
+  platform::NormalCursor();
+  EXPECT_TRUE(Show(
+      1,
+      {Checkpoint("hidden",
+                  [] { EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Hidden); }),
+       K(Esc)}));
+  EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
+}
+
+class UnframedHelpTest : public HelpViewerTest {
+ protected:
+  void SetUp() override {
+    HelpViewerTest::SetUp();
+    help::HelpFramed = false;
+  }
+  void TearDown() override {
+    help::HelpFramed = true;
+    HelpViewerTest::TearDown();
+  }
+};
+
+TEST_F(UnframedHelpTest, WindowTwoColumnsNarrowerWithoutFrameOrHint) {
+  Open();
+  const Screen busy = FillBusyScreen();
+  // Columns 8..45, rows 5..20, all interior: text column 2 is screen column 9.
+  EXPECT_TRUE(Show(
+      3, {TextAt(9, 5, "Line 1 "), TextAt(9, 18, "Line 14"), CellIs("no frame", 8, 12, " ", kText),
+          CellIs("right edge", 45, 20, " ", kText),
+          Checkpoint(
+              "beyond the window",
+              [] {
+                EXPECT_EQ(platform::Video().at(46, 12), (platform::Cell{BusyCell(46, 12).ch, 0x07}))
+                    << "the shadow";
+                EXPECT_EQ(platform::Video().at(48, 12), BusyCell(48, 12));
+              }),
+          K(PgDn), TextAt(9, 5, "Line 15"), K(Esc)}));
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+}
+
+}  // namespace
+}  // namespace vedo::testing

@@ -1,0 +1,228 @@
+// The console in a child process on a pseudo-terminal, for what a test
+// cannot do to its own process: stop and continue it, and leave it blocked
+// on a terminal that nobody reads.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/cp866.h"
+#include "platform/mouse.h"
+#include "platform/present.h"
+#include "platform/screen.h"
+#include "platform/terminal/terminal_console.h"
+#include "support/virtual_terminal.h"
+
+namespace vedo::platform::terminal {
+namespace {
+
+using namespace vedo::platform::literals;
+using namespace std::chrono_literals;
+using vedo::testing::VirtualTerminal;
+
+class ConsoleInChildTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TERM", "xterm-256color", 1);
+    unsetenv("VEDO_NO_MOUSE");
+    winsize size{25, 80, 0, 0};
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    ASSERT_EQ(tcgetattr(slave, &shellModes), 0);
+  }
+  void TearDown() override {
+    if (child > 0) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+    }
+    close(master);
+    close(slave);
+  }
+
+  // Runs body in a child that has opened the console on the terminal; the
+  // parent goes on once body has called TellReady.
+  void Start(const std::function<void(TerminalConsole&)>& body) {
+    ASSERT_EQ(pipe(ready), 0);
+    child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
+      ResetVideoForTests();
+      ResetMouseForTests();
+      TerminalConsole console;
+      std::string error;
+      if (!console.Open(slave, slave, error)) _exit(1);
+      InstallConsole(&console);
+      body(console);
+      console.Shutdown();
+      _exit(0);
+    }
+    close(ready[1]);
+    char byte;
+    const ssize_t got = read(ready[0], &byte, 1);
+    close(ready[0]);
+    ASSERT_EQ(got, 1) << "the child ended early";
+  }
+  void TellReady() const {
+    if (write(ready[1], "r", 1) != 1) _exit(3);
+  }
+
+  void Drain() {
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
+  }
+  // Reads what the child sends until done() holds or two seconds have passed.
+  bool ReadUntil(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 200; ++tries) {
+      pollfd output{master, POLLIN, 0};
+      poll(&output, 1, 10);
+      Drain();
+      if (done()) return true;
+    }
+    return false;
+  }
+  // Reads what the child sends until it has ended; its wait status.
+  int Finish() {
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+      pollfd output{master, POLLIN, 0};
+      poll(&output, 1, 10);
+      Drain();
+    }
+    Drain();
+    child = -1;
+    return status;
+  }
+
+  int master = -1, slave = -1;
+  int ready[2] = {-1, -1};
+  termios shellModes{};
+  pid_t child = -1;
+  std::string sent;
+};
+
+bool Raw(int fd) {
+  termios modes{};
+  return tcgetattr(fd, &modes) == 0 && !(modes.c_lflag & (ICANON | ECHO));
+}
+
+// Stopped by a signal it sees (SIGTSTP) or one it cannot (SIGSTOP); the
+// shell meanwhile sets its own modes. Continued, the program takes the
+// terminal again and draws the whole screen anew.
+TEST_F(ConsoleInChildTest, ContinuedAfterAStopTheTerminalIsTheProgramsAgain) {
+  for (const int stop : {SIGSTOP, SIGTSTP}) {
+    SCOPED_TRACE(strsignal(stop));
+    ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
+      Video().textAttr = 0x17;
+      ClearScreen();
+      PutText("Привет"_cp, 3, 2, 0x4F);
+      HideCursor();
+      console.Present(ScreenFrame());
+      TellReady();
+      for (;;) console.NextEvent(-1);
+    }));
+    kill(child, stop);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &shellModes), 0);
+    Drain();
+    sent.clear();
+
+    kill(child, SIGCONT);
+    VirtualTerminal terminal(80, 25);
+    EXPECT_TRUE(ReadUntil([&] {
+      terminal = VirtualTerminal(80, 25);
+      terminal.Feed(sent);
+      return terminal.at(2, 1).glyph == "П" && terminal.at(7, 1).glyph == "т" &&
+             terminal.at(79, 24).background == 44;
+    })) << "the screen was not drawn anew";
+    EXPECT_TRUE(Raw(slave)) << "the terminal is in the shell's modes";
+    EXPECT_TRUE(terminal.modes.count(1049));  // alternate screen
+    EXPECT_TRUE(terminal.modes.count(1006));  // mouse reports
+    EXPECT_FALSE(terminal.cursorVisible);
+
+    kill(child, SIGTERM);
+    status = Finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+    sent.clear();
+  }
+}
+
+// Another program on the terminal has left it non-blocking and nobody
+// reads for a while: every frame and the whole restore still arrive, at a
+// normal end and when a signal ends the program.
+TEST_F(ConsoleInChildTest, NonBlockingTerminalLosesNoOutput) {
+  constexpr int kFrames = 64;
+  for (const int ending : {0, SIGTERM}) {
+    SCOPED_TRACE(ending ? strsignal(ending) : "normal end");
+    ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
+      fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+      TellReady();
+      for (int frame = 0; frame < kFrames; ++frame) {
+        const std::uint8_t attr = frame % 2 ? 0x4F : 0x17;
+        FillRect({1, 1, ScreenWidth, ScreenHeight},
+                 Cell{static_cast<std::uint8_t>(0x80 + frame % 32), attr});
+        console.Present(ScreenFrame());
+      }
+      if (ending) raise(ending);
+    }));
+    std::this_thread::sleep_for(1s);
+    const int status = Finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == (ending ? 128 + ending : 0)) << status;
+    VirtualTerminal terminal(80, 25);
+    terminal.Feed(sent);
+    // The last frame: "Я" (0x9F) in bright white on red everywhere.
+    for (int row = 0; row < ScreenHeight; ++row)
+      for (int column = 0; column < ScreenWidth; ++column) {
+        ASSERT_EQ(terminal.at(column, row).glyph, "Я") << column << "," << row;
+        ASSERT_EQ(terminal.at(column, row).background, 41) << column << "," << row;
+      }
+    EXPECT_EQ(terminal.modes, (std::set<int>{7, 25}));
+    EXPECT_TRUE(sent.ends_with("\x1b[?1049l")) << "the restore was cut off";
+    sent.clear();
+  }
+}
+
+// A terminal that takes nothing more at all cannot keep the program from
+// ending: the restore gives up after a while.
+TEST_F(ConsoleInChildTest, TerminalThatTakesNothingDoesNotHangTheExit) {
+  ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole&) {
+    fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
+    // The pseudo-terminal moves bytes on in the background and keeps small
+    // buffers aside: fill it, down to single bytes, until it takes no more.
+    static const char block[512] = {};
+    pollfd room{slave, POLLOUT, 0};
+    do {
+      for (const std::size_t size : {512, 64, 1})
+        while (write(slave, block, size) > 0) {
+        }
+    } while (poll(&room, 1, 50) > 0);
+    TellReady();
+  }));
+  int status = 0;
+  pid_t ended = 0;
+  for (int tries = 0; tries < 300 && ended == 0; ++tries) {
+    std::this_thread::sleep_for(50ms);
+    ended = waitpid(child, &status, WNOHANG);
+  }
+  ASSERT_EQ(ended, child) << "the exit waits for the terminal without end";
+  child = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+}  // namespace
+}  // namespace vedo::platform::terminal

@@ -1,0 +1,157 @@
+#include "results/list_results.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/screen.h"
+#include "results/register_screen_test.h"
+#include "results/register_test_records.h"
+#include "support/input_script.h"
+#include "support/keys.h"
+
+namespace vedo::results {
+namespace {
+
+using platform::Video;
+using testing::Numbered;
+using testing::NumberedRecords;
+using testing::RecordBytesOf;
+using vedo::testing::AttrAt;
+using vedo::testing::CharAt;
+using vedo::testing::Checkpoint;
+using vedo::testing::K;
+using vedo::testing::RowText;
+using vedo::testing::RunScripted;
+using vedo::testing::TextAt;
+namespace keys = vedo::testing::keys;
+
+constexpr int kFirstLineRow = 7;  // interior row 2
+constexpr int kLastInteriorRow = 16;
+
+class ListResultsTest : public testing::RegisterScreenTest {
+ protected:
+  // Lists the register and runs the check once the spinner has turned to
+  // its first character at the given screen cell; a key then closes the list.
+  void ListAndCheck(int spinnerColumn, int spinnerRow, const std::function<void()>& check) {
+    bool seen = false;
+    int waits = 0;
+    console.OnWait([&](platform::ScriptedConsole& c) {
+      if (CharAt(spinnerColumn, spinnerRow) == '/' && !seen) {
+        seen = true;
+        check();
+        c.Key(keys::Esc);
+      } else if (++waits > 10000) {
+        c.Key(keys::Esc);
+      }
+    });
+    ListResults();
+    console.OnWait(nullptr);
+    EXPECT_TRUE(seen) << "no spinner at " << spinnerColumn << "," << spinnerRow;
+  }
+  // Name, Points, WordsPerMinute, Errors, each right-aligned in 10.
+  static std::string Line(const char* name, const char* points, const char* speed,
+                          const char* errors) {
+    std::string line;
+    for (const std::string field : {name, points, speed, errors}) {
+      const std::size_t width = platform::Utf8ToCp866(field).size();
+      line += std::string(width < 10 ? 10 - width : 0, ' ') + field;
+    }
+    return line;
+  }
+};
+
+TEST_F(ListResultsTest, WithoutARegisterOnlyTheProblemBoxShows) {
+  RunScripted(console,
+              {Checkpoint("problem box",
+                          [] {
+                            EXPECT_EQ(TextAt(9, 19, 49),
+                                      " Файл регистрации результатов VEDO.RES не найден ");
+                            EXPECT_EQ(RowText(5), std::string(80, ' '));
+                          }),
+               K(keys::Enter)},
+              [] {
+                ListResults();
+                return 0;
+              });
+}
+
+TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
+  files.WriteFile("vedo.res", RecordBytesOf(platform::Utf8ToCp866("Петя"), 300, 45, 2) +
+                                  RecordBytesOf("", 0, 0, 0) +
+                                  RecordBytesOf("ABCDEFGHIJ", 65535, 1, -2147483647) + "stray");
+  const platform::VideoBuffer before = Video();
+  // The errors need 11 characters and are written in full.
+  ListAndCheck(56, 9, [] {
+    EXPECT_EQ(TextAt(19, 5, 39), "  Имя      Очки    Cлова/мин    Ошибки ");
+    EXPECT_EQ(CharAt(38, 5), 'C') << "a Latin C";
+    for (int column = 19; column <= 57; ++column) EXPECT_EQ(AttrAt(column, 5), 0x31) << column;
+    EXPECT_EQ(AttrAt(13, 5), 0x33);
+    EXPECT_EQ(AttrAt(64, 17), 0x33);
+    EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
+    EXPECT_EQ(TextAt(15, 7, 39), Line("Петя", "300", "45", "2").substr(1));
+    EXPECT_EQ(TextAt(14, 8, 40), Line("", "0", "0", "0"));
+    EXPECT_EQ(TextAt(14, 9, 41), Line("ABCDEFGHIJ", "65535", "1", "-2147483647"));
+    EXPECT_EQ(TextAt(14, 10, 50), std::string(50, ' ')) << "the stray bytes are no record";
+    for (int column = 15; column <= 63; ++column) EXPECT_EQ(AttrAt(column, 7), 0x30) << column;
+    EXPECT_EQ(CharAt(14, 7), 0x13);
+    EXPECT_EQ(AttrAt(14, 7), 0x34);
+    EXPECT_EQ(AttrAt(65, 6), 0x07) << "shadow";
+  });
+  EXPECT_EQ(Video().cells, before.cells);
+}
+
+TEST_F(ListResultsTest, AnEmptyRegisterShowsTheMarkerAndTheSpinnerOnTheFirstRow) {
+  files.WriteFile("vedo.res", "");
+  ListAndCheck(15, 6, [] {
+    EXPECT_EQ(CharAt(14, 7), 0x13);
+    EXPECT_EQ(AttrAt(14, 7), 0x34);
+    for (int row = 7; row <= kLastInteriorRow; ++row)
+      EXPECT_EQ(TextAt(15, row, 49), std::string(49, ' ')) << row;
+  });
+}
+
+TEST_F(ListResultsTest, TenRecordsFillTheWindowExactly) {
+  files.WriteFile("vedo.res", NumberedRecords(1, 10));
+  ListAndCheck(55, kLastInteriorRow, [] {
+    EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
+    for (int n = 1; n <= 10; ++n) {
+      const std::string number = std::to_string(n);
+      EXPECT_EQ(
+          TextAt(15, kFirstLineRow + n - 1, 39),
+          Line(("r" + number).c_str(), "100", number.c_str(), ("-" + number).c_str()).substr(1));
+    }
+  });
+}
+
+TEST_F(ListResultsTest, LongerRegistersScrollAndTheMarkerStaysOnTheSecondRow) {
+  files.WriteFile("vedo.res", NumberedRecords(1, 12));
+  ListAndCheck(55, kLastInteriorRow, [] {
+    // Two lines scrolled away: the first record's line went past the top.
+    EXPECT_EQ(TextAt(14, 6, 40), Line("r2", "100", "2", "-2"));
+    EXPECT_EQ(TextAt(15, 7, 39), Line("r3", "100", "3", "-3").substr(1));
+    EXPECT_EQ(CharAt(14, 7), 0x13);
+    EXPECT_EQ(TextAt(14, kLastInteriorRow, 40), Line("r12", "100", "12", "-12"));
+  });
+}
+
+TEST_F(ListResultsTest, NameBytesShowAsTheyAreAndALengthAboveTenAsTen) {
+  std::string record = RecordBytesOf("", 1, 2, 3);
+  record[0] = static_cast<char>(0xC8);
+  const std::string name =
+      "\r\nab\bc\x07"
+      "def";
+  std::copy(name.begin(), name.end(), record.begin() + 1);
+  files.WriteFile("vedo.res", Numbered(1) + record);
+  ListAndCheck(55, 8, [&] {
+    for (int i = 0; i < 10; ++i)
+      EXPECT_EQ(CharAt(14 + i, 8), static_cast<std::uint8_t>(name[i])) << i;
+    EXPECT_EQ(TextAt(24, 8, 30), "         1         2         3");
+  });
+  EXPECT_EQ(console.BeepCount(), 0u);
+}
+
+}  // namespace
+}  // namespace vedo::results

@@ -1,0 +1,33 @@
+// A fixture for the register's windows and prompt: the scripted console, a
+// blue screen, fresh settings and figures, and a temporary directory as the
+// current one, where the register file lives.
+#pragma once
+
+#include "app/settings.h"
+#include "platform/screen.h"
+#include "results/exercise_stats.h"
+#include "support/console_fixture.h"
+#include "support/temp_dir.h"
+#include "toolkit/window.h"
+
+namespace vedo::results::testing {
+
+class RegisterScreenTest : public vedo::testing::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    app::ResetSettings();
+    ResetExerciseStats();
+    platform::Video().textAttr = 0x17;
+    platform::ClearScreen();
+    files.Enter();
+  }
+  void TearDown() override {
+    toolkit::ResetWindowsForTests();
+    ConsoleTest::TearDown();
+  }
+
+  vedo::testing::TempDir files;
+};
+
+}  // namespace vedo::results::testing

@@ -1,0 +1,154 @@
+#include "results/results_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/settings.h"
+#include "platform/cp866.h"
+#include "platform/screen.h"
+#include "results/exercise_stats.h"
+#include "support/busy_screen.h"
+#include "support/console_fixture.h"
+#include "support/input_script.h"
+#include "support/keys.h"
+#include "toolkit/window.h"
+
+namespace vedo::results {
+namespace {
+
+using vedo::testing::AttrAt;
+using vedo::testing::CharAt;
+using vedo::testing::Checkpoint;
+using vedo::testing::InputScript;
+using vedo::testing::K;
+using vedo::testing::RowText;
+using vedo::testing::TextAt;
+namespace keys = vedo::testing::keys;
+
+class ResultsWindowTest : public vedo::testing::ConsoleTest {
+ protected:
+  void SetUp() override {
+    ConsoleTest::SetUp();
+    app::ResetSettings();
+    ResetExerciseStats();
+    ExerciseStats.ResultAvailable = true;
+    ExerciseStats.TypedChars = 500;
+    ExerciseStats.ErrorCount = 4;
+    ExerciseStats.ElapsedSeconds = 100.0F;
+    ExerciseStats.WordsPerMinute = 60;
+    ExerciseStats.Points = 500;
+  }
+
+  // Shows the results with the check run on them, then a key dismisses them;
+  // the screen beneath must come back.
+  void Show(const std::function<void()>& check) {
+    const auto busy = vedo::testing::FillBusyScreen();
+    InputScript script(console, {Checkpoint("results shown", check), K(keys::Enter)});
+    ShowResults();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the screen comes back";
+  }
+
+  static bool ChartShown() { return TextAt(15, 11, 28) == " Частота ошибок по символам "; }
+  // Bar cells above a chart column, from the letter row up.
+  static int BarHeightAt(int column) {
+    int height = 0;
+    while (height < 9 && CharAt(column, 20 - height) == 0xB1) ++height;
+    return height;
+  }
+};
+
+TEST_F(ResultsWindowTest, WithoutAResultOnlyTheProblemBoxShows) {
+  ExerciseStats.ResultAvailable = false;
+  Show([] {
+    EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены ");
+    EXPECT_NE(TextAt(42, 5, 12), " Результаты ");
+  });
+}
+
+TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
+  Show([] {
+    EXPECT_EQ(TextAt(43, 5, 12), " Результаты ");
+    EXPECT_EQ(AttrAt(43, 5), 0x7C);
+    EXPECT_EQ(TextAt(31, 6, 36), "    символов   500                  ");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       4");
+    EXPECT_EQ(TextAt(35, 8, 18), "время    100.0 сек");
+    EXPECT_EQ(TextAt(35, 9, 23), "скорость    60 слов/мин");
+    EXPECT_EQ(TextAt(35, 10, 14), "очков      500");
+    for (int column = 30; column <= 67; ++column) {
+      EXPECT_EQ(AttrAt(column, 6), column == 30 || column == 67 ? 0x77 : 0x71) << column;
+    }
+    EXPECT_EQ(AttrAt(68, 6), 0x07) << "shadow";
+    EXPECT_FALSE(ChartShown()) << "no letter was mistyped";
+  });
+}
+
+TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
+  ExerciseStats.TypedChars = 1234567;
+  ExerciseStats.ElapsedSeconds = 1234.56F;
+  ExerciseStats.ErrorCount = 0;
+  Show([] {
+    EXPECT_EQ(TextAt(35, 6, 16), "символов 1234567");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       0");
+    EXPECT_EQ(TextAt(35, 8, 19), "время    1234.6 сек");
+  });
+}
+
+TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
+  ExerciseStats.ErrorTally[0] = 16;  // А: full bar
+  ExerciseStats.ErrorTally[1] = 1;   // Б: 0.5, no bar
+  ExerciseStats.ErrorTally[2] = 3;   // В: 1.5, two cells
+  ExerciseStats.ErrorTally[3] = 5;   // Г: 2.5, two cells
+  ExerciseStats.ErrorTally[31] = 8;  // Я: 4
+  Show([] {
+    ASSERT_TRUE(ChartShown());
+    EXPECT_EQ(TextAt(10, 21, 32), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    EXPECT_EQ(AttrAt(10, 21), 0x30);
+    EXPECT_EQ(BarHeightAt(10), 8);
+    EXPECT_EQ(BarHeightAt(11), 0);
+    EXPECT_EQ(BarHeightAt(12), 2);
+    EXPECT_EQ(BarHeightAt(13), 2);
+    EXPECT_EQ(BarHeightAt(14), 0);
+    EXPECT_EQ(BarHeightAt(41), 4);
+    EXPECT_EQ(AttrAt(10, 13), 0x31);
+    EXPECT_EQ(CharAt(10, 12), ' ') << "the top interior row stays empty";
+    EXPECT_EQ(TextAt(35, 10, 14), "очков      500") << "the results window stays visible";
+    EXPECT_EQ(AttrAt(8, 11), 0x33) << "the chart lies over the results' bottom row";
+  });
+}
+
+TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {
+  app::Settings.RussianText = false;
+  ExerciseStats.ErrorTally[0] = 2;   // A and А together
+  ExerciseStats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
+  Show([] {
+    ASSERT_TRUE(ChartShown());
+    EXPECT_EQ(TextAt(10, 21, 27), "ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+    EXPECT_EQ(BarHeightAt(10), 4);
+    for (int column = 11; column <= 41; ++column) EXPECT_EQ(BarHeightAt(column), 0) << column;
+  });
+}
+
+TEST_F(ResultsWindowTest, ErrorsOnlyOnSignsShowNoChart) {
+  ExerciseStats.ErrorCount = 7;
+  Show([] {
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       7");
+    EXPECT_FALSE(ChartShown());
+    EXPECT_EQ(CharAt(10, 21), vedo::testing::BusyCell(10, 21).ch);
+  });
+}
+
+TEST(BarHeightTest, RoundsHalvesToTheEvenHeight) {
+  EXPECT_EQ(BarHeight(1, 16), 0);
+  EXPECT_EQ(BarHeight(3, 16), 2);
+  EXPECT_EQ(BarHeight(5, 16), 2);
+  EXPECT_EQ(BarHeight(7, 16), 4);
+  EXPECT_EQ(BarHeight(16, 16), 8);
+  EXPECT_EQ(BarHeight(65535, 65535), 8);
+  EXPECT_EQ(BarHeight(1, 65535), 0);
+  EXPECT_EQ(BarHeight(2, 3), 5);
+}
+
+}  // namespace
+}  // namespace vedo::results

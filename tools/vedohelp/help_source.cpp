@@ -1,0 +1,348 @@
+#include "help_source.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "help/help_format.h"
+#include "topic_markup.h"
+
+namespace vedo::vedohelp {
+
+namespace {
+
+constexpr std::size_t kLongestName = 254;
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool IsKey(std::string_view key) {
+  return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+// Splits off the first word (up to a blank) of text.
+std::string_view FirstWord(std::string_view& text) {
+  text = Trim(text);
+  const std::size_t end = std::min(text.find(' '), text.size());
+  const std::string_view word = text.substr(0, end);
+  text = Trim(text.substr(end));
+  return word;
+}
+
+// Lays a topic text out in pages as the viewer does; the position where a
+// page beyond the last one the viewer shows would start, if there is one.
+std::optional<std::size_t> PageOverflow(const std::vector<std::uint8_t>& text) {
+  std::size_t start = 0;
+  int lines = 0;
+  int pages = 0;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    const std::uint8_t b = text[p];
+    bool endPage = false;
+    if (b == help::LinkTarget) {
+      p += 2;
+    } else if (b == help::LineEnd) {
+      endPage = ++lines >= kLinesPerPage;
+    } else if (b == help::PageBreak) {
+      if (p == start) {
+        start = p + 1;
+      } else {
+        endPage = true;
+      }
+    } else if (b == help::EndOfTopic) {
+      if (p != start && pages == kMostPages) return start;
+      return std::nullopt;
+    }
+    if (endPage) {
+      if (pages == kMostPages) return start;
+      ++pages;
+      start = p + 1;
+      lines = 0;
+    }
+  }
+  return std::nullopt;
+}
+
+// One topic while its lines come in: blank lines and page breaks wait until
+// a later text line shows they are not at the topic's end.
+class TopicBuilder {
+ public:
+  TopicBuilder(SourceTopic& topic, int windowWidth) : topic_(topic), markup_(windowWidth) {}
+
+  void Line(std::string_view line, int lineNumber, std::vector<SourceError>& errors) {
+    if (IsBlank(line)) {
+      waiting_.push_back({std::string(line), lineNumber, false});
+      return;
+    }
+    Flush(waiting_.size(), true, errors);
+    EmitLine(line, lineNumber, errors);
+  }
+
+  void Page(int lineNumber, std::vector<SourceError>& errors) {
+    if (!markup_.PageBreakAllowed()) {
+      errors.push_back({lineNumber, "page break inside a cross-reference text"});
+      return;
+    }
+    waiting_.push_back({{}, lineNumber, true});
+  }
+
+  // Trailing blank lines are dropped; trailing page breaks stay.
+  void Finish(int lineNumber, std::vector<SourceError>& errors) {
+    std::size_t keep = waiting_.size();
+    while (keep > 0 && !waiting_[keep - 1].page) --keep;
+    Flush(keep, false, errors);
+    markup_.Finish(errors);
+    Append(help::EndOfTopic, lineNumber);
+    if (const auto overflow = PageOverflow(topic_.text)) {
+      errors.push_back({lineOf_[*overflow], "topic has more than " + std::to_string(kMostPages) +
+                                                " pages; page " + std::to_string(kMostPages + 1) +
+                                                " starts here"});
+    }
+  }
+
+  const std::vector<PendingLink>& Links() const { return markup_.Links(); }
+
+ private:
+  struct Waiting {
+    std::string line;
+    int lineNumber = 0;
+    bool page = false;
+  };
+
+  // Every text line but the topic's last ends with a LineEnd, which comes
+  // before the page breaks behind it.
+  void Flush(std::size_t count, bool textFollows, std::vector<SourceError>& errors) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const Waiting& item = waiting_[i];
+      if (!item.page) {
+        EmitLine(item.line, item.lineNumber, errors);
+        continue;
+      }
+      const bool textLater =
+          textFollows || std::any_of(waiting_.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                     waiting_.begin() + static_cast<std::ptrdiff_t>(count),
+                                     [](const Waiting& w) { return !w.page; });
+      if (lineOpen_ && textLater) Append(help::LineEnd, item.lineNumber);
+      lineOpen_ = false;
+      Append(help::PageBreak, item.lineNumber);
+    }
+    waiting_.clear();
+  }
+
+  void EmitLine(std::string_view line, int lineNumber, std::vector<SourceError>& errors) {
+    if (lineOpen_) Append(help::LineEnd, lineNumber);
+    markup_.AddLine(line, lineNumber, topic_.text, errors);
+    lineOf_.resize(topic_.text.size(), lineNumber);
+    lineOpen_ = true;
+  }
+
+  void Append(std::uint8_t byte, int lineNumber) {
+    topic_.text.push_back(byte);
+    lineOf_.resize(topic_.text.size(), lineNumber);
+  }
+
+  SourceTopic& topic_;
+  TopicMarkup markup_;
+  std::vector<Waiting> waiting_;
+  std::vector<int> lineOf_;
+  bool lineOpen_ = false;  // a text line waits for its LineEnd
+};
+
+}  // namespace
+
+namespace {
+
+class SourceParser {
+ public:
+  explicit SourceParser(std::vector<SourceError>& errors) : errors_(errors) {}
+
+  HelpSource Parse(std::string_view text) {
+    int lineNumber = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+      std::size_t end = text.find('\n', at);
+      if (end == std::string_view::npos) {
+        if (at == text.size()) break;
+        end = text.size();
+      }
+      std::string_view line = text.substr(at, end - at);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      at = end + 1;
+      Line(line, ++lineNumber);
+    }
+    EndTopic(lineNumber);
+    if (!widthSeen_) errors_.push_back({1, "the source has no @width"});
+    if (source_.topics.empty()) errors_.push_back({1, "the source has no @topic"});
+    ResolveIndex();
+    ResolveLinks();
+    std::stable_sort(errors_.begin(), errors_.end(),
+                     [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
+    return std::move(source_);
+  }
+
+ private:
+  struct KeyUse {
+    std::string key;
+    int line = 0;
+  };
+  struct TopicLinks {
+    std::size_t topic = 0;
+    std::vector<PendingLink> links;
+  };
+
+  void Line(std::string_view line, int lineNumber) {
+    if (!line.empty() && line[0] == '#') return;
+    if (!line.empty() && line[0] == '@') {
+      Directive(line.substr(1), lineNumber);
+      return;
+    }
+    if (!builder_) {
+      if (!IsBlank(line)) errors_.push_back({lineNumber, "text before the first @topic"});
+      return;
+    }
+    builder_->Line(line, lineNumber, errors_);
+  }
+
+  void Directive(std::string_view rest, int lineNumber) {
+    const std::string_view name = FirstWord(rest);
+    const bool first = !directiveSeen_;
+    directiveSeen_ = true;
+    if (name == "width") {
+      widthSeen_ = true;
+      Width(rest, lineNumber, first);
+    } else if (name == "index") {
+      while (!rest.empty()) index_.push_back({std::string(FirstWord(rest)), lineNumber});
+    } else if (name == "topic") {
+      Topic(rest, lineNumber);
+    } else if (name == "page") {
+      if (!rest.empty()) {
+        errors_.push_back({lineNumber, "@page stands alone on its line"});
+      } else if (!builder_) {
+        errors_.push_back({lineNumber, "@page before the first @topic"});
+      } else {
+        builder_->Page(lineNumber, errors_);
+      }
+    } else {
+      errors_.push_back({lineNumber, "unknown directive @" + std::string(name)});
+    }
+  }
+
+  void Width(std::string_view value, int lineNumber, bool first) {
+    if (!first) {
+      errors_.push_back({lineNumber, "@width must be the first directive, and only one"});
+      return;
+    }
+    int width = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
+    if (error != std::errc() || end != value.data() + value.size() ||
+        width < kSmallestWindowWidth || width > kLargestWindowWidth) {
+      errors_.push_back({lineNumber, "@width takes a number from " +
+                                         std::to_string(kSmallestWindowWidth) + " to " +
+                                         std::to_string(kLargestWindowWidth)});
+      return;
+    }
+    source_.windowWidth = width;
+  }
+
+  void Topic(std::string_view rest, int lineNumber) {
+    EndTopic(lineNumber - 1);
+    const std::string key(FirstWord(rest));
+    if (!IsKey(key)) {
+      errors_.push_back({lineNumber, "@topic needs a key of letters a-z, digits, '_' or '-'"});
+    } else if (const auto known = keys_.find(key); known != keys_.end()) {
+      errors_.push_back({lineNumber, "topic key '" + key + "' is already used on line " +
+                                         std::to_string(source_.topics[known->second - 1].line)});
+    } else {
+      keys_[key] = static_cast<std::uint16_t>(source_.topics.size() + 1);
+    }
+    SourceTopic& topic = source_.topics.emplace_back();
+    topic.key = key;
+    topic.line = lineNumber;
+    topic.name = Name(rest, lineNumber);
+    builder_.emplace(topic, source_.windowWidth);
+  }
+
+  std::string Name(std::string_view text, int lineNumber) {
+    std::string name;
+    for (std::size_t at = 0; at < text.size();) {
+      std::string reason;
+      const int byte = TextCharacter(text, at, reason);
+      if (byte < 0) {
+        errors_.push_back({lineNumber, reason});
+        return {};
+      }
+      name += static_cast<char>(byte);
+    }
+    if (name.size() > kLongestName) {
+      errors_.push_back(
+          {lineNumber, "topic name longer than " + std::to_string(kLongestName) + " characters"});
+      return {};
+    }
+    return name;
+  }
+
+  void EndTopic(int lastLine) {
+    if (!builder_) return;
+    builder_->Finish(lastLine, errors_);
+    links_.push_back({source_.topics.size() - 1, builder_->Links()});
+    builder_.reset();
+  }
+
+  void ResolveIndex() {
+    std::map<std::uint16_t, int> listed;
+    for (const KeyUse& use : index_) {
+      const auto known = keys_.find(use.key);
+      if (known == keys_.end()) {
+        errors_.push_back({use.line, "the index lists '" + use.key + "', which is no topic"});
+      } else if (const auto twice = listed.find(known->second); twice != listed.end()) {
+        errors_.push_back({use.line, "the index lists '" + use.key + "' twice (first on line " +
+                                         std::to_string(twice->second) + ")"});
+      } else {
+        listed[known->second] = use.line;
+        source_.index.push_back(known->second);
+      }
+    }
+  }
+
+  void ResolveLinks() {
+    for (const TopicLinks& topic : links_) {
+      std::vector<std::uint8_t>& text = source_.topics[topic.topic].text;
+      for (const PendingLink& link : topic.links) {
+        if (link.key.empty()) continue;  // unclosed: reported already
+        const auto known = keys_.find(link.key);
+        if (known == keys_.end()) {
+          errors_.push_back({link.line, "cross-reference to unknown topic '" + link.key + "'"});
+          continue;
+        }
+        text[link.numberAt] = static_cast<std::uint8_t>(known->second & 0xFF);
+        text[link.numberAt + 1] = static_cast<std::uint8_t>(known->second >> 8);
+      }
+    }
+  }
+
+  std::vector<SourceError>& errors_;
+  HelpSource source_;
+  std::optional<TopicBuilder> builder_;
+  std::map<std::string, std::uint16_t> keys_;
+  std::vector<KeyUse> index_;
+  std::vector<TopicLinks> links_;
+  bool directiveSeen_ = false;
+  bool widthSeen_ = false;
+};
+
+}  // namespace
+
+HelpSource ParseHelpSource(std::string_view text, std::vector<SourceError>& errors) {
+  errors.clear();
+  return SourceParser(errors).Parse(text);
+}
+
+}  // namespace vedo::vedohelp

@@ -1,0 +1,142 @@
+#include "help_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "help/help_format.h"
+
+namespace vedo::vedohelp {
+
+namespace {
+
+constexpr std::uint8_t kLongCode = 15;
+
+void PutWord(std::vector<std::uint8_t>& out, std::uint16_t value) {
+  out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void PutLong(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  PutWord(out, static_cast<std::uint16_t>(value & 0xFFFF));
+  PutWord(out, static_cast<std::uint16_t>(value >> 16));
+}
+
+// The largest topic count the tables allow with this name size.
+std::size_t MostTopics(std::size_t nameSize) {
+  const std::size_t byNames = help::kLargestBlock / nameSize;
+  const std::size_t byDirectory = help::kLargestBlock / help::kDirectoryEntrySize + 1;
+  const std::size_t byIndex = help::kLargestBlock / 2;
+  return std::min({byNames, byDirectory, byIndex});
+}
+
+}  // namespace
+
+help::CommonCharSet ChooseCommonChars(const std::vector<std::vector<std::uint8_t>>& texts) {
+  std::array<std::size_t, 256> counts{};
+  for (const auto& text : texts) {
+    for (const std::uint8_t byte : text) ++counts[byte];
+  }
+  std::array<std::uint8_t, 256> order{};
+  std::iota(order.begin(), order.end(), 0);
+  // Unused bytes sort by value behind every used one, so they fill the rest.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint8_t a, std::uint8_t b) { return counts[a] > counts[b]; });
+  help::CommonCharSet common{};
+  std::copy_n(order.begin(), common.size(), common.begin());
+  return common;
+}
+
+std::vector<std::uint8_t> PackTopic(const help::CommonCharSet& commonChars,
+                                    const std::vector<std::uint8_t>& text,
+                                    std::size_t& unpackedLength) {
+  std::vector<std::uint8_t> nibbles;
+  for (const std::uint8_t byte : text) {
+    const auto common = std::find(commonChars.begin(), commonChars.end(), byte);
+    if (common != commonChars.end()) {
+      nibbles.push_back(static_cast<std::uint8_t>(common - commonChars.begin()));
+    } else {
+      nibbles.push_back(kLongCode);
+      nibbles.push_back(byte & 0x0F);
+      nibbles.push_back(byte >> 4);
+    }
+  }
+  unpackedLength = text.size();
+  if (nibbles.size() % 2 != 0) {
+    nibbles.push_back(0);
+    ++unpackedLength;
+  }
+  std::vector<std::uint8_t> packed;
+  for (std::size_t i = 0; i < nibbles.size(); i += 2) {
+    packed.push_back(static_cast<std::uint8_t>(nibbles[i] | nibbles[i + 1] << 4));
+  }
+  return packed;
+}
+
+std::vector<std::uint8_t> WriteHelpFile(const HelpSource& source,
+                                        std::vector<SourceError>& errors) {
+  errors.clear();
+  std::size_t longestName = 0;
+  std::vector<std::vector<std::uint8_t>> texts;
+  for (const SourceTopic& topic : source.topics) {
+    longestName = std::max(longestName, topic.name.size());
+    texts.push_back(topic.text);
+  }
+  help::HelpFileHeader header;
+  header.Signature = help::kHelpSignature;
+  header.NameSize = static_cast<std::uint8_t>(std::max<std::size_t>(2, longestName + 1));
+  header.WindowWidth = static_cast<std::uint8_t>(source.windowWidth);
+  header.CommonChars = ChooseCommonChars(texts);
+  const std::size_t mostTopics = MostTopics(header.NameSize);
+  if (source.topics.size() > mostTopics) {
+    errors.push_back({source.topics[mostTopics].line,
+                      "too many topics: with names of " + std::to_string(longestName) +
+                          " characters a help file holds " + std::to_string(mostTopics)});
+    return {};
+  }
+  header.TopicCount = static_cast<std::uint16_t>(source.topics.size());
+  header.IndexCount = static_cast<std::uint16_t>(source.index.size());
+
+  std::vector<std::vector<std::uint8_t>> packed;
+  std::size_t bufferSize = 0;
+  for (const SourceTopic& topic : source.topics) {
+    std::size_t unpacked = 0;
+    packed.push_back(PackTopic(header.CommonChars, topic.text, unpacked));
+    const std::size_t needed = packed.back().size() + unpacked;
+    if (needed > help::kLargestBlock) {
+      errors.push_back({topic.line, "topic is too long: packed and unpacked it needs " +
+                                        std::to_string(needed) + " bytes, a help file allows " +
+                                        std::to_string(help::kLargestBlock)});
+    }
+    bufferSize = std::max(bufferSize, needed);
+  }
+  if (!errors.empty()) return {};
+  header.BufferSize = static_cast<std::uint16_t>(bufferSize);
+
+  const auto headerBytes = help::EncodeHelpHeader(header);
+  std::vector<std::uint8_t> out(headerBytes.begin(), headerBytes.end());
+  for (const SourceTopic& topic : source.topics) {
+    std::vector<std::uint8_t> slot(header.NameSize, 0);
+    slot[0] = static_cast<std::uint8_t>(topic.name.size());
+    std::copy(topic.name.begin(), topic.name.end(), slot.begin() + 1);
+    out.insert(out.end(), slot.begin(), slot.end());
+  }
+  std::uint64_t textAt = help::TextsPosition(header);
+  for (const auto& text : packed) {
+    // The last offset must not be all ones: that marks a topic without text.
+    if (textAt + text.size() > help::kNoTextOffset) {
+      errors.push_back({source.topics.back().line, "help file would exceed 4 GB"});
+      return {};
+    }
+    PutLong(out, static_cast<std::uint32_t>(textAt));
+    PutWord(out, static_cast<std::uint16_t>(text.size()));
+    textAt += text.size();
+  }
+  for (std::size_t k = 0; k < source.topics.size(); ++k) {
+    PutWord(out, k < source.index.size() ? source.index[k] : 0);
+  }
+  for (const auto& text : packed) out.insert(out.end(), text.begin(), text.end());
+  return out;
+}
+
+}  // namespace vedo::vedohelp
