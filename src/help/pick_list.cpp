@@ -130,8 +130,7 @@ void Chooser::GiveMouseBack() {
 
 std::uint8_t Chooser::Run(int& choice, int& barRow) {
   platform::VideoBuffer& video = platform::Video();
-  const int cursorColumn = video.cursorColumn, cursorRow = video.cursorRow;
-  const platform::CursorShape cursorShape = video.cursorShape;
+  const platform::SavedCursor cursor;
   const bool checkBreak = platform::CheckBreak;
   platform::CheckBreak = false;
   if (PickHideCursor) platform::HideCursor();
@@ -166,9 +165,6 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
   if (layout_.moreHint) EraseMoreHint();
   if (pickMouse) GiveMouseBack();
   platform::CheckBreak = checkBreak;
-  platform::SetCursorShape(cursorShape);
-  video.cursorColumn = cursorColumn;
-  video.cursorRow = cursorRow;
   return command_;
 }
 
