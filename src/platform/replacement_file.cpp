@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/write_all.h"
+
 namespace vedo::platform {
 
 namespace {
@@ -75,18 +77,8 @@ bool ReplacementFile::Begin(std::string_view name) {
 
 IoCode ReplacementFile::Write(const void* buffer, std::size_t count) {
   if (fd_ < 0) return IoFileNotOpen;
-  const auto* bytes = static_cast<const char*>(buffer);
   std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(fd_, bytes + done, std::min<std::size_t>(count - done, SSIZE_MAX));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoCodeFromErrno(errno, IoOperation::Write);
-    }
-    if (n == 0) return IoWriteError;
-    done += static_cast<std::size_t>(n);
-  }
-  return IoOk;
+  return WriteAll(fd_, buffer, count, done);
 }
 
 IoCode ReplacementFile::Commit() {
