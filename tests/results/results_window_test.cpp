@@ -139,6 +139,49 @@ TEST_F(ResultsWindowTest, ErrorsOnlyOnSignsShowNoChart) {
   });
 }
 
+// Where the wait's spinner turns: one blank after the last cell written (the
+// last figure, the last letter or the top of its bar), in the attribute the
+// drawing left behind.
+struct SpinnerCase {
+  const char* name;
+  bool russian;
+  int tallyIndex;  // -1: no letter mistyped, no chart
+  std::uint16_t tally;
+  int column, row;
+  std::uint8_t attr;
+};
+
+class ResultsSpinnerTest : public ResultsWindowTest,
+                           public ::testing::WithParamInterface<SpinnerCase> {};
+
+TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
+  const SpinnerCase& c = GetParam();
+  app::Settings.RussianText = c.russian;
+  if (c.tallyIndex >= 0) {
+    ExerciseStats.ErrorTally[2] = 4;  // the scale: a letter with a full bar
+    ExerciseStats.ErrorTally[static_cast<std::size_t>(c.tallyIndex)] = c.tally;
+  }
+  bool spun = false;
+  console.OnWait([&](platform::ScriptedConsole& con) {
+    if (CharAt(c.column, c.row) != '/') return;
+    spun = true;
+    EXPECT_EQ(AttrAt(c.column, c.row), c.attr);
+    EXPECT_EQ(CharAt(c.column - 1, c.row), ' ') << "one blank before the spinner";
+    con.Key(keys::Enter);
+  });
+  ShowResults();
+  EXPECT_TRUE(spun) << "no spinner at " << c.column << "," << c.row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ResultsSpinnerTest,
+    ::testing::Values(SpinnerCase{"AfterThePointsWithoutAChart", true, -1, 0, 50, 10, 0x71},
+                      SpinnerCase{"AfterYaWithoutABar", true, 0, 1, 43, 21, 0x30},
+                      SpinnerCase{"AtopYasFullBar", true, 31, 4, 43, 13, 0x17},
+                      SpinnerCase{"AfterZWithoutABar", false, 0, 1, 37, 21, 0x30},
+                      SpinnerCase{"AtopZsHalfBar", false, 25, 2, 37, 17, 0x17}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(BarHeightTest, RoundsHalvesToTheEvenHeight) {
   EXPECT_EQ(BarHeight(1, 16), 0);
   EXPECT_EQ(BarHeight(3, 16), 2);
