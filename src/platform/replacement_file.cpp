@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "platform/write_all.h"
@@ -37,9 +38,8 @@ bool ModeForReplacing(const std::string& name, mode_t& mode) {
 }
 
 std::string DirectoryOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : name.substr(0, slash);
+  const std::filesystem::path directory = std::filesystem::path(name).parent_path();
+  return directory.empty() ? std::string(".") : directory.string();
 }
 
 // So that the rename itself survives a crash. A directory that cannot be
