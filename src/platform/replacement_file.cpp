@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <utility>
+
+#include "platform/write_all.h"
 
 namespace vedo::platform {
 
@@ -43,9 +46,8 @@ bool LikenessForReplacing(const std::string& name, Likeness& likeness) {
 }
 
 std::string DirectoryOf(const std::string& name) {
-  const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : name.substr(0, slash);
+  const std::filesystem::path directory = std::filesystem::path(name).parent_path();
+  return directory.empty() ? std::string(".") : directory.string();
 }
 
 // The name of an open file by which it can be linked into a directory.
@@ -131,18 +133,8 @@ bool ReplacementFile::Begin(std::string_view name) {
 
 IoCode ReplacementFile::Write(const void* buffer, std::size_t count) {
   if (fd_ < 0) return IoFileNotOpen;
-  const auto* bytes = static_cast<const char*>(buffer);
   std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(fd_, bytes + done, std::min<std::size_t>(count - done, SSIZE_MAX));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoCodeFromErrno(errno, IoOperation::Write);
-    }
-    if (n == 0) return IoWriteError;
-    done += static_cast<std::size_t>(n);
-  }
-  return IoOk;
+  return WriteAll(fd_, buffer, count, done);
 }
 
 IoCode ReplacementFile::Commit() {

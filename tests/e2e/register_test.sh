@@ -41,6 +41,7 @@ exercise_then_register() {
   wait_until "the results window" screen_has "символов"
   keys Enter
   wait_until "the results window closed" eval '! screen_has "символов"'
+  wait_until "the exercises submenu back" screen_has "Средний ряд"
 
   keys Escape
   wait_until "the exercises submenu closed" eval '! screen_has "Средний ряд"'
@@ -67,7 +68,9 @@ screen | grep -q "‼     Петя  *[0-9][0-9]*  *[0-9][0-9]*  *0 " ||
 keys Escape
 wait_until "the register window closed" eval '! screen_has "Cлова/мин"'
 
-keys Escape Right Right Enter
+keys Escape
+sleep "$ESC_DELAY"
+keys Right Right Enter
 finished reg 0
 
 # Length 4, "Петя" in CP866, six zero bytes, then the figures; no errors.
