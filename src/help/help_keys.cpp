@@ -3,38 +3,23 @@
 #include <array>
 #include <vector>
 
+#include "help/cursor_keys.h"
+
 namespace vedo::help {
 
 namespace {
 
-// Entries: length, key bytes, command.
-constexpr std::array<std::uint8_t, 91> HelpKeyBytes = {
-    3, 0,    0x48,        RefUp,        // Up
-    3, 0,    0x50,        RefDown,      // Down
-    3, 0,    0x49,        PageUp,       // PgUp
-    3, 0,    0x51,        PageDown,     // PgDn
-    3, 0,    0x4B,        RefPrevious,  // Left
-    3, 0,    0x4D,        RefNext,      // Right
-    3, 0,    0x68,        BackTopic,    // Alt-F1
-    3, 0,    0x47,        FirstPage,    // Home
-    3, 0,    0x4F,        LastPage,     // End
-    3, 0,    0x3B,        TopicIndex,   // F1
-    2, 0x05, RefUp,                     // Ctrl-E
-    2, 0x17, RefUp,                     // Ctrl-W
-    2, 0x18, RefDown,                   // Ctrl-X
-    2, 0x1A, RefDown,                   // Ctrl-Z
-    2, 0x12, PageUp,                    // Ctrl-R
-    2, 0x03, PageDown,                  // Ctrl-C
-    2, 0x13, RefPrevious,               // Ctrl-S
-    2, 0x04, RefNext,                   // Ctrl-D
-    2, 0x1B, Quit,                      // Esc
-    2, 0x0D, Select,                    // Enter
-    3, 0x11, 0x12,        FirstPage,    // Ctrl-Q R
-    3, 0x11, 0x03,        LastPage,     // Ctrl-Q C
-    3, 0,    0xEF,        MouseClick,   // left button
-    3, 0,    0xEE,        Quit,         // right button
-    3, 0,    0xED,        TopicIndex,   // both buttons
-    0};
+constexpr platform::KeyBinding BackTopicKey[] = {{platform::keys::AltF1, BackTopic}};
+
+// F1 and both buttons show the topic index; Alt-F1 goes back a topic.
+// clang-format off
+constexpr CursorCommands HelpCommands = {
+    .up = RefUp, .down = RefDown, .pageUp = PageUp, .pageDown = PageDown,
+    .left = RefPrevious, .right = RefNext, .help = TopicIndex, .home = FirstPage, .end = LastPage,
+    .quit = Quit, .select = Select, .click = MouseClick};
+// clang-format on
+constexpr std::array<std::uint8_t, 91> HelpKeyBytes =
+    CursorKeyTable<91>(HelpCommands, BackTopicKey);
 static_assert(platform::SoundCommandKeyTable(HelpKeyBytes));
 
 }  // namespace

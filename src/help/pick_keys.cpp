@@ -3,50 +3,28 @@
 #include <algorithm>
 #include <vector>
 
+#include "help/cursor_keys.h"
+
 namespace vedo::help {
 
 namespace {
 
 constexpr std::uint8_t Disabled = 0xFF;
 
-// Entries: length, key bytes, command.
-constexpr PickKeyBytes DefaultPickKeys = {3, 0,    0x48,         PickUp,          // Up
-                                          3, 0,    0x50,         PickDown,        // Down
-                                          3, 0,    0x49,         PickPageUp,      // PgUp
-                                          3, 0,    0x51,         PickPageDown,    // PgDn
-                                          3, 0,    0x4B,         PickLeft,        // Left
-                                          3, 0,    0x4D,         PickRight,       // Right
-                                          3, 0,    0x3B,         PickHelp,        // F1
-                                          3, 0,    0x47,         PickHome,        // Home
-                                          3, 0,    0x4F,         PickEnd,         // End
-                                          2, 0x05, PickUp,                        // Ctrl-E
-                                          2, 0x17, PickUp,                        // Ctrl-W
-                                          2, 0x18, PickDown,                      // Ctrl-X
-                                          2, 0x1A, PickDown,                      // Ctrl-Z
-                                          2, 0x12, PickPageUp,                    // Ctrl-R
-                                          2, 0x03, PickPageDown,                  // Ctrl-C
-                                          2, 0x13, PickLeft,                      // Ctrl-S
-                                          2, 0x04, PickRight,                     // Ctrl-D
-                                          2, 0x1B, PickQuit,                      // Esc
-                                          2, 0x0D, PickSelect,                    // Enter
-                                          3, 0x11, 0x12,         PickHome,        // Ctrl-Q R
-                                          3, 0x11, 0x03,         PickEnd,         // Ctrl-Q C
-                                          3, 0,    0xEF,         PickMouseClick,  // left button
-                                          3, 0,    0xEE,         PickQuit,        // right button
-                                          3, 0,    0xED,         PickHelp,        // both buttons
-                                          0};
+// clang-format off
+constexpr CursorCommands PickCommands = {
+    .up = PickUp, .down = PickDown, .pageUp = PickPageUp, .pageDown = PickPageDown,
+    .left = PickLeft, .right = PickRight, .help = PickHelp, .home = PickHome, .end = PickEnd,
+    .quit = PickQuit, .select = PickSelect, .click = PickMouseClick};
+// clang-format on
+constexpr PickKeyBytes DefaultPickKeys = CursorKeyTable<PickKeyTableSize>(PickCommands);
 static_assert(platform::SoundCommandKeyTable(DefaultPickKeys));
 
 PickKeyBytes keys = DefaultPickKeys;
 
 void AppendKey(std::vector<std::uint8_t>& bytes, std::uint16_t word) {
-  const auto character = static_cast<std::uint8_t>(word & 0xFF);
-  if (character != 0) {
-    bytes.push_back(character);
-  } else {
-    bytes.push_back(0);
-    bytes.push_back(static_cast<std::uint8_t>(word >> 8));
-  }
+  const platform::KeyBytes key = platform::KeyBytesOf(word);
+  bytes.insert(bytes.end(), key.bytes.begin(), key.bytes.begin() + key.size);
 }
 
 }  // namespace

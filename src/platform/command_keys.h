@@ -7,9 +7,12 @@
 // the beginning of a longer entry's keys.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "platform/key_words.h"
 
 namespace vedo::platform {
 
@@ -23,6 +26,49 @@ struct CommandLookup {
   std::uint8_t command;
   std::uint16_t lastKey;  // the last key word read
 };
+
+// The table bytes of one key word: its character, or 0 and its scan code.
+struct KeyBytes {
+  std::array<std::uint8_t, 2> bytes;
+  std::size_t size;
+};
+constexpr KeyBytes KeyBytesOf(std::uint16_t word) {
+  if (CharOf(word) != 0) return {{CharOf(word), 0}, 1};
+  return {{0, ScanOf(word)}, 2};
+}
+
+// One entry of a table written as key words: one key or two, and its command.
+struct KeyBinding {
+  constexpr KeyBinding(std::uint16_t key, std::uint8_t command)
+      : keys{key, 0}, keyCount(1), command(command) {}
+  constexpr KeyBinding(std::uint16_t key, std::uint16_t thenKey, std::uint8_t command)
+      : keys{key, thenKey}, keyCount(2), command(command) {}
+  std::array<std::uint16_t, 2> keys;
+  std::size_t keyCount;
+  std::uint8_t command;
+};
+
+// A table of Size bytes: the entries in the order given, the end mark, and
+// zeros after it. Entries that do not fit fail to compile where the table is
+// constexpr.
+template <std::size_t Size>
+constexpr std::array<std::uint8_t, Size> MakeCommandKeyTable(
+    std::span<const KeyBinding> bindings, std::span<const KeyBinding> more = {}) {
+  std::array<std::uint8_t, Size> table{};
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < bindings.size() + more.size(); ++n) {
+    const KeyBinding& binding = n < bindings.size() ? bindings[n] : more[n - bindings.size()];
+    const std::size_t lengthAt = pos++;
+    for (std::size_t k = 0; k < binding.keyCount; ++k) {
+      const KeyBytes key = KeyBytesOf(binding.keys[k]);
+      for (std::size_t i = 0; i < key.size; ++i) table[pos++] = key.bytes[i];
+    }
+    table[lengthAt] = static_cast<std::uint8_t>(pos - lengthAt);
+    table[pos++] = binding.command;
+  }
+  table[pos] = 0;
+  return table;
+}
 
 // Reads keys until they complete an entry of the table or cannot begin one.
 // A second or later key of a sequence counts as its control code, so that
