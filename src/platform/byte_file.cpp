@@ -108,8 +108,7 @@ IoCode ByteFile::Read(void* buffer, std::size_t count, std::size_t& done) {
 IoCode ByteFile::Read(void* buffer, std::size_t count) {
   std::size_t done = 0;
   const IoCode code = Read(buffer, count, done);
-  if (code != IoOk) return code;
-  return done == count ? IoOk : IoReadError;
+  return ShortReadIsError(code, done, count);
 }
 
 IoCode ByteFile::Write(const void* buffer, std::size_t count, std::size_t& done) {

@@ -2,6 +2,7 @@
 // numbered them, and how a POSIX errno becomes one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vedo::platform {
@@ -25,6 +26,13 @@ inline constexpr IoCode IoNotOpenForOutput = 105;
 // Returned by readers of file formats, never by the file services.
 inline constexpr IoCode IoBadFormat = 106;
 inline constexpr IoCode IoNoMemory = 203;
+
+// The code of a read that takes no count: what the read gave, or
+// IoReadError when it brought fewer than wanted.
+constexpr IoCode ShortReadIsError(IoCode code, std::size_t done, std::size_t wanted) {
+  if (code != IoOk) return code;
+  return done == wanted ? IoOk : IoReadError;
+}
 
 // What was being done when errno was set; it decides the code of an errno
 // that has no code of its own.

@@ -36,20 +36,20 @@ IoCode RecordFile::Seek(std::uint64_t record) {
   return file_.Seek(record * recordSize_);
 }
 
-IoCode RecordFile::Position(std::uint64_t& record) const {
-  record = 0;
+IoCode RecordFile::InRecords(ByteQuery query, std::uint64_t& records) const {
+  records = 0;
   std::uint64_t bytes = 0;
-  const IoCode code = file_.Position(bytes);
-  if (code == IoOk) record = bytes / recordSize_;
+  const IoCode code = (file_.*query)(bytes);
+  if (code == IoOk) records = bytes / recordSize_;
   return code;
 }
 
+IoCode RecordFile::Position(std::uint64_t& record) const {
+  return InRecords(&ByteFile::Position, record);
+}
+
 IoCode RecordFile::Count(std::uint64_t& records) const {
-  records = 0;
-  std::uint64_t bytes = 0;
-  const IoCode code = file_.Size(bytes);
-  if (code == IoOk) records = bytes / recordSize_;
-  return code;
+  return InRecords(&ByteFile::Size, records);
 }
 
 IoCode RecordFile::Read(void* buffer, std::size_t count, std::size_t& done) {
@@ -72,8 +72,7 @@ IoCode RecordFile::Read(void* buffer, std::size_t count, std::size_t& done) {
 IoCode RecordFile::Read(void* buffer, std::size_t count) {
   std::size_t done = 0;
   const IoCode code = Read(buffer, count, done);
-  if (code != IoOk) return code;
-  return done == count ? IoOk : IoReadError;
+  return ShortReadIsError(code, done, count);
 }
 
 IoCode RecordFile::Write(const void* buffer, std::size_t count, std::size_t& done) {

@@ -41,6 +41,9 @@ class RecordFile {
  private:
   IoCode CheckSize(std::size_t recordSize);
   bool BytesFor(std::size_t count, std::size_t& bytes) const;
+  // A byte file query (position or size) given in whole records.
+  using ByteQuery = IoCode (ByteFile::*)(std::uint64_t&) const;
+  IoCode InRecords(ByteQuery query, std::uint64_t& records) const;
 
   ByteFile file_;
   std::size_t recordSize_ = 0;
