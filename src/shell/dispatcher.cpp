@@ -65,21 +65,6 @@ void CarryOut(menu::CommandCode code) {
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
       break;
-    case app::commands::TextLanguage:
-      app::Settings.RussianText = !app::Settings.RussianText;
-      break;
-    case app::commands::WrongChars:
-      app::Settings.ShowWrongChars = !app::Settings.ShowWrongChars;
-      break;
-    case app::commands::LetterCase:
-      app::Settings.LowerCaseText = !app::Settings.LowerCaseText;
-      break;
-    case app::commands::Keyboard:
-      app::Settings.ShowKeyboard = !app::Settings.ShowKeyboard;
-      break;
-    case app::commands::ErrorBell:
-      app::Settings.ErrorBell = !app::Settings.ErrorBell;
-      break;
     case app::commands::CurrentResult:
       results::ShowResults();
       break;
@@ -92,8 +77,8 @@ void CarryOut(menu::CommandCode code) {
     case app::commands::Sources:
       ShowSources();
       break;
-    default:
-      RunRowExercise(code);
+    default:  // a parameter toggle or a row exercise
+      if (!FlipToggle(code)) RunRowExercise(code);
       break;
   }
 }

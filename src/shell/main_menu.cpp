@@ -100,14 +100,24 @@ void AddAll(menu::MenuTree& tree, std::span<const EntryRow> entries) {
   for (const EntryRow& entry : entries) Add(tree, entry);
 }
 
-void AddColumn(menu::MenuTree& tree, std::uint8_t left, std::uint8_t top,
-               const platform::FrameSet& frame, const menu::MenuColours& colours) {
+// Opens a column submenu on the entry just added; EndSubmenu closes it.
+void OpenColumn(menu::MenuTree& tree, std::uint8_t left, std::uint8_t top,
+                const platform::FrameSet& frame, const menu::MenuColours& colours) {
   menu::AddSubmenu(tree, {.left = left,
                           .top = top,
                           .helpRow = HelpRow,
                           .orientation = Orientation::Vertical,
                           .frame = frame,
                           .colours = colours});
+}
+
+// A whole column submenu on the entry just added.
+void AddColumn(menu::MenuTree& tree, std::uint8_t left, std::uint8_t top,
+               const platform::FrameSet& frame, const menu::MenuColours& colours,
+               std::span<const EntryRow> entries) {
+  OpenColumn(tree, left, top, frame, colours);
+  AddAll(tree, entries);
+  menu::EndSubmenu(tree);
 }
 
 struct ToggleText {
@@ -132,6 +142,15 @@ constexpr ToggleText kToggles[] = {
      "НЕТ"_cp},
 };
 
+const ToggleText* FindToggle(menu::CommandCode code) {
+  const auto word = static_cast<std::uint32_t>(code);
+  if ((word >> 16) != 0) return nullptr;
+  for (const ToggleText& toggle : kToggles) {
+    if (static_cast<std::uint32_t>(toggle.code) == word) return &toggle;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<menu::MenuTree> BuildMainMenu() {
@@ -149,32 +168,22 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu() {
   Add(*tree, kBar[0]);
   Add(*tree, kBar[1]);
 
-  AddColumn(*tree, 16, 6, platform::BlankFrame, ExercisesColours);
+  OpenColumn(*tree, 16, 6, platform::BlankFrame, ExercisesColours);
   Add(*tree, kExercises[0]);
-  AddColumn(*tree, 7, 8, platform::BlankFrame, SubmenuColours);
-  AddAll(*tree, kMiddleRow);
-  menu::EndSubmenu(*tree);
+  AddColumn(*tree, 7, 8, platform::BlankFrame, SubmenuColours, kMiddleRow);
   Add(*tree, kExercises[1]);
-  AddColumn(*tree, 7, 9, platform::SingleLineFrame, SubmenuColours);
-  AddAll(*tree, kUpperRow);
-  menu::EndSubmenu(*tree);
+  AddColumn(*tree, 7, 9, platform::SingleLineFrame, SubmenuColours, kUpperRow);
   Add(*tree, kExercises[2]);
-  AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours);
-  AddAll(*tree, kLowerRow);
-  menu::EndSubmenu(*tree);
+  AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours, kLowerRow);
   Add(*tree, kExercises[3]);
   Add(*tree, kExercises[4]);
   menu::EndSubmenu(*tree);
 
   Add(*tree, kBar[2]);
-  AddColumn(*tree, ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours);
-  AddAll(*tree, kParameters);
-  menu::EndSubmenu(*tree);
-
+  AddColumn(*tree, ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours,
+            kParameters);
   Add(*tree, kBar[3]);
-  AddColumn(*tree, 45, 6, platform::BlankFrame, SubmenuColours);
-  AddAll(*tree, kResults);
-  menu::EndSubmenu(*tree);
+  AddColumn(*tree, 45, 6, platform::BlankFrame, SubmenuColours, kResults);
 
   Add(*tree, kBar[4]);
   Add(*tree, kBar[5]);
@@ -187,16 +196,19 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu() {
 }
 
 std::string ToggleItemText(std::string_view text, menu::CommandCode code) {
-  const auto word = static_cast<std::uint32_t>(code);
-  if ((word >> 16) != 0) return std::string(text);
-  for (const ToggleText& toggle : kToggles) {
-    if (static_cast<std::uint32_t>(toggle.code) != (word & 0xFFFF)) continue;
-    std::string result(toggle.prefix);
-    result += app::Settings.*toggle.setting ? toggle.whenTrue : toggle.whenFalse;
-    if (result.size() < ToggleTextWidth) result.resize(ToggleTextWidth, ' ');
-    return result;
-  }
-  return std::string(text);
+  const ToggleText* toggle = FindToggle(code);
+  if (!toggle) return std::string(text);
+  std::string result(toggle->prefix);
+  result += app::Settings.*toggle->setting ? toggle->whenTrue : toggle->whenFalse;
+  if (result.size() < ToggleTextWidth) result.resize(ToggleTextWidth, ' ');
+  return result;
+}
+
+bool FlipToggle(menu::CommandCode code) {
+  const ToggleText* toggle = FindToggle(code);
+  if (!toggle) return false;
+  app::Settings.*toggle->setting = !(app::Settings.*toggle->setting);
+  return true;
 }
 
 }  // namespace vedo::shell

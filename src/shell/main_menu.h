@@ -27,5 +27,7 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu();
 // The text drawn for an entry: for the five toggles the setting's current
 // value, padded to the parameters submenu's inner width; otherwise as given.
 std::string ToggleItemText(std::string_view text, menu::CommandCode code);
+// Flips the setting of one of the five toggles; false for any other code.
+bool FlipToggle(menu::CommandCode code);
 
 }  // namespace vedo::shell
