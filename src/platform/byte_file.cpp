@@ -106,9 +106,7 @@ IoCode ByteFile::Read(void* buffer, std::size_t count, std::size_t& done) {
 }
 
 IoCode ByteFile::Read(void* buffer, std::size_t count) {
-  std::size_t done = 0;
-  const IoCode code = Read(buffer, count, done);
-  return ShortReadIsError(code, done, count);
+  return ReadExactly(*this, buffer, count);
 }
 
 IoCode ByteFile::Write(const void* buffer, std::size_t count, std::size_t& done) {

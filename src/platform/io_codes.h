@@ -27,11 +27,14 @@ inline constexpr IoCode IoNotOpenForOutput = 105;
 inline constexpr IoCode IoBadFormat = 106;
 inline constexpr IoCode IoNoMemory = 203;
 
-// The code of a read that takes no count: what the read gave, or
-// IoReadError when it brought fewer than wanted.
-constexpr IoCode ShortReadIsError(IoCode code, std::size_t done, std::size_t wanted) {
+// A read that takes no count, through a file's counted Read: its code, or
+// IoReadError when fewer than count came.
+template <class File>
+IoCode ReadExactly(File& file, void* buffer, std::size_t count) {
+  std::size_t done = 0;
+  const IoCode code = file.Read(buffer, count, done);
   if (code != IoOk) return code;
-  return done == wanted ? IoOk : IoReadError;
+  return done == count ? IoOk : IoReadError;
 }
 
 // What was being done when errno was set; it decides the code of an errno

@@ -70,9 +70,7 @@ IoCode RecordFile::Read(void* buffer, std::size_t count, std::size_t& done) {
 }
 
 IoCode RecordFile::Read(void* buffer, std::size_t count) {
-  std::size_t done = 0;
-  const IoCode code = Read(buffer, count, done);
-  return ShortReadIsError(code, done, count);
+  return ReadExactly(*this, buffer, count);
 }
 
 IoCode RecordFile::Write(const void* buffer, std::size_t count, std::size_t& done) {
