@@ -1,32 +1,27 @@
 #include "help/help_mouse.h"
 
 #include "help/pick_list.h"
-#include "platform/input.h"
-#include "platform/mouse.h"
+#include "platform/key_reader.h"
 
 namespace vedo::help {
 
 namespace {
-platform::KeyFunction helpReadKey = platform::ReadKeyWord;
-bool helpMouse = false;
+platform::KeyReader helpKeys;
 }  // namespace
 
 void AttachHelpMouse() {
-  if (!platform::MousePresent()) return;
-  helpReadKey = platform::ReadKeyOrButton;
-  platform::EnableMouseEvents();
-  helpMouse = true;
+  platform::AttachMouse(helpKeys);
 }
 
 bool HelpMouseAttached() {
-  return helpMouse;
+  return helpKeys.mouse;
 }
 
 platform::KeyFunction HelpReadKey() {
-  return helpReadKey;
+  return helpKeys.readKey;
 }
 
-PickMouseForIndex::PickMouseForIndex() : taken_(helpMouse && !PickMouseAttached()) {
+PickMouseForIndex::PickMouseForIndex() : taken_(helpKeys.mouse && !PickMouseAttached()) {
   if (taken_) AttachPickMouse();
 }
 
@@ -37,8 +32,7 @@ PickMouseForIndex::~PickMouseForIndex() {
 }
 
 void ResetHelpMouseForTests() {
-  helpReadKey = platform::ReadKeyWord;
-  helpMouse = false;
+  helpKeys = {};
 }
 
 }  // namespace vedo::help

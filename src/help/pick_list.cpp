@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "help/pick_layout.h"
-#include "platform/input.h"
+#include "platform/key_reader.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 
@@ -16,8 +16,7 @@ using platform::Rect;
 constexpr std::uint8_t Slider = 0xB2;
 constexpr char UpArrow = 0x18, DownArrow = 0x19;
 
-platform::KeyFunction pickReadKey = platform::ReadKeyWord;
-bool pickMouse = false;
+platform::KeyReader pickKeys;
 std::uint8_t endCommand = PickQuit;
 
 bool HasFrame(const toolkit::FramedWindow& window) {
@@ -34,8 +33,8 @@ class Chooser {
         colours_(colours),
         inner_(window.Interior()),
         framed_(HasFrame(window)),
-        layout_(ComputePickLayout(inner_.width(), inner_.height(), itemCount, framed_, pickMouse)) {
-  }
+        layout_(ComputePickLayout(inner_.width(), inner_.height(), itemCount, framed_,
+                                  pickKeys.mouse)) {}
 
   const PickLayout& Layout() const { return layout_; }
 
@@ -134,12 +133,12 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
   const bool checkBreak = platform::CheckBreak;
   platform::CheckBreak = false;
   if (PickHideCursor) platform::HideCursor();
-  if (pickMouse) TakeMouse();
+  if (pickKeys.mouse) TakeMouse();
 
   int lastFirstRow = 0, lastChoice = 0, lastBarRow = 0, lastBarColumn = 0;
   while (!done_) {
     const int firstRow = Normalise(layout_, choice, barRow);
-    if (pickMouse) platform::HideMouse();
+    if (pickKeys.mouse) platform::HideMouse();
     if (layout_.scrollBar) DrawSlider(firstRow + barRow - 1);
     if (firstRow != lastFirstRow) {
       DrawAllPlainly(firstRow);
@@ -156,14 +155,15 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
     lastBarRow = barRow;
     lastBarColumn = barColumn;
 
-    if (pickMouse) platform::ShowMouse();
-    const platform::CommandLookup lookup = platform::LookupCommand(PickKeyTable(), pickReadKey);
+    if (pickKeys.mouse) platform::ShowMouse();
+    const platform::CommandLookup lookup =
+        platform::LookupCommand(PickKeyTable(), pickKeys.readKey);
     Dispatch(lookup.command, choice, barRow);
   }
 
-  if (pickMouse) platform::HideMouse();
+  if (pickKeys.mouse) platform::HideMouse();
   if (layout_.moreHint) EraseMoreHint();
-  if (pickMouse) GiveMouseBack();
+  if (pickKeys.mouse) GiveMouseBack();
   platform::CheckBreak = checkBreak;
   return command_;
 }
@@ -266,7 +266,8 @@ void Chooser::Dispatch(std::uint8_t command, int& choice, int& barRow) {
       barRow = 1;
       break;
     case PickMouseClick:
-      if (pickMouse) Click(platform::MouseLastColumn(), platform::MouseLastRow(), choice, barRow);
+      if (pickKeys.mouse)
+        Click(platform::MouseLastColumn(), platform::MouseLastRow(), choice, barRow);
       break;
     default:  // a character, PickHelp, and commands without a meaning here
       break;
@@ -331,7 +332,7 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   // scrolls in what room there is.
   if (yHigh < yLow) rows = std::min(rows, platform::ScreenHeight - yLow + d);
   if (rows <= 0) return giveBack(false);
-  const PickLayout sizing = ComputePickLayout(width, rows, itemCount, framed, pickMouse);
+  const PickLayout sizing = ComputePickLayout(width, rows, itemCount, framed, pickKeys.mouse);
   if (sizing.visibleRows <= 0) return giveBack(false);
   rows = std::max<int>(sizing.visibleRows, PickMinRows);
 
@@ -375,26 +376,19 @@ std::uint8_t PickEndCommand() {
 }
 
 void AttachPickMouse() {
-  if (!platform::MousePresent()) return;
-  pickReadKey = platform::ReadKeyOrButton;
-  platform::EnableMouseEvents();
-  pickMouse = true;
+  platform::AttachMouse(pickKeys);
 }
 
 void DetachPickMouse() {
-  if (!pickMouse) return;
-  pickReadKey = platform::ReadKeyWord;
-  platform::DisableMouseEvents();
-  pickMouse = false;
+  platform::DetachMouse(pickKeys);
 }
 
 bool PickMouseAttached() {
-  return pickMouse;
+  return pickKeys.mouse;
 }
 
 void ResetPickListForTests() {
-  pickReadKey = platform::ReadKeyWord;
-  pickMouse = false;
+  pickKeys = {};
   endCommand = PickQuit;
   ResetPickKeysForTests();
   ResetPickSettingsForTests();
