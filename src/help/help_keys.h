@@ -8,8 +8,8 @@
 namespace vedo::help {
 
 enum HelpCommand : std::uint8_t {
-  HelpNone = 0,
-  HelpCharacter = 1,
+  HelpNone = platform::NoCommand,
+  HelpCharacter = platform::PlainCharacterCommand,
   RefUp = 2,
   RefDown = 3,
   PageUp = 4,

@@ -10,8 +10,8 @@
 namespace vedo::help {
 
 enum PickCommand : std::uint8_t {
-  PickNone = 0,
-  PickCharacter = 1,
+  PickNone = platform::NoCommand,
+  PickCharacter = platform::PlainCharacterCommand,
   PickUp = 2,
   PickDown = 3,
   PickPageUp = 4,

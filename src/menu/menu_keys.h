@@ -8,10 +8,10 @@
 
 namespace vedo::menu {
 
-// 0 and 1 come from the lookup itself; 4 and 5 are not used.
+// The first two come from the lookup itself; 4 and 5 are not used.
 enum MenuCommand : std::uint8_t {
-  MenuNone = 0,
-  MenuPlainCharacter = 1,
+  MenuNone = platform::NoCommand,
+  MenuPlainCharacter = platform::PlainCharacterCommand,
   MenuUp = 2,
   MenuDown = 3,
   MenuLeft = 6,
