@@ -74,7 +74,7 @@ class ExerciseScreen {
  private:
   void ShowLine() {
     sample.Activate();
-    toolkit::WindowWrite(kLine, 1, sample.Row(), SampleTextAttr);
+    toolkit::WindowWrite(kLine, 1, sample.Row(), PaneTextAttr);
   }
 
   std::unique_ptr<toolkit::FramedWindow> keyboard;

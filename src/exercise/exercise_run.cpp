@@ -65,6 +65,26 @@ void Open(TextPane& pane, const Rect& place, std::string_view header) {
   pane.Open(place.left, place.top, place.right, place.bottom, header);
 }
 
+// The lines of the file one at a time, each shown in the sample pane and
+// typed, until the end of the file, the line limit or Esc.
+void TypeLines(ExerciseFile& file, TextPane& sample, TextPane& typing) {
+  const std::uint16_t linesSkipped = LinesSkippedFor(app::CurrentCommand);
+  const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
+  std::uint16_t lineCounter = 0;
+  while (!AtEndOfExerciseFile(file) && lineCounter <= app::Settings.LinesPerExercise &&
+         !ExerciseStats.StopRequested) {
+    ++lineCounter;
+    const PreparedLine line =
+        PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
+    ExerciseStats.WordCount += line.wordCount;
+    sample.Activate();
+    WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
+    ExerciseStats.ElapsedSeconds += TypeLine(line.text, sample, typing);
+    sample.NewLine();
+    typing.NewLine();
+  }
+}
+
 }  // namespace
 
 void RunExercise(std::string_view fileName) {
@@ -83,21 +103,7 @@ void RunExercise(std::string_view fileName) {
   Open(typing, TypingPlace, " Окно вводимого текста "_cp);
   Open(sample, SamplePlace, SampleHeader(fileName));
 
-  const std::uint16_t linesSkipped = LinesSkippedFor(app::CurrentCommand);
-  const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
-  std::uint16_t lineCounter = 0;
-  while (!AtEndOfExerciseFile(file) && lineCounter <= app::Settings.LinesPerExercise &&
-         !ExerciseStats.StopRequested) {
-    ++lineCounter;
-    const PreparedLine line =
-        PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
-    ExerciseStats.WordCount += line.wordCount;
-    sample.Activate();
-    WindowWrite(line.text, 1, sample.Row(), SampleTextAttr);
-    ExerciseStats.ElapsedSeconds += TypeLine(line.text, sample, typing);
-    sample.NewLine();
-    typing.NewLine();
-  }
+  TypeLines(file, sample, typing);
 
   if (ExerciseStats.TypedChars > 1) {
     ExerciseStats.ResultAvailable = true;

@@ -16,14 +16,13 @@ inline constexpr long double SecondsPerTick = 0.054925L;
 inline constexpr platform::Rect KeyboardPlace = {45, 1, 69, 5};
 inline constexpr platform::Rect TypingPlace = {10, 15, 75, 22};
 inline constexpr platform::Rect SamplePlace = {10, 6, 75, 12};
-inline constexpr std::uint8_t SampleTextAttr = 0x30;
 
 // " Файл " and the name in capitals.
 std::string SampleHeader(std::string_view fileName);
 
 // Runs the exercise of the named file under CurrentCommand's line skips;
 // its results are the figures of ExerciseStats. A file that cannot be
-// opened shows problem box 0 and changes nothing.
+// opened shows the exercise file problem and changes nothing.
 void RunExercise(std::string_view fileName);
 
 // Lets the user type the line character by character, with the marker in

@@ -11,7 +11,7 @@ namespace vedo::exercise {
 
 inline constexpr std::uint8_t EscapeChar = 27;
 
-// Returns once the expected character has been typed (echoed in 0x71), or
+// Returns once the expected character has been typed (echoed in MarkerAttr), or
 // at once on Esc, which sets StopRequested. The pane is already active.
 void CheckKeystroke(std::uint8_t expected, TextPane& echo);
 
