@@ -30,6 +30,9 @@ constexpr std::uint8_t kLetterAttr = 0x30;
 constexpr std::uint8_t kBarAttr = 0x31;
 constexpr std::uint8_t kMainScreenAttr = 0x17;
 constexpr char kBarChar = '\xB1';  // ▒
+constexpr int kLatinLetters = 26;
+constexpr int kCyrillicLetters = ErrorTallySize;
+constexpr std::uint8_t kCyrillicA = 0x80;  // А in CP866
 
 void WriteLine(int row, std::string_view label, const std::string& value,
                std::string_view after = {}) {
@@ -51,8 +54,8 @@ void WriteFigures() {
 // One column a letter, A..Z or А..Я, with its bar above it.
 void DrawChart(std::uint16_t maximum) {
   const bool russian = app::Settings.RussianText;
-  const int letters = russian ? 32 : 26;
-  const std::uint8_t firstLetter = russian ? 0x80 : 'A';
+  const int letters = russian ? kCyrillicLetters : kLatinLetters;
+  const std::uint8_t firstLetter = russian ? kCyrillicA : 'A';
   for (int i = 0; i < letters; ++i) {
     const char letter = static_cast<char>(firstLetter + i);
     GotoXY(i + 2, kLetterRow);
@@ -71,7 +74,7 @@ void DrawChart(std::uint16_t maximum) {
 }  // namespace
 
 std::string RightAligned(std::string_view value) {
-  std::string field(value.size() < 5 ? 5 - value.size() : 0, ' ');
+  std::string field(value.size() < FigureWidth ? FigureWidth - value.size() : 0, ' ');
   field += value;
   return field;
 }

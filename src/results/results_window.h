@@ -2,13 +2,17 @@
 // errors per letter below it when any letter was mistyped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vedo::results {
 
-// A value right-aligned in a field of 5, or in full when it is wider.
+// The width of the field a figure is shown in.
+inline constexpr std::size_t FigureWidth = 5;
+
+// A value right-aligned in a field of FigureWidth, or in full when it is wider.
 std::string RightAligned(std::string_view value);
 // Seconds in fixed point with one decimal, as the window shows them.
 std::string FormatSeconds(float seconds);
@@ -17,7 +21,7 @@ std::string FormatSeconds(float seconds);
 // integer, halves to the even one; 0..8 for a counter within the maximum.
 int BarHeight(std::uint16_t counter, std::uint16_t maximum);
 
-// Shows the figures (problem box 2 when there are none yet) and the chart,
+// Shows the figures (the no-result problem box when there are none yet) and the chart,
 // waits for a key or a mouse button and gives the screen back.
 void ShowResults();
 
