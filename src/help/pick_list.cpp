@@ -19,6 +19,13 @@ constexpr char UpArrow = 0x18, DownArrow = 0x19;
 platform::KeyReader pickKeys;
 std::uint8_t endCommand = PickQuit;
 
+// Quit, Select, and the commands after the mouse click up to the way back
+// to the topic.
+bool EndsChoosing(std::uint8_t command) {
+  return command == PickQuit || command == PickSelect ||
+         (command > PickMouseClick && command <= PickBackToTopic);
+}
+
 bool HasFrame(const toolkit::FramedWindow& window) {
   return window.Interior() != window.rect;
 }
@@ -81,6 +88,10 @@ class Chooser {
   void Dispatch(std::uint8_t command, int& choice, int& barRow);
   void Up(int& choice, int& barRow, bool wrap);
   void Down(int& choice, int& barRow, bool wrap);
+  void PageUp(int& choice, int& barRow);
+  void PageDown(int& choice, int& barRow);
+  void Left(int& choice, int& barRow);
+  void Right(int& choice, int& barRow);
   void Click(int x, int y, int& choice, int& barRow);
 
   toolkit::FramedWindow& window_;
@@ -191,9 +202,67 @@ void Chooser::Down(int& choice, int& barRow, bool wrap) {
   }
 }
 
-void Chooser::Dispatch(std::uint8_t command, int& choice, int& barRow) {
+void Chooser::PageUp(int& choice, int& barRow) {
+  const int step = std::min(MatrixRow(layout_, choice) - 1, layout_.visibleRows);
+  if (step > 0) {
+    choice -= step;
+    if (PickPageMovesBar) barRow = std::max(barRow - step, 1);
+  } else if (layout_.wrapping) {
+    choice = choice == 1 ? layout_.itemCount : choice - 1;
+    barRow = layout_.visibleRows;
+  }
+}
+
+void Chooser::PageDown(int& choice, int& barRow) {
+  const int n = layout_.itemCount;
+  const int step =
+      std::min(layout_.rowsPerColumn - MatrixRow(layout_, choice), layout_.visibleRows);
+  if (step > 0) {
+    choice += step;
+    if (choice > n) {
+      choice = n;
+      barRow = 1;
+    } else if (PickPageMovesBar) {
+      barRow += step;
+    }
+  } else if (layout_.wrapping) {
+    choice = choice == n ? 1 : choice + 1;
+    barRow = 1;
+  }
+}
+
+void Chooser::Left(int& choice, int& barRow) {
+  const int rows = layout_.rowsPerColumn;
+  if (choice > rows) {
+    choice -= rows;
+  } else if (choice > 1) {
+    choice = choice - 1 + (layout_.columns - 1) * rows;
+    --barRow;
+  } else if (layout_.wrapping) {
+    choice = layout_.columns * rows;
+  }
+  while (choice > layout_.itemCount) choice -= rows;
+}
+
+void Chooser::Right(int& choice, int& barRow) {
+  const int rows = layout_.rowsPerColumn;
   const int a = MatrixRow(layout_, choice);
-  const int n = layout_.itemCount, rows = layout_.rowsPerColumn;
+  if (choice <= layout_.itemCount - rows) {
+    choice += rows;
+  } else if (a != rows) {
+    choice = a + 1;
+    ++barRow;
+  } else if (layout_.wrapping) {
+    choice = 1;
+  }
+}
+
+void Chooser::Dispatch(std::uint8_t command, int& choice, int& barRow) {
+  if (EndsChoosing(command)) {
+    done_ = true;
+    command_ = command;
+    return;
+  }
   switch (command) {
     case PickUp:
       Up(choice, barRow, layout_.wrapping);
@@ -201,68 +270,23 @@ void Chooser::Dispatch(std::uint8_t command, int& choice, int& barRow) {
     case PickDown:
       Down(choice, barRow, layout_.wrapping);
       break;
-    case PickPageUp: {
-      const int step = std::min(a - 1, layout_.visibleRows);
-      if (step > 0) {
-        choice -= step;
-        if (PickPageMovesBar) barRow = std::max(barRow - step, 1);
-      } else if (layout_.wrapping) {
-        choice = choice == 1 ? n : choice - 1;
-        barRow = layout_.visibleRows;
-      }
+    case PickPageUp:
+      PageUp(choice, barRow);
       break;
-    }
-    case PickPageDown: {
-      const int step = std::min(rows - a, layout_.visibleRows);
-      if (step > 0) {
-        choice += step;
-        if (choice > n) {
-          choice = n;
-          barRow = 1;
-        } else if (PickPageMovesBar) {
-          barRow += step;
-        }
-      } else if (layout_.wrapping) {
-        choice = choice == n ? 1 : choice + 1;
-        barRow = 1;
-      }
+    case PickPageDown:
+      PageDown(choice, barRow);
       break;
-    }
     case PickLeft:
-      if (choice > rows) {
-        choice -= rows;
-      } else if (choice > 1) {
-        choice = choice - 1 + (layout_.columns - 1) * rows;
-        --barRow;
-      } else if (layout_.wrapping) {
-        choice = layout_.columns * rows;
-      }
-      while (choice > n) choice -= rows;
+      Left(choice, barRow);
       break;
     case PickRight:
-      if (choice <= n - rows) {
-        choice += rows;
-      } else if (a != rows) {
-        choice = a + 1;
-        ++barRow;
-      } else if (layout_.wrapping) {
-        choice = 1;
-      }
-      break;
-    case PickQuit:
-    case PickSelect:
-    case 14:
-    case 15:
-    case 16:
-    case PickBackToTopic:
-      done_ = true;
-      command_ = command;
+      Right(choice, barRow);
       break;
     case PickHome:
       choice = 1;
       break;
     case PickEnd:
-      choice = n;
+      choice = layout_.itemCount;
       barRow = 1;
       break;
     case PickMouseClick:
