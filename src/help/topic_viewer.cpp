@@ -52,6 +52,8 @@ class TopicViewer {
   void Redraw(std::size_t ref);
 
   void Carry(std::uint8_t command);
+  // The topic, page and selected cross-reference onto the history.
+  void RememberPlace();
   void Follow();
   void Back();
   void Leave(bool result) {
@@ -63,6 +65,9 @@ class TopicViewer {
   void MoveRow(int d);
   void Click(int x, int y);
   void ShowIndex();
+  // The index in the topic window until a choice or a way out; the entry
+  // chosen, with PickEndCommand saying how it ended.
+  std::uint16_t PickFromIndex();
 
   HelpFile& help_;
   std::uint16_t topic_ = 0;
@@ -266,19 +271,22 @@ void TopicViewer::Carry(std::uint8_t command) {
       if (mouse_) Click(platform::MouseLastColumn(), platform::MouseLastRow());
       break;
     default:
-      if (command == Quit || (command >= 15 && command <= LastQuitCommand)) {
-        help_.history.Push(
-            {topic_, static_cast<std::uint8_t>(page_), static_cast<std::uint8_t>(selected_)});
+      if (command == Quit || (command > MouseClick && command <= LastQuitCommand)) {
+        RememberPlace();
         Leave(true);
       }
       break;
   }
 }
 
-void TopicViewer::Follow() {
-  if (selected_ == 0) return;
+void TopicViewer::RememberPlace() {
   help_.history.Push(
       {topic_, static_cast<std::uint8_t>(page_), static_cast<std::uint8_t>(selected_)});
+}
+
+void TopicViewer::Follow() {
+  if (selected_ == 0) return;
+  RememberPlace();
   Load(Ref(selected_).target);
 }
 
@@ -376,6 +384,24 @@ void TopicViewer::Click(int x, int y) {
 
 // The index in the topic window, with the key of BackTopic bound to the
 // way back to the topic for as long as it is shown.
+std::uint16_t TopicViewer::PickFromIndex() {
+  const std::uint8_t savedColumns = PickColumns;
+  PickColumns = help_.IndexColumns;
+  std::uint16_t choice = 1, barRow = 1;
+  {
+    PickMouseForIndex mouse;
+    if (help_.Framed)
+      toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
+                             help_.colours[HeaderColour], IndexHeader);
+    toolkit::WindowClear();
+    PickInWindow(
+        *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
+        help_.reader.Header.IndexCount, IndexPickColours(help_.colours), choice, barRow);
+  }
+  PickColumns = savedColumns;
+  return choice;
+}
+
 void TopicViewer::ShowIndex() {
   const HelpFileHeader& header = help_.reader.Header;
   if (header.IndexCount == 0 || help_.IndexColumns == 0) return;
@@ -388,25 +414,10 @@ void TopicViewer::ShowIndex() {
     return;
   }
 
-  const std::uint8_t savedColumns = PickColumns;
-  PickColumns = help_.IndexColumns;
-  std::uint16_t choice = 1, barRow = 1;
-  {
-    PickMouseForIndex mouse;
-    if (help_.Framed)
-      toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
-                             help_.colours[HeaderColour], IndexHeader);
-    toolkit::WindowClear();
-    PickInWindow(
-        *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
-        header.IndexCount, IndexPickColours(help_.colours), choice, barRow);
-  }
-  PickColumns = savedColumns;
-
+  const std::uint16_t choice = PickFromIndex();
   switch (PickEndCommand()) {
     case PickSelect:
-      help_.history.Push(
-          {topic_, static_cast<std::uint8_t>(page_), static_cast<std::uint8_t>(selected_)});
+      RememberPlace();
       Load(index_.Topic(choice));
       break;
     case PickBackToTopic:
