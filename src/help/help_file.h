@@ -29,10 +29,10 @@ struct HelpReader {
 bool HelpReaderOpen(const HelpReader& reader);
 
 // Reads and checks the header of the open file and makes the text buffer:
-// 0, the file's I/O code, 100 (shorter than the header), 106 (not "TPH2"),
-// 203 (no memory). Only on 0 does the reader take the header, so a failure
-// leaves it not open. No other field is checked here: the operations below
-// refuse what they cannot use.
+// IoOk, the file's I/O code, IoReadError (shorter than the header),
+// IoBadFormat (not "TPH2") or IoNoMemory. Only on IoOk does the reader take
+// the header, so a failure leaves it not open. No other field is checked
+// here: the operations below refuse what they cannot use.
 platform::IoCode ReadHelpHeader(HelpReader& reader);
 
 // The name of a topic in CP866, read from the file on every call. Empty when
@@ -49,7 +49,7 @@ std::string ReadTopicName(HelpReader& reader, std::uint16_t topic);
 // nothing to show.
 bool ReadTopicText(HelpReader& reader, std::uint16_t topic);
 
-// The whole name table (TopicCount x NameSize bytes from offset 28) into a
+// The whole name table (TopicCount x NameSize bytes after the header) into a
 // new block owned by the caller. False when the reader is not open, the table
 // exceeds kLargestBlock bytes or there is no memory (the block is then
 // empty), or the read fails (the block keeps its size).

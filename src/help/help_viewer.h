@@ -12,8 +12,9 @@
 
 namespace vedo::help {
 
-// 0 when the file is open; else 2 (found nowhere), 203 (no memory), an I/O
-// code, or the reader's 100 or 106, and the handle stays empty.
+// IoOk when the file is open; else IoFileNotFound (found nowhere),
+// IoNoMemory, the file's I/O code, or the header reader's IoReadError or
+// IoBadFormat, and the handle stays empty.
 int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int indexColumns,
                  const HelpColourSet& colours, HelpHandle& handle);
 void CloseHelpFile(HelpHandle& handle);
