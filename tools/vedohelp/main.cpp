@@ -6,6 +6,7 @@
 //
 // Faults of a source go to stderr as "file:line: reason", one a line, and the
 // exit status is 1; nothing is written then.
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -35,6 +36,21 @@ int ReportErrors(const std::string& file, const std::vector<SourceError>& errors
   return 1;
 }
 
+// Written beside the target and renamed, so a failure leaves no half file.
+bool WriteWhole(const std::string& outName, const std::vector<std::uint8_t>& bytes) {
+  const std::string temporary = outName + ".tmp";
+  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out || std::rename(temporary.c_str(), outName.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    std::cerr << outName << ": cannot be written\n";
+    return false;
+  }
+  return true;
+}
+
 int Compile(const std::string& sourceName, const std::string& outName) {
   std::ifstream in(sourceName, std::ios::binary);
   if (!in) {
@@ -47,25 +63,7 @@ int Compile(const std::string& sourceName, const std::string& outName) {
   if (!errors.empty()) return ReportErrors(sourceName, errors);
   const auto bytes = vedo::vedohelp::WriteHelpFile(source, errors);
   if (!errors.empty()) return ReportErrors(sourceName, errors);
-  // Written beside the target and renamed, so a failure leaves no half file.
-  const std::string temporary = outName + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      std::cerr << outName << ": cannot be written\n";
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), outName.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    std::cerr << outName << ": cannot be written\n";
-    return 1;
-  }
-  return 0;
+  return WriteWhole(outName, bytes) ? 0 : 1;
 }
 
 int Print(const std::string& fileName) {
