@@ -30,6 +30,57 @@ std::size_t MostTopics(std::size_t nameSize) {
   return std::min({byNames, byDirectory, byIndex});
 }
 
+// Packs every topic's text; the buffer size the reader needs for the
+// largest, with a fault for each topic too long for any buffer.
+std::size_t PackTopics(const HelpSource& source, const help::CommonCharSet& commonChars,
+                       std::vector<std::vector<std::uint8_t>>& packed,
+                       std::vector<SourceError>& errors) {
+  std::size_t bufferSize = 0;
+  for (const SourceTopic& topic : source.topics) {
+    std::size_t unpacked = 0;
+    packed.push_back(PackTopic(commonChars, topic.text, unpacked));
+    const std::size_t needed = packed.back().size() + unpacked;
+    if (needed > help::kLargestBlock) {
+      errors.push_back({topic.line, "topic is too long: packed and unpacked it needs " +
+                                        std::to_string(needed) + " bytes, a help file allows " +
+                                        std::to_string(help::kLargestBlock)});
+    }
+    bufferSize = std::max(bufferSize, needed);
+  }
+  return bufferSize;
+}
+
+// The file's bytes: header, name slots, directory, index order, packed
+// texts; empty, with a fault, when the texts would not fit in 4 GB.
+std::vector<std::uint8_t> LayOutFile(const help::HelpFileHeader& header, const HelpSource& source,
+                                     const std::vector<std::vector<std::uint8_t>>& packed,
+                                     std::vector<SourceError>& errors) {
+  const auto headerBytes = help::EncodeHelpHeader(header);
+  std::vector<std::uint8_t> out(headerBytes.begin(), headerBytes.end());
+  for (const SourceTopic& topic : source.topics) {
+    std::vector<std::uint8_t> slot(header.NameSize, 0);
+    slot[0] = static_cast<std::uint8_t>(topic.name.size());
+    std::copy(topic.name.begin(), topic.name.end(), slot.begin() + 1);
+    out.insert(out.end(), slot.begin(), slot.end());
+  }
+  std::uint64_t textAt = help::TextsPosition(header);
+  for (const auto& text : packed) {
+    // The last offset must not be all ones: that marks a topic without text.
+    if (textAt + text.size() > help::kNoTextOffset) {
+      errors.push_back({source.topics.back().line, "help file would exceed 4 GB"});
+      return {};
+    }
+    PutLong(out, static_cast<std::uint32_t>(textAt));
+    PutWord(out, static_cast<std::uint16_t>(text.size()));
+    textAt += text.size();
+  }
+  for (std::size_t k = 0; k < source.topics.size(); ++k) {
+    PutWord(out, k < source.index.size() ? source.index[k] : 0);
+  }
+  for (const auto& text : packed) out.insert(out.end(), text.begin(), text.end());
+  return out;
+}
+
 }  // namespace
 
 help::CommonCharSet ChooseCommonChars(const std::vector<std::vector<std::uint8_t>>& texts) {
@@ -98,45 +149,10 @@ std::vector<std::uint8_t> WriteHelpFile(const HelpSource& source,
   header.IndexCount = static_cast<std::uint16_t>(source.index.size());
 
   std::vector<std::vector<std::uint8_t>> packed;
-  std::size_t bufferSize = 0;
-  for (const SourceTopic& topic : source.topics) {
-    std::size_t unpacked = 0;
-    packed.push_back(PackTopic(header.CommonChars, topic.text, unpacked));
-    const std::size_t needed = packed.back().size() + unpacked;
-    if (needed > help::kLargestBlock) {
-      errors.push_back({topic.line, "topic is too long: packed and unpacked it needs " +
-                                        std::to_string(needed) + " bytes, a help file allows " +
-                                        std::to_string(help::kLargestBlock)});
-    }
-    bufferSize = std::max(bufferSize, needed);
-  }
+  const std::size_t bufferSize = PackTopics(source, header.CommonChars, packed, errors);
   if (!errors.empty()) return {};
   header.BufferSize = static_cast<std::uint16_t>(bufferSize);
-
-  const auto headerBytes = help::EncodeHelpHeader(header);
-  std::vector<std::uint8_t> out(headerBytes.begin(), headerBytes.end());
-  for (const SourceTopic& topic : source.topics) {
-    std::vector<std::uint8_t> slot(header.NameSize, 0);
-    slot[0] = static_cast<std::uint8_t>(topic.name.size());
-    std::copy(topic.name.begin(), topic.name.end(), slot.begin() + 1);
-    out.insert(out.end(), slot.begin(), slot.end());
-  }
-  std::uint64_t textAt = help::TextsPosition(header);
-  for (const auto& text : packed) {
-    // The last offset must not be all ones: that marks a topic without text.
-    if (textAt + text.size() > help::kNoTextOffset) {
-      errors.push_back({source.topics.back().line, "help file would exceed 4 GB"});
-      return {};
-    }
-    PutLong(out, static_cast<std::uint32_t>(textAt));
-    PutWord(out, static_cast<std::uint16_t>(text.size()));
-    textAt += text.size();
-  }
-  for (std::size_t k = 0; k < source.topics.size(); ++k) {
-    PutWord(out, k < source.index.size() ? source.index[k] : 0);
-  }
-  for (const auto& text : packed) out.insert(out.end(), text.begin(), text.end());
-  return out;
+  return LayOutFile(header, source, packed, errors);
 }
 
 }  // namespace vedo::vedohelp
