@@ -19,7 +19,7 @@ void WalkCrossRef(std::span<const std::uint8_t> text, const TopicPage& page, con
     if (b == LinkMark || b == PageBreak || b == EndOfTopic) return;
     if (b == LineEnd) {
       ++row;
-      column = 2;
+      column = TopicTextColumn;
     } else if (b == LinkTarget) {
       p += 2;
     } else if (b > Highlight3) {
@@ -36,13 +36,13 @@ void DrawTopicPage(std::span<const std::uint8_t> text, const TopicPage& page,
   toolkit::WindowClear();
   AttributeStack stack = page.stack;
   std::uint8_t attr = stack.Top();
-  int row = 1, column = 2;
+  int row = 1, column = TopicTextColumn;
   for (std::size_t p = page.start; p < page.end; ++p) {
     const std::uint8_t b = TextByte(text, p);
     if (b == EndOfTopic || b == PageBreak) break;
     if (b == LineEnd) {
       ++row;
-      column = 2;
+      column = TopicTextColumn;
     } else if (b == Highlight1 || b == Highlight2 || b == Highlight3) {
       stack.Toggle(ToggleColour(b, colours));
       attr = stack.Top();

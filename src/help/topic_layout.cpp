@@ -14,7 +14,7 @@ TopicLayout LayOutTopic(std::span<const std::uint8_t> text, int linesPerPage,
   const AttributeStack bottom(colours[TextColour]);
   AttributeStack stack = bottom, saved = bottom;
   std::size_t pageStart = 0;
-  int lines = 0, column = 2;
+  int lines = 0, column = TopicTextColumn;
 
   // False when the page limit stops the walk.
   const auto endPage = [&](std::size_t p) {
@@ -39,13 +39,13 @@ TopicLayout LayOutTopic(std::span<const std::uint8_t> text, int linesPerPage,
       p += 2;
     } else if (b == LineEnd) {
       ++lines;
-      column = 2;
+      column = TopicTextColumn;
       if (lines >= linesPerPage && !endPage(p)) break;
     } else if (b == PageBreak) {
       if (p == pageStart) {
         pageStart = p + 1;
       } else {
-        column = 2;
+        column = TopicTextColumn;
         if (!endPage(p)) break;
       }
     } else if (b == EndOfTopic) {

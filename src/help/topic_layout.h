@@ -13,6 +13,9 @@
 
 namespace vedo::help {
 
+// Every line of a topic starts at this column of the window's interior,
+// behind a blank.
+inline constexpr int TopicTextColumn = 2;
 inline constexpr int MaxTopicPages = 19;
 inline constexpr std::size_t MaxCrossRefs = 50;
 inline constexpr int MaxAttributeLevels = 6;
