@@ -22,6 +22,7 @@
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "results/exercise_stats.h"
+#include "scratch_directory.h"
 #include "toolkit/window_show.h"
 
 using namespace vedo;
@@ -37,14 +38,11 @@ void ThrowHalt(int exitCode) {
   throw platform::HaltRequest{exitCode};
 }
 
-// The exercise files lie in a directory of their own, the current one.
-void EnterScratchDirectory() {
-  static bool entered = false;
-  if (entered) return;
-  std::string pattern = "/tmp/vedo-exercise-run-fuzz-XXXXXX";
-  Check(::mkdtemp(pattern.data()) != nullptr);
-  Check(::chdir(pattern.c_str()) == 0);
-  entered = true;
+// The exercise files lie in a directory of their own, removed at the end.
+void RemoveScratchDirectory() {
+  for (const std::string_view name : exercise::ExerciseFileTable)
+    ::unlink((fuzz::ScratchDirectory() + "/" + std::string(name)).c_str());
+  ::rmdir(fuzz::ScratchDirectory().c_str());
 }
 
 void WriteFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
@@ -74,7 +72,9 @@ std::uint16_t KeyOf(std::uint8_t byte) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  EnterScratchDirectory();
+  static const bool removedAtExit = std::atexit(RemoveScratchDirectory) == 0;
+  Check(removedAtExit);
+  const fuzz::InScratchDirectory inScratch;
   static platform::ScriptedConsole* console = nullptr;
   delete console;
   console = new platform::ScriptedConsole;
