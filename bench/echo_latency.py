@@ -107,10 +107,10 @@ def main():
         os.execv(binary, [binary])
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
 
-    # The help file may be missing: a problem box that Enter answers.
-    drain(fd, 0.5)
-    os.write(fd, b"\r")
-    drain(fd, 0.2)
+    # Without a help file a problem box comes first; Enter answers it.
+    if "HELP".encode() in drain(fd, 0.5):
+        os.write(fd, b"\r")
+        drain(fd, 0.2)
     for key in ("У", "С"):
         os.write(fd, key.encode())
         drain(fd, 0.2)

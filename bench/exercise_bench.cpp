@@ -10,8 +10,8 @@
 #include "exercise/keyboard_picture.h"
 #include "exercise/keystroke_check.h"
 #include "platform/mouse.h"
+#include "platform/present.h"
 #include "platform/scripted_console.h"
-#include "platform/terminal/frame.h"
 #include "platform/terminal/screen_writer.h"
 #include "results/exercise_stats.h"
 #include "toolkit/window.h"
@@ -20,8 +20,8 @@ namespace {
 
 using namespace vedo;
 using namespace vedo::exercise;
+using platform::ScreenFrame;
 using platform::terminal::ColourDepth;
-using platform::terminal::ComposeFrame;
 using platform::terminal::ScreenWriter;
 
 const std::string kLine = "abcd efgh ijkl mnop qrst uvwx yzab cdef ghij klmn opqr stuv wxy";
@@ -32,7 +32,7 @@ class ExerciseScreen {
   ExerciseScreen() {
     platform::InstallConsole(&console);
     platform::ResetVideoForTests();
-    platform::ResetWindowsForTests();
+    toolkit::ResetWindowsForTests();
     results::ResetExerciseStats();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
@@ -44,7 +44,7 @@ class ExerciseScreen {
     ShowLine();
   }
   ~ExerciseScreen() {
-    platform::WindowClose(keyboard);
+    toolkit::WindowClose(keyboard);
     sample.Close();
     typing.Close();
     platform::InstallConsole(nullptr);
@@ -74,10 +74,10 @@ class ExerciseScreen {
  private:
   void ShowLine() {
     sample.Activate();
-    platform::WindowWrite(kLine, 1, sample.Row(), SampleTextAttr);
+    toolkit::WindowWrite(kLine, 1, sample.Row(), SampleTextAttr);
   }
 
-  std::unique_ptr<platform::FramedWindow> keyboard;
+  std::unique_ptr<toolkit::FramedWindow> keyboard;
   TextPane typing;
   TextPane sample;
   std::size_t next_ = 0;
@@ -97,12 +97,12 @@ void BM_TypedCharacterPresented(benchmark::State& state) {
   ExerciseScreen screen;
   ScreenWriter writer(ColourDepth::Sixteen);
   std::string out;
-  writer.Render(ComposeFrame(platform::Video(), platform::CurrentMousePointer()), out);
+  writer.Render(ScreenFrame(), out);
   std::size_t bytes = 0;
   for (auto _ : state) {
     screen.TypeNext();
     out.clear();
-    writer.Render(ComposeFrame(platform::Video(), platform::CurrentMousePointer()), out);
+    writer.Render(ScreenFrame(), out);
     bytes += out.size();
     benchmark::DoNotOptimize(out.data());
   }

@@ -10,8 +10,8 @@
 namespace {
 
 using vedo::platform::Cell;
+using vedo::platform::Frame;
 using vedo::platform::terminal::ColourDepth;
-using vedo::platform::terminal::Frame;
 using vedo::platform::terminal::ScreenWriter;
 
 Frame BlueFrame() {

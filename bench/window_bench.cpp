@@ -10,6 +10,7 @@
 namespace {
 
 using namespace vedo::platform;
+using namespace vedo::toolkit;
 
 void ShowAndClose(benchmark::State& state, Rect rect) {
   ScriptedConsole console;

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace vedo::platform;
+using namespace vedo::toolkit;
 
 void Check(bool condition) {
   if (!condition) std::abort();

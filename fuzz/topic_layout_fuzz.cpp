@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::ScriptedConsole console;
   platform::InstallConsole(&console);
   platform::ResetVideoForTests();
-  platform::ResetWindowsForTests();
+  toolkit::ResetWindowsForTests();
   platform::FillRect(platform::ScreenRect, kOutside);
 
   const help::TopicLayout layout = help::LayOutTopic(text, height - 2, kColours);
@@ -50,10 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const help::CrossRef& ref : layout.crossRefs)
     Check(ref.page >= 1 && ref.page <= layout.PageCount() + 1 && ref.row >= 1);
 
-  std::unique_ptr<platform::FramedWindow> window;
+  std::unique_ptr<toolkit::FramedWindow> window;
   const platform::Rect rect{1, 1, width, height};
-  Check(platform::WindowCreate(window, rect, platform::WindowAllFlags, 0x70, 0x71, 0x74, {}));
-  Check(platform::WindowShow(*window));
+  Check(toolkit::WindowCreate(window, rect, toolkit::WindowAllFlags, 0x70, 0x71, 0x74, {}));
+  Check(toolkit::WindowShow(*window));
   const int lastColumn = width - 3;
   for (int p = 1; p <= layout.PageCount(); ++p) {
     const help::TopicPage& page = layout.pages[static_cast<std::size_t>(p - 1)];
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             row <= rect.bottom + 1;
       if (!inWindow) Check(platform::Video().at(column, row) == kOutside);
     }
-  platform::WindowClose(window);
+  toolkit::WindowClose(window);
   platform::InstallConsole(nullptr);
   return 0;
 }

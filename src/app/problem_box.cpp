@@ -5,13 +5,13 @@
 #include "app/settings.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
-#include "platform/halt.h"
 #include "platform/timer.h"
 #include "toolkit/window.h"
 
 namespace vedo::app {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 std::string_view ProblemMessage(std::uint8_t code) {
@@ -36,12 +36,12 @@ void ProblemBox(std::uint8_t code) {
   const std::string_view message = ProblemMessage(code);
   const int length = static_cast<int>(message.size());
 
-  std::unique_ptr<FramedWindow> box;
-  if (!WindowCreate(box, {8, 18, length + 14, 20}, WindowAllFlags, 0x4F, 0x4F, 0x40,
-                    " Проблема "_cp))
-    Halt(0);
-  box->frame = BlankFrame;
-  if (!WindowShow(*box)) Halt(0);
+  std::unique_ptr<FramedWindow> box = ShowWindowOrHalt({.rect = {8, 18, length + 14, 20},
+                                                        .windowAttr = 0x4F,
+                                                        .frameAttr = 0x4F,
+                                                        .headerAttr = 0x40,
+                                                        .header = " Проблема "_cp,
+                                                        .frame = BlankFrame});
   WriteText(message);
   WaitForUser();
   WindowClose(box);

@@ -12,6 +12,7 @@
 namespace vedo::app {
 
 using namespace platform;
+using namespace toolkit;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/command_codes.h"
 #include "menu/command_code.h"
 #include "platform/buffered_reader.h"
 
@@ -33,18 +34,19 @@ struct RowExercise {
   int position;
   std::uint16_t linesSkipped;
 };
-inline constexpr std::array<RowExercise, 12> RowExercises = {{{111, 1, 0},
-                                                              {112, 2, 0},
-                                                              {113, 3, 0},
-                                                              {121, 4, 0},
-                                                              {122, 5, 0},
-                                                              {123, 5, 25},
-                                                              {124, 5, 43},
-                                                              {125, 6, 0},
-                                                              {131, 7, 0},
-                                                              {132, 8, 0},
-                                                              {133, 8, 40},
-                                                              {134, 9, 0}}};
+inline constexpr std::array<RowExercise, 12> RowExercises = {
+    {{app::commands::MiddleRowEightKeys, 1, 0},
+     {app::commands::MiddleRowWhole, 2, 0},
+     {app::commands::MiddleRowTest, 3, 0},
+     {app::commands::UpperRowFourKeys, 4, 0},
+     {app::commands::UpperRowSixKeys, 5, 0},
+     {app::commands::UpperRowEightKeys, 5, 25},
+     {app::commands::UpperRowWhole, 5, 43},
+     {app::commands::UpperRowTest, 6, 0},
+     {app::commands::LowerRowFourKeys, 7, 0},
+     {app::commands::LowerRowEightKeys, 8, 0},
+     {app::commands::LowerRowWhole, 8, 40},
+     {app::commands::LowerRowTest, 9, 0}}};
 
 // The row exercise of a command code; nullptr for any other code.
 const RowExercise* FindRowExercise(menu::CommandCode code);

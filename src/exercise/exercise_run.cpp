@@ -18,6 +18,7 @@
 namespace vedo::exercise {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 using results::ExerciseStats;
 

@@ -2,11 +2,11 @@
 
 #include "app/settings.h"
 #include "platform/cp866.h"
-#include "platform/halt.h"
 
 namespace vedo::exercise {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 namespace {
@@ -21,12 +21,11 @@ std::array<std::string_view, 3> KeyboardRows(bool russianText) {
 }
 
 std::unique_ptr<FramedWindow> OpenKeyboardPicture(int left, int top) {
-  std::unique_ptr<FramedWindow> window;
-  if (!WindowCreate(window, {left, top, left + 24, top + 4}, WindowAllFlags, kKeyboardAttr,
-                    kKeyboardAttr, kKeyboardHeaderAttr, ""))
-    Halt(0);
-  window->frame = DoubleLineFrame;
-  if (!WindowShow(*window)) Halt(0);
+  std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {left, top, left + 24, top + 4},
+                                                           .windowAttr = kKeyboardAttr,
+                                                           .frameAttr = kKeyboardAttr,
+                                                           .headerAttr = kKeyboardHeaderAttr,
+                                                           .frame = DoubleLineFrame});
   const auto rows = KeyboardRows(app::Settings.RussianText);
   for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], 2, row, kKeyboardAttr);
   return window;

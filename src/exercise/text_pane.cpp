@@ -5,13 +5,15 @@
 namespace vedo::exercise {
 
 using namespace platform;
+using namespace toolkit;
 
 void TextPane::Open(int left, int top, int right, int bottom, std::string_view header) {
-  if (!WindowCreate(window_, {left, top, right, bottom}, WindowAllFlags, PaneWindowAttr,
-                    PaneTextAttr, PaneHeaderAttr, header))
-    Halt(0);
-  window_->frame = BlankFrame;
-  if (!WindowShow(*window_)) Halt(0);
+  window_ = ShowWindowOrHalt({.rect = {left, top, right, bottom},
+                              .windowAttr = PaneWindowAttr,
+                              .frameAttr = PaneTextAttr,
+                              .headerAttr = PaneHeaderAttr,
+                              .header = header,
+                              .frame = BlankFrame});
   column_ = 1;
   row_ = 1;
 }

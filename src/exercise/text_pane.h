@@ -40,7 +40,7 @@ class TextPane {
 
   int Column() const { return column_; }
   int Row() const { return row_; }
-  platform::FramedWindow* Window() const { return window_.get(); }
+  toolkit::FramedWindow* Window() const { return window_.get(); }
   int InteriorWidth() const;
   int InteriorHeight() const;
 
@@ -52,7 +52,7 @@ class TextPane {
 
   std::uint8_t column_ = 1;  // may stand one past the width; the next write wraps
   std::uint8_t row_ = 1;
-  std::unique_ptr<platform::FramedWindow> window_;
+  std::unique_ptr<toolkit::FramedWindow> window_;
 };
 
 }  // namespace vedo::exercise

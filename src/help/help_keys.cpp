@@ -35,6 +35,7 @@ constexpr std::array<std::uint8_t, 91> HelpKeyBytes = {
     3, 0,    0xEE,        Quit,         // right button
     3, 0,    0xED,        TopicIndex,   // both buttons
     0};
+static_assert(platform::SoundCommandKeyTable(HelpKeyBytes));
 
 }  // namespace
 

@@ -35,7 +35,7 @@ int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int index
   help->XLow = static_cast<std::uint8_t>(xLow);
   help->Height = static_cast<std::uint8_t>(std::clamp(yHigh - yLow + 1, 0, 255));
   help->colours = colours;
-  help->frame = platform::DefaultFrameSet();
+  help->frame = toolkit::DefaultFrameSet();
   help->Framed = HelpFramed;
   help->PageHint = HelpFramed && HelpPageHint;
   help->ScrollBar = HelpFramed && HelpScrollBar;
@@ -55,9 +55,9 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
   IndexTables tables;
   if (!tables.Read(help.reader)) return 0;
 
-  const platform::FrameSet savedFrame = platform::DefaultFrameSet();
+  const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
   const std::uint8_t savedColumns = PickColumns;
-  platform::SetDefaultFrameSet(TrackFrame(help.frame));
+  toolkit::SetDefaultFrameSet(TrackFrame(help.frame));
   PickColumns = static_cast<std::uint8_t>(columns);
   // With one column the interior is NameSize + 1 wide: a blank, the name and
   // at least one blank after it.
@@ -74,7 +74,7 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
                           IndexPickColours(help.colours), IndexHeader, choice);
     if (shown && PickEndCommand() == PickSelect) result = tables.Topic(choice);
   }
-  platform::SetDefaultFrameSet(savedFrame);
+  toolkit::SetDefaultFrameSet(savedFrame);
   PickColumns = savedColumns;
   return result;
 }

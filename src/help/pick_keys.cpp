@@ -35,6 +35,7 @@ constexpr PickKeyBytes DefaultPickKeys = {3, 0,    0x48,         PickUp,        
                                           3, 0,    0xEE,         PickQuit,        // right button
                                           3, 0,    0xED,         PickHelp,        // both buttons
                                           0};
+static_assert(platform::SoundCommandKeyTable(DefaultPickKeys));
 
 PickKeyBytes keys = DefaultPickKeys;
 

@@ -20,14 +20,14 @@ platform::KeyFunction pickReadKey = platform::ReadKeyWord;
 bool pickMouse = false;
 std::uint8_t endCommand = PickQuit;
 
-bool HasFrame(const platform::FramedWindow& window) {
+bool HasFrame(const toolkit::FramedWindow& window) {
   return window.Interior() != window.rect;
 }
 
 // One choosing in a shown window: the loop, its drawing and its commands.
 class Chooser {
  public:
-  Chooser(platform::FramedWindow& window, const PickItemText& itemText, int itemCount,
+  Chooser(toolkit::FramedWindow& window, const PickItemText& itemText, int itemCount,
           const PickColours& colours)
       : window_(window),
         itemText_(itemText),
@@ -84,7 +84,7 @@ class Chooser {
   void Down(int& choice, int& barRow, bool wrap);
   void Click(int x, int y, int& choice, int& barRow);
 
-  platform::FramedWindow& window_;
+  toolkit::FramedWindow& window_;
   const PickItemText& itemText_;
   const PickColours& colours_;
   Rect inner_;
@@ -130,8 +130,7 @@ void Chooser::GiveMouseBack() {
 
 std::uint8_t Chooser::Run(int& choice, int& barRow) {
   platform::VideoBuffer& video = platform::Video();
-  const int cursorColumn = video.cursorColumn, cursorRow = video.cursorRow;
-  const platform::CursorShape cursorShape = video.cursorShape;
+  const platform::SavedCursor cursor;
   const bool checkBreak = platform::CheckBreak;
   platform::CheckBreak = false;
   if (PickHideCursor) platform::HideCursor();
@@ -166,9 +165,6 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
   if (layout_.moreHint) EraseMoreHint();
   if (pickMouse) GiveMouseBack();
   platform::CheckBreak = checkBreak;
-  platform::SetCursorShape(cursorShape);
-  video.cursorColumn = cursorColumn;
-  video.cursorRow = cursorRow;
   return command_;
 }
 
@@ -339,12 +335,12 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   if (sizing.visibleRows <= 0) return giveBack(false);
   rows = std::max<int>(sizing.visibleRows, PickMinRows);
 
-  std::unique_ptr<platform::FramedWindow> window;
-  const std::uint8_t flags = (framed ? platform::WindowFramed : 0) | platform::WindowClearInterior;
-  if (!platform::WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags,
-                              colours[PickItemsColour], colours[PickFrameColour],
-                              colours[PickHeaderColour], header) ||
-      !platform::WindowShow(*window))
+  std::unique_ptr<toolkit::FramedWindow> window;
+  const std::uint8_t flags = (framed ? toolkit::WindowFramed : 0) | toolkit::WindowClearInterior;
+  if (!toolkit::WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags,
+                             colours[PickItemsColour], colours[PickFrameColour],
+                             colours[PickHeaderColour], header) ||
+      !toolkit::WindowShow(*window))
     return giveBack(false);
 
   int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
@@ -352,11 +348,11 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   Chooser chooser(*window, itemText, itemCount, colours);
   endCommand = chooser.Run(chosen, barRow);
   choice = static_cast<std::uint16_t>(chosen);
-  platform::WindowClose(window);
+  toolkit::WindowClose(window);
   return giveBack(true);
 }
 
-void PickInWindow(platform::FramedWindow& window, const PickItemText& itemText,
+void PickInWindow(toolkit::FramedWindow& window, const PickItemText& itemText,
                   std::uint16_t itemCount, const PickColours& colours, std::uint16_t& choice,
                   std::uint16_t& barRow) {
   endCommand = PickNone;

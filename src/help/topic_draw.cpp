@@ -33,7 +33,7 @@ void WalkCrossRef(std::span<const std::uint8_t> text, const TopicPage& page, con
 
 void DrawTopicPage(std::span<const std::uint8_t> text, const TopicPage& page,
                    const HelpColourSet& colours, int lastColumn, std::size_t selectedStart) {
-  platform::WindowClear();
+  toolkit::WindowClear();
   AttributeStack stack = page.stack;
   std::uint8_t attr = stack.Top();
   int row = 1, column = 2;
@@ -58,7 +58,7 @@ void DrawTopicPage(std::span<const std::uint8_t> text, const TopicPage& page,
       p += 2;
     } else {
       if (column <= lastColumn)
-        platform::WindowWrite(std::string(1, static_cast<char>(b)), column, row, attr);
+        toolkit::WindowWrite(std::string(1, static_cast<char>(b)), column, row, attr);
       ++column;
     }
   }
@@ -69,7 +69,7 @@ void DrawCrossRef(std::span<const std::uint8_t> text, const TopicPage& page, con
   const std::uint8_t attr = colours[selected ? SelectedRefColour : RefColour];
   WalkCrossRef(text, page, ref, [&](int column, int row, std::uint8_t b) {
     if (column <= lastColumn)
-      platform::WindowWrite(std::string(1, static_cast<char>(b)), column, row, attr);
+      toolkit::WindowWrite(std::string(1, static_cast<char>(b)), column, row, attr);
     return false;
   });
 }

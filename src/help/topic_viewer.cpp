@@ -70,7 +70,7 @@ class TopicViewer {
   int page_ = 1, lastDrawnPage_ = 0, lastSliderRow_ = 0;
   std::size_t selected_ = 0, pending_ = 0;
   bool hintApplies_ = false, barApplies_ = false;
-  std::unique_ptr<platform::FramedWindow> window_;
+  std::unique_ptr<toolkit::FramedWindow> window_;
   Rect frame_{}, inner_{};
   IndexTables index_;
   bool done_ = false, result_ = true;
@@ -97,12 +97,12 @@ bool TopicViewer::OpenWindow() {
   const int right = help_.XLow + WindowWidth() - 1 - (help_.Framed ? 0 : 2);
   frame_ = {help_.XLow, help_.YLow, right, help_.YLow + help_.Height - 1};
   const std::uint8_t flags =
-      (help_.Framed ? platform::WindowFramed : 0) | platform::WindowClearInterior;
+      (help_.Framed ? toolkit::WindowFramed : 0) | toolkit::WindowClearInterior;
   const HelpColourSet& c = help_.colours;
-  if (!platform::WindowCreate(window_, frame_, flags, c[TextColour], c[FrameColour],
-                              c[HeaderColour], Header(topic_)))
+  if (!toolkit::WindowCreate(window_, frame_, flags, c[TextColour], c[FrameColour], c[HeaderColour],
+                             Header(topic_)))
     return false;
-  if (!platform::WindowShow(*window_)) {
+  if (!toolkit::WindowShow(*window_)) {
     window_.reset();
     return false;
   }
@@ -131,11 +131,11 @@ void TopicViewer::GiveMouseBack() {
 }
 
 bool TopicViewer::Run(std::uint16_t topic) {
-  const platform::FrameSet savedFrame = platform::DefaultFrameSet();
+  const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
   if (!Read(topic)) return false;
   const bool pointerShown = platform::MouseVisible();
   platform::HideMouse();
-  platform::SetDefaultFrameSet(TrackFrame(help_.frame));
+  toolkit::SetDefaultFrameSet(TrackFrame(help_.frame));
   const bool opened = OpenWindow();
   if (opened) {
     if (HelpHideCursor) platform::HideCursor();
@@ -148,11 +148,11 @@ bool TopicViewer::Run(std::uint16_t topic) {
       Carry(lookup.command);
     }
     index_.Release();
-    platform::WindowClose(window_);
+    toolkit::WindowClose(window_);
     GiveMouseBack();
   }
   if (pointerShown) platform::ShowMouse();
-  platform::SetDefaultFrameSet(savedFrame);
+  toolkit::SetDefaultFrameSet(savedFrame);
   return opened && result_;
 }
 
@@ -162,8 +162,8 @@ bool TopicViewer::Load(std::uint16_t topic) {
     return false;
   }
   if (help_.Framed)
-    platform::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
-                            help_.colours[HeaderColour], Header(topic));
+    toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
+                           help_.colours[HeaderColour], Header(topic));
   DrawMouseMarks();
   return true;
 }
@@ -189,9 +189,9 @@ void TopicViewer::DrawPageIfNeeded() {
 
 void TopicViewer::DrawPageHint() {
   if (!hintApplies_ || WindowWidth() < 17) return;
-  platform::ScreenWrite(PageHintText(page_, layout_.PageCount(), window_->frame.horizontal),
-                        help_.XLow + WindowWidth() - 14, help_.YLow + help_.Height - 1,
-                        help_.colours[FrameColour]);
+  toolkit::ScreenWrite(PageHintText(page_, layout_.PageCount(), window_->frame.horizontal),
+                       help_.XLow + WindowWidth() - 14, help_.YLow + help_.Height - 1,
+                       help_.colours[FrameColour]);
 }
 
 void TopicViewer::DrawMouseMarks() {
@@ -394,9 +394,9 @@ void TopicViewer::ShowIndex() {
   {
     PickMouseForIndex mouse;
     if (help_.Framed)
-      platform::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
-                              help_.colours[HeaderColour], IndexHeader);
-    platform::WindowClear();
+      toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
+                             help_.colours[HeaderColour], IndexHeader);
+    toolkit::WindowClear();
     PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
         header.IndexCount, IndexPickColours(help_.colours), choice, barRow);
@@ -411,8 +411,8 @@ void TopicViewer::ShowIndex() {
       break;
     case PickBackToTopic:
       if (help_.Framed)
-        platform::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
-                                help_.colours[HeaderColour], Header(topic_));
+        toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
+                               help_.colours[HeaderColour], Header(topic_));
       pending_ = selected_;
       lastDrawnPage_ = 0;
       DrawMouseMarks();

@@ -27,14 +27,14 @@ void Step(MenuTree& menu, bool forward) {
   Submenu* submenu = menu.CurrentSubmenu();
   if (!submenu || !submenu->current) return;
   MenuEntry* entry = submenu->current;
-  MenuEntry* target = forward ? (entry->next ? entry->next.get() : submenu->first.get())
-                              : (entry->previous ? entry->previous : submenu->last);
+  MenuEntry* target = forward ? submenu->After(*entry) : submenu->Before(*entry);
+  if (!target) target = forward ? submenu->First() : submenu->Last();
   SelectEntry(menu, *submenu, target);
 }
 
 MenuEntry* EntryAt(const Submenu& submenu, int column, int row) {
-  for (MenuEntry* entry = submenu.first.get(); entry; entry = entry->next.get())
-    if (EntryHit(submenu, *entry, column, row)) return entry;
+  for (const auto& entry : submenu.entries)
+    if (EntryHit(submenu, *entry, column, row)) return entry.get();
   return nullptr;
 }
 
@@ -48,11 +48,11 @@ void MoveToNext(MenuTree& menu) {
 }
 
 void MoveToFirst(MenuTree& menu) {
-  if (Submenu* submenu = menu.CurrentSubmenu()) SelectEntry(menu, *submenu, submenu->first.get());
+  if (Submenu* submenu = menu.CurrentSubmenu()) SelectEntry(menu, *submenu, submenu->First());
 }
 
 void MoveToLast(MenuTree& menu) {
-  if (Submenu* submenu = menu.CurrentSubmenu()) SelectEntry(menu, *submenu, submenu->last);
+  if (Submenu* submenu = menu.CurrentSubmenu()) SelectEntry(menu, *submenu, submenu->Last());
 }
 
 void OpenEntrySubmenu(MenuTree& menu) {
@@ -114,7 +114,8 @@ RunEnd SelectByLetter(MenuTree& menu, std::uint8_t character) {
   Submenu* submenu = menu.CurrentSubmenu();
   if (!submenu) return {};
   const std::uint8_t wanted = platform::ToCapital(character);
-  for (MenuEntry* entry = submenu->first.get(); entry; entry = entry->next.get()) {
+  for (const auto& held : submenu->entries) {
+    MenuEntry* entry = held.get();
     const std::size_t position = entry->selectPosition;
     if (position == 0 || position > entry->name.size()) continue;
     if (platform::ToCapital(static_cast<std::uint8_t>(entry->name[position - 1])) != wanted)

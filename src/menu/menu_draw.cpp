@@ -7,10 +7,13 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/explode.h"
+#include "toolkit/shadow.h"
+#include "toolkit/window_frame.h"
 
 namespace vedo::menu::detail {
 
 using namespace platform;
+using namespace toolkit;
 
 namespace {
 
@@ -40,16 +43,15 @@ void WriteHelpLine(const Submenu& submenu, const std::string& help) {
   PutText(text, 1, submenu.helpRow, submenu.colours.helpRow);
 }
 
-bool Save(std::optional<ScreenArea>& into, int left, int top, int right, int bottom) {
+bool Save(std::optional<ScreenArea>& into, Rect rect) {
   if (!MayAllocate()) return false;
-  into = SaveArea({left, top, right, bottom});
+  into = SaveArea(rect);
   return true;
 }
 
-void Recolour(int left, int top, int right, int bottom, std::uint8_t attr) {
-  for (int row = top; row <= bottom; ++row)
-    for (int column = left; column <= right; ++column)
-      if (VideoBuffer::OnScreen(column, row)) Video().at(column, row).attr = attr;
+void Recolour(Rect rect, std::uint8_t attr) {
+  ForEachCell(Clip(rect, ScreenRect),
+              [attr](int column, int row) { Video().at(column, row).attr = attr; });
 }
 
 ExplodeStyle Animation(const Submenu& submenu) {
@@ -57,22 +59,13 @@ ExplodeStyle Animation(const Submenu& submenu) {
           submenu.sound};
 }
 
-void DrawHeader(const Submenu& submenu, Rect box) {
-  const int width = box.width();
-  std::string_view header = submenu.header;
-  if (static_cast<int>(header.size()) > width) header = header.substr(0, width);
-  const int column = box.left + (width - static_cast<int>(header.size())) / 2;
-  PutText(header, column, box.top, submenu.colours.header);
-}
-
 bool DrawShadow(Submenu& submenu, Rect box) {
+  const ShadowRects shadow = ShadowOf(box);
   std::optional<ScreenArea> below, beside;
-  if (!Save(below, box.left + 2, box.bottom + 1, box.right + 2, box.bottom + 1)) return false;
-  if (!Save(beside, box.right + 1, box.top + 1, box.right + 2, box.bottom)) return false;
+  if (!Save(below, shadow.below) || !Save(beside, shadow.beside)) return false;
   submenu.savedShadow = SavedShadow{std::move(*below), std::move(*beside)};
-  const std::uint8_t attr = submenu.colours.shadow;
-  Recolour(box.left + 2, box.bottom + 1, box.right + 2, box.bottom + 1, attr);
-  Recolour(box.right + 1, box.top + 1, box.right + 2, box.bottom, attr);
+  Recolour(shadow.below, submenu.colours.shadow);
+  Recolour(shadow.beside, submenu.colours.shadow);
   return true;
 }
 
@@ -109,24 +102,24 @@ bool OpenSubmenu(const MenuTree& menu, Submenu& submenu) {
   const Rect box = BoxRect(submenu);
 
   if (HasHelpRow(submenu)) {
-    if (!Save(submenu.savedHelpRow, 1, submenu.helpRow, ScreenWidth, submenu.helpRow)) return false;
+    if (!Save(submenu.savedHelpRow, {1, submenu.helpRow, ScreenWidth, submenu.helpRow}))
+      return false;
     FillRect({1, submenu.helpRow, ScreenWidth, submenu.helpRow},
              Cell{' ', submenu.colours.helpRow});
   }
-  if (!Save(submenu.savedBox, box.left, box.top, box.right, box.bottom)) return false;
+  if (!Save(submenu.savedBox, box)) return false;
 
   if (box.width() >= 1 && box.height() >= 1) {
     if (submenu.explode) ExplodeOpen(box, Animation(submenu));
     FillRect(box, Cell{' ', submenu.colours.entry});
     if (!submenu.noFrame) {
       DrawFrame(box, submenu.frame, submenu.colours.frame);
-      if (!submenu.header.empty()) DrawHeader(submenu, box);
+      DrawCentredHeader(box, submenu.header, box.width(), submenu.colours.header);
     }
   }
   if (submenu.shadow && !DrawShadow(submenu, box)) return false;
 
-  for (const MenuEntry* entry = submenu.first.get(); entry; entry = entry->next.get())
-    DrawEntry(menu, submenu, *entry);
+  for (const auto& entry : submenu.entries) DrawEntry(menu, submenu, *entry);
   return true;
 }
 
@@ -139,7 +132,7 @@ void EraseSubmenu(Submenu& submenu) {
   }
   if (submenu.savedBox) {
     const ScreenArea& beneath = *submenu.savedBox;
-    const Rect box{beneath.left, beneath.top, beneath.right, beneath.bottom};
+    const Rect box = beneath.rect;
     if (submenu.explode && box.width() >= 1 && box.height() >= 1) {
       ExplodeClose(box, beneath, Animation(submenu));
     } else {

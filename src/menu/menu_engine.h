@@ -29,7 +29,6 @@ void FailMenuAllocationsAfterForTests(int count);
 namespace vedo::menu::detail {
 
 struct MenuEngine {
-  MenuTree* underConstruction = nullptr;
   platform::KeyFunction readKey = nullptr;  // nullptr: the keyboard's read-key-word
   bool mouseAttached = false;
   MenuHelpHook helpHook = nullptr;

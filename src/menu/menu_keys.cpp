@@ -36,6 +36,7 @@ constexpr std::array<std::uint8_t, 73> kMenuKeyBytes = {
     0,
 };
 // clang-format on
+static_assert(SoundCommandKeyTable(kMenuKeyBytes));
 
 }  // namespace
 

@@ -23,11 +23,7 @@ constexpr std::uint8_t EnterKey = platform::CharOf(platform::keys::Enter);
 // pointer shown and chords combined until release; all restored after.
 class RunSettings {
  public:
-  RunSettings()
-      : column_(platform::Video().cursorColumn),
-        row_(platform::Video().cursorRow),
-        shape_(platform::Video().cursorShape),
-        mouse_(Engine().mouseAttached) {
+  RunSettings() : mouse_(Engine().mouseAttached) {
     platform::HideCursor();
     if (!mouse_) return;
     pointerVisible_ = platform::MouseVisible();
@@ -40,16 +36,12 @@ class RunSettings {
       if (!pointerVisible_) platform::HideMouse();
       platform::SetMouseButtonMode(buttonMode_);
     }
-    platform::SetCursorShape(shape_);
-    platform::Video().cursorColumn = column_;
-    platform::Video().cursorRow = row_;
   }
   RunSettings(const RunSettings&) = delete;
   RunSettings& operator=(const RunSettings&) = delete;
 
  private:
-  int column_, row_;
-  platform::CursorShape shape_;
+  platform::SavedCursor cursor_;
   bool mouse_;
   bool pointerVisible_ = false;
   platform::MouseButtonMode buttonMode_ = platform::MouseButtonMode::Immediate;
@@ -153,7 +145,7 @@ MenuChoice Run(MenuTree& menu) {
 
 void ResetSelections(MenuTree& menu) {
   if (MenuBuildFailed) return;
-  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.first.get(); });
+  ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.First(); });
 }
 
 MenuChoice RunMenu(MenuTree& menu) {

@@ -47,8 +47,6 @@ struct MenuEntry {
   CommandCode code = 0;
   std::string name;
   std::string help;
-  std::unique_ptr<MenuEntry> next;  // each entry owns the rest of the list
-  MenuEntry* previous = nullptr;
   std::unique_ptr<Submenu> submenu;
 
   ~MenuEntry();
@@ -71,9 +69,15 @@ struct Submenu {
   bool noFrame = false;
   std::string header;  // empty: none
 
-  std::unique_ptr<MenuEntry> first;
-  MenuEntry* last = nullptr;
+  // The entries in their order on the screen, owned by the submenu.
+  std::vector<std::unique_ptr<MenuEntry>> entries;
   MenuEntry* current = nullptr;
+
+  MenuEntry* First() const { return entries.empty() ? nullptr : entries.front().get(); }
+  MenuEntry* Last() const { return entries.empty() ? nullptr : entries.back().get(); }
+  // The entry after or before this one; nullptr past either end.
+  MenuEntry* After(const MenuEntry& entry) const;
+  MenuEntry* Before(const MenuEntry& entry) const;
 
   bool explode = false, shadow = false, sound = false;
   std::uint16_t explodeDelay = 15;
@@ -83,10 +87,9 @@ struct Submenu {
   std::optional<platform::ScreenArea> savedHelpRow;
   std::optional<platform::ScreenArea> savedBox;
   std::optional<SavedShadow> savedShadow;
-
-  ~Submenu();
 };
 
+// Owns its submenus and, through them, every entry; all are freed with it.
 struct MenuTree {
   std::unique_ptr<Submenu> root;
   // The open submenus, outermost first: back() is the innermost, the
@@ -108,8 +111,7 @@ template <typename Visit>
 void ForEachSubmenu(Submenu* submenu, const Visit& visit) {
   if (!submenu) return;
   visit(*submenu);
-  for (MenuEntry* entry = submenu->first.get(); entry; entry = entry->next.get())
-    ForEachSubmenu(entry->submenu.get(), visit);
+  for (const auto& entry : submenu->entries) ForEachSubmenu(entry->submenu.get(), visit);
 }
 
 }  // namespace vedo::menu

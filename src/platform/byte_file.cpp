@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/write_all.h"
+
 namespace vedo::platform {
 
 namespace {
@@ -114,17 +116,7 @@ IoCode ByteFile::Write(const void* buffer, std::size_t count, std::size_t& done)
   done = 0;
   if (!IsOpen()) return IoFileNotOpen;
   if (access_ == FileAccess::Read) return IoNotOpenForOutput;
-  const auto* bytes = static_cast<const char*>(buffer);
-  while (done < count) {
-    const ssize_t n = ::write(fd_, bytes + done, std::min(count - done, kLargestTransfer));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoCodeFromErrno(errno, IoOperation::Write);
-    }
-    if (n == 0) return IoWriteError;
-    done += static_cast<std::size_t>(n);
-  }
-  return IoOk;
+  return WriteAll(fd_, buffer, count, done);
 }
 
 IoCode ByteFile::Write(const void* buffer, std::size_t count) {

@@ -7,6 +7,7 @@
 // the beginning of a longer entry's keys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -29,5 +30,31 @@ struct CommandLookup {
 // begins no entry gives PlainCharacterCommand when it is a character of 32
 // or above other than 127, otherwise NoCommand.
 CommandLookup LookupCommand(CommandKeyTable table, KeyFunction readKey);
+
+// Whether a table is sound: every entry within it, an end mark after them
+// (bytes after it are spare room, for keys bound at run time), and no
+// entry's keys the beginning of another's (the lookup stops at
+// the first entry a sequence completes, so the longer one could never be
+// reached). Every table is checked where it is defined:
+//   static_assert(platform::SoundCommandKeyTable(kTable));
+constexpr bool SoundCommandKeyTable(CommandKeyTable table) {
+  auto entryAt = [table](std::size_t pos) { return table.subspan(pos + 1, table[pos] - 1); };
+  std::size_t pos = 0;
+  while (pos < table.size() && table[pos] != 0) {
+    if (pos + table[pos] >= table.size()) return false;
+    pos += table[pos] + 1u;
+  }
+  if (pos >= table.size()) return false;  // no end mark
+  for (std::size_t a = 0; table[a] != 0; a += table[a] + 1u) {
+    for (std::size_t b = 0; table[b] != 0; b += table[b] + 1u) {
+      const CommandKeyTable shorter = entryAt(a), longer = entryAt(b);
+      if (a == b || shorter.size() > longer.size()) continue;
+      bool begins = true;
+      for (std::size_t i = 0; i < shorter.size(); ++i) begins = begins && shorter[i] == longer[i];
+      if (begins) return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace vedo::platform

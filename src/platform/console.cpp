@@ -18,7 +18,7 @@ namespace {
 // wait for input that can never come, it ends the program.
 class NullConsole final : public Console {
  public:
-  void Present() override {}
+  void Present(const Frame&) override {}
   std::optional<InputEvent> NextEvent(int timeoutMs) override {
     if (timeoutMs < 0) EndWithoutInput();
     return std::nullopt;

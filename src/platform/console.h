@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
+
+#include "platform/frame.h"
 
 namespace vedo::platform {
 
@@ -24,13 +27,16 @@ struct InputEvent {
     return {Kind::Mouse, 0, buttons, column, row};
   }
 };
+// Key{0x2100} or Mouse{buttons 1 at 10,5} (printing.cpp).
+void PrintTo(const InputEvent& event, std::ostream* out);
 
 class Console {
  public:
   virtual ~Console() = default;
 
-  // Shows the video buffer as it stands, with the mouse pointer over it.
-  virtual void Present() = 0;
+  // Shows the frame: the video buffer with the mouse pointer over it, as
+  // platform/present.h composes it. A display adapter handed what to flush.
+  virtual void Present(const Frame& frame) = 0;
   // Waits at most timeoutMs (negative: without limit) for the next input.
   virtual std::optional<InputEvent> NextEvent(int timeoutMs) = 0;
   // The next input that has already arrived, without waiting: what a paste
@@ -38,7 +44,7 @@ class Console {
   virtual std::optional<InputEvent> NextTypedAheadEvent() { return std::nullopt; }
   // The tick count: monotonic, 1/0.054925 ticks a second.
   virtual std::uint32_t Ticks() = 0;
-  // Pauses; the screen is presented first so that animations are seen.
+  // Pauses (Delay in platform/timer.h presents the screen first).
   virtual void Delay(unsigned milliseconds) = 0;
   virtual void ToneOn(unsigned hertz) = 0;
   virtual void ToneOff() = 0;

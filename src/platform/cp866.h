@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/utf8.h"
+
 namespace vedo::platform {
 
 // The glyph a PC text screen shows for each byte, the control range included.
@@ -47,31 +49,6 @@ constexpr int Cp866FromUnicode(char32_t code) {
     if (kCp866Glyphs[byte] == code && (byte >= 0x80 || byte < 0x20 || byte == 0x7F)) return byte;
   }
   return -1;
-}
-
-// Decodes one UTF-8 sequence starting at text[pos]; advances pos. Returns
-// 0xFFFFFFFF for a malformed sequence. Overlong forms, surrogates and codes
-// beyond U+10FFFF are malformed, so no disguised control byte gets through;
-// a byte that breaks a sequence off is left for the next call.
-constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-  constexpr char32_t kMalformed = 0xFFFFFFFF;
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0) return kMalformed;
-  char32_t code = lead & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= text.size()) return kMalformed;
-    const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0) != 0x80) return kMalformed;
-    ++pos;
-    code = (code << 6) | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    return kMalformed;
-  }
-  return code;
 }
 
 namespace detail {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vedo::platform {
 
@@ -30,29 +31,18 @@ IoCode GetFileAttributes(std::string_view name, std::uint8_t& attributes) {
 
 bool FileExists(std::string_view name) {
   if (name.empty() || HasZeroByte(name)) return false;
-  const std::string path(name);
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(name), error);
 }
 
 std::string ProgramPath() {
-  std::string path(256, '\0');
-  for (;;) {
-    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < path.size()) {
-      path.resize(static_cast<std::size_t>(n));
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
 }
 
 std::string ProgramDirectory() {
-  const std::string path = ProgramPath();
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return slash == 0 ? std::string("/") : path.substr(0, slash);
+  return std::filesystem::path(ProgramPath()).parent_path().string();
 }
 
 std::string GetEnv(std::string_view name) {
@@ -74,15 +64,12 @@ std::vector<std::string> SplitPathList(std::string_view list) {
 }
 
 std::string JoinPath(std::string_view directory, std::string_view name) {
-  std::string path(directory);
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += name;
-  return path;
+  return (std::filesystem::path(directory) / name).string();
 }
 
 std::string FindDataFile(std::string_view name, std::string_view programDirectory) {
   if (FileExists(name)) return std::string(name);
-  const bool absolute = !name.empty() && name.front() == '/';
+  const bool absolute = std::filesystem::path(name).is_absolute();
   if (!absolute && !programDirectory.empty()) {
     const std::string staged = JoinPath(JoinPath(programDirectory, "../share/vedo"), name);
     if (FileExists(staged)) return staged;

@@ -34,7 +34,7 @@ std::string GetEnv(std::string_view name);
 // parts are skipped.
 std::vector<std::string> SplitPathList(std::string_view list);
 // The directory and the name with one slash between them; an empty
-// directory is the current one.
+// directory is the current one, and an absolute name stands as it is.
 std::string JoinPath(std::string_view directory, std::string_view name);
 
 // A data file of the program: the name itself when it exists from the

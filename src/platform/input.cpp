@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/mouse_state.h"
+#include "platform/present.h"
 
 namespace vedo::platform {
 
@@ -21,7 +22,7 @@ std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadK
 void Take(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::Mouse) {
     ApplyMouseEvent(event.buttons, event.column, event.row);
-  } else if (event.key == CtrlBreakKey) {
+  } else if (event.key == keys::CtrlBreak) {
     keyBuffer.clear();
     keyBuffer.push_back(event.key);
   } else if (keyBuffer.size() < KeyBufferSize) {
@@ -32,8 +33,8 @@ void Take(const InputEvent& event) {
 }  // namespace
 
 void PumpInput(int timeoutMs) {
+  PresentScreen();
   Console& console = CurrentConsole();
-  console.Present();
   if (auto event = console.NextEvent(timeoutMs)) Take(*event);
   TakeTypeAhead();
 }

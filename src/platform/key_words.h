@@ -85,16 +85,4 @@ constexpr bool IsMouseButton(std::uint16_t word) {
 
 }  // namespace keys
 
-// The names the rest of the program has used for some of them.
-inline constexpr std::uint16_t CtrlBreakKey = keys::CtrlBreak;
-inline constexpr std::uint16_t MouseLeftKey = keys::MouseLeft;
-inline constexpr std::uint16_t MouseRightKey = keys::MouseRight;
-inline constexpr std::uint16_t MouseBothKey = keys::MouseBoth;
-constexpr std::uint16_t MouseButtonKey(std::uint8_t buttons) {
-  return keys::MouseButton(buttons);
-}
-constexpr bool IsMouseButtonKey(std::uint16_t word) {
-  return keys::IsMouseButton(word);
-}
-
 }  // namespace vedo::platform

@@ -31,11 +31,6 @@ void SetSoftwareTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask) 
   mouse.cursorMask = cursorMask;
 }
 
-MousePointer CurrentMousePointer() {
-  return {mouse.visible && MousePresent(), mouse.column, mouse.row, mouse.screenMask,
-          mouse.cursorMask};
-}
-
 int MouseColumn() {
   return mouse.column;
 }

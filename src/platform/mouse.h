@@ -23,12 +23,7 @@ void ShowMouse();
 void HideMouse();
 bool MouseVisible();
 void SetSoftwareTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask);
-struct MousePointer {
-  bool visible;
-  int column, row;
-  std::uint16_t screenMask, cursorMask;
-};
-MousePointer CurrentMousePointer();
+// The pointer as it is to be drawn: CurrentMousePointer in mouse_state.h.
 
 int MouseColumn();
 int MouseRow();

@@ -49,14 +49,20 @@ void ApplyMouseEvent(std::uint8_t buttons, int column, int row) {
     return;
   }
   if (mouse.mode == MouseButtonMode::Immediate) {
-    if (pressed) QueuePress(mouse, MouseButtonKey(buttons));
+    if (pressed) QueuePress(mouse, keys::MouseButton(buttons));
     return;
   }
   if (std::popcount(buttons) > std::popcount(mouse.chord)) mouse.chord = buttons;
   if (buttons == 0 && mouse.chord != 0) {
-    QueuePress(mouse, MouseButtonKey(mouse.chord));
+    QueuePress(mouse, keys::MouseButton(mouse.chord));
     mouse.chord = 0;
   }
+}
+
+MousePointer CurrentMousePointer() {
+  const detail::MouseState& mouse = detail::MouseDriverState();
+  return {mouse.visible && CurrentConsole().HasMouse(), mouse.column, mouse.row, mouse.screenMask,
+          mouse.cursorMask};
 }
 
 void ResetMouseForTests() {

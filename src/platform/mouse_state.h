@@ -18,6 +18,14 @@ enum class MouseButtonMode : std::uint8_t { Immediate, CombineUntilRelease };
 void ApplyMouseEvent(std::uint8_t buttons, int column, int row);
 void ResetMouseForTests();
 
+// The pointer as a frame is composed with it; not visible without a mouse.
+struct MousePointer {
+  bool visible;
+  int column, row;
+  std::uint16_t screenMask, cursorMask;
+};
+MousePointer CurrentMousePointer();
+
 namespace detail {
 
 struct ButtonPress {

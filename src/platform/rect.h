@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iosfwd>
 
 namespace vedo::platform {
 
@@ -15,6 +16,8 @@ struct Rect {
   }
   constexpr bool operator==(const Rect&) const = default;
 };
+// Rect{left 2, top 3, right 10, bottom 8} (printing.cpp).
+void PrintTo(const Rect& rect, std::ostream* out);
 
 // The part of the rectangle inside the bounds (empty when they do not meet).
 constexpr Rect Clip(Rect rect, Rect bounds) {

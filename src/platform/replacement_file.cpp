@@ -8,7 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <utility>
+
+#include "platform/write_all.h"
 
 namespace vedo::platform {
 
@@ -21,23 +25,71 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// The permissions for the new version, or false when a rename would not
-// replace this file faithfully.
-bool ModeForReplacing(const std::string& name, mode_t& mode) {
+// What the new version takes over from the old one.
+struct Likeness {
+  mode_t mode = 0;
+  bool oldVersion = false;
+  gid_t group = 0;
+};
+
+// The permissions and group for the new version, or false when a rename
+// would not replace this file faithfully.
+bool LikenessForReplacing(const std::string& name, Likeness& likeness) {
   struct stat info {};
   if (::lstat(name.c_str(), &info) != 0) {
-    mode = NewFileMode();
+    likeness.mode = NewFileMode();
     return errno == ENOENT;
   }
   if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()) return false;
-  mode = info.st_mode & 07777;
+  likeness = {info.st_mode & 07777, true, info.st_gid};
   return true;
 }
 
 std::string DirectoryOf(const std::string& name) {
+  const std::filesystem::path directory = std::filesystem::path(name).parent_path();
+  return directory.empty() ? std::string(".") : directory.string();
+}
+
+// The name of an open file by which it can be linked into a directory.
+std::string OpenFileLink(int fd) {
+  return "/proc/self/fd/" + std::to_string(fd);
+}
+
+// A file in the directory that has no name yet, so that nothing is left of
+// it when the program is killed before the new version is complete; -1
+// where the file system or the system cannot give one a name later.
+int OpenUnnamed(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (::access(OpenFileLink(fd).c_str(), F_OK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Whether a file of this name, the last part of the path, can be made in
+// the directory.
+bool NameFits(const std::string& directory, const std::string& name) {
+  const long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
   const std::size_t slash = name.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : name.substr(0, slash);
+  const std::size_t length = slash == std::string::npos ? name.size() : name.size() - slash - 1;
+  return longest > 0 && length <= static_cast<std::size_t>(longest);
+}
+
+// Gives the unnamed file a free name beside the file it replaces; name
+// comes as the pattern, six characters to be chosen at its end.
+IoCode NameUnnamed(int fd, std::string& name) {
+  const std::string base = name.substr(0, name.size() - 6);
+  std::minstd_rand random(std::random_device{}());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = base + std::to_string(100000 + random() % 900000);
+    if (::linkat(AT_FDCWD, OpenFileLink(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
+        0)
+      return IoOk;
+    if (errno != EEXIST) break;
+  }
+  return IoCodeFromErrno(errno, IoOperation::Write);
 }
 
 // So that the rename itself survives a crash. A directory that cannot be
@@ -59,14 +111,20 @@ bool ReplacementFile::Begin(std::string_view name) {
   Abandon();
   if (name.empty() || name.find('\0') != std::string_view::npos) return false;
   name_ = std::string(name);
-  mode_t mode = 0;
-  if (!ModeForReplacing(name_, mode)) return false;
+  Likeness likeness;
+  if (!LikenessForReplacing(name_, likeness)) return false;
+  // An unnamed file where one can be had and named beside this one later;
+  // otherwise a named one from the start.
   std::string pattern = name_ + ".XXXXXX";
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  fd_ = fd;
+  const std::string directory = DirectoryOf(name_);
+  if (NameFits(directory, pattern)) fd_ = OpenUnnamed(directory);
+  unnamed_ = fd_ >= 0;
+  if (!unnamed_) fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd_ < 0) return false;
   temporary_ = std::move(pattern);
-  if (::fchmod(fd_, mode) != 0) {
+  // The group first: changing it may clear the set-group-ID bit.
+  if ((likeness.oldVersion && ::fchown(fd_, static_cast<uid_t>(-1), likeness.group) != 0) ||
+      ::fchmod(fd_, likeness.mode) != 0) {
     Abandon();
     return false;
   }
@@ -75,24 +133,18 @@ bool ReplacementFile::Begin(std::string_view name) {
 
 IoCode ReplacementFile::Write(const void* buffer, std::size_t count) {
   if (fd_ < 0) return IoFileNotOpen;
-  const auto* bytes = static_cast<const char*>(buffer);
   std::size_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(fd_, bytes + done, std::min<std::size_t>(count - done, SSIZE_MAX));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoCodeFromErrno(errno, IoOperation::Write);
-    }
-    if (n == 0) return IoWriteError;
-    done += static_cast<std::size_t>(n);
-  }
-  return IoOk;
+  return WriteAll(fd_, buffer, count, done);
 }
 
 IoCode ReplacementFile::Commit() {
   if (fd_ < 0) return IoFileNotOpen;
   IoCode code = IoOk;
   if (::fsync(fd_) != 0) code = IoCodeFromErrno(errno, IoOperation::Write);
+  if (code == IoOk && unnamed_) {
+    code = NameUnnamed(fd_, temporary_);
+    unnamed_ = code != IoOk;
+  }
   const int closed = ::close(std::exchange(fd_, -1));
   if (code == IoOk && closed != 0 && errno != EINTR)
     code = IoCodeFromErrno(errno, IoOperation::Close);
@@ -109,7 +161,8 @@ IoCode ReplacementFile::Commit() {
 
 void ReplacementFile::Abandon() {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty() && !unnamed_) ::unlink(temporary_.c_str());
+  unnamed_ = false;
   temporary_.clear();
 }
 

@@ -1,7 +1,9 @@
 // A new version of a file, written to a temporary file beside it and renamed
 // over it only once complete and on the disk, so that at every moment the
 // file is either wholly the old version or wholly the new one: a crash, a
-// full disk or a kill while writing leaves the old version as it was.
+// full disk or a kill while writing leaves the old version as it was. Where
+// the system allows, the temporary file gets its name only once complete,
+// so that a kill while writing leaves nothing of it behind either.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +23,11 @@ class ReplacementFile {
   ~ReplacementFile();
 
   // Starts a new version of the named file, or the first one when there is
-  // none; it gets the old version's permissions. False, with nothing made,
-  // when no temporary file can be made beside it, or when a rename would not
-  // replace the file faithfully: a symbolic link, a file with other names,
-  // a file of another owner, anything but a regular file. The caller then
+  // none; it gets the old version's permissions and group. False, with
+  // nothing made, when no temporary file can be made beside it, or when a
+  // rename would not replace the file faithfully: a symbolic link, a file
+  // with other names, a file of another owner, a group the new version
+  // cannot have, anything but a regular file. The caller then
   // writes the file in place.
   bool Begin(std::string_view name);
   IoCode Write(const void* buffer, std::size_t count);
@@ -36,7 +39,9 @@ class ReplacementFile {
   void Abandon();
 
   std::string name_;
+  // The temporary file's name; while unnamed_, the name it is to be given.
   std::string temporary_;
+  bool unnamed_ = false;
   int fd_ = -1;
 };
 

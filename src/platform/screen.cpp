@@ -53,10 +53,7 @@ void FillRect(Rect rect, Cell cell) {
 ScreenArea SaveArea(Rect rect) {
   const Rect onScreen = Clip(rect, ScreenRect);
   ScreenArea area;
-  area.left = onScreen.left;
-  area.top = onScreen.top;
-  area.right = onScreen.right;
-  area.bottom = onScreen.bottom;
+  area.rect = onScreen;
   ForEachCell(onScreen,
               [&area](int column, int row) { area.cells.push_back(video.at(column, row)); });
   return area;
@@ -64,8 +61,7 @@ ScreenArea SaveArea(Rect rect) {
 
 void RestoreArea(const ScreenArea& area) {
   auto cell = area.cells.begin();
-  for (int row = area.top; row <= area.bottom; ++row)
-    for (int column = area.left; column <= area.right; ++column) video.at(column, row) = *cell++;
+  ForEachCell(area.rect, [&cell](int column, int row) { video.at(column, row) = *cell++; });
 }
 
 }  // namespace vedo::platform

@@ -56,7 +56,6 @@ std::uint32_t ScriptedConsole::Ticks() {
 }
 
 void ScriptedConsole::Delay(unsigned milliseconds) {
-  Present();
   nowMs_ += milliseconds;
 }
 

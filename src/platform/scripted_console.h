@@ -54,10 +54,15 @@ class ScriptedConsole final : public Console {
   const std::vector<Tone>& Tones() const { return tones_; }
   std::size_t BeepCount() const { return tones_.size(); }
   int PresentCount() const { return presents_; }
+  // The frame last presented: what a user would see now.
+  const Frame& LastFrame() const { return lastFrame_; }
   int WaitCount() const { return waits_; }
   void SetMousePresent(bool present) { mousePresent_ = present; }
 
-  void Present() override { ++presents_; }
+  void Present(const Frame& frame) override {
+    ++presents_;
+    lastFrame_ = frame;
+  }
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
   std::optional<InputEvent> NextTypedAheadEvent() override;
   std::uint32_t Ticks() override;
@@ -77,6 +82,7 @@ class ScriptedConsole final : public Console {
   std::vector<Tone> tones_;
   bool toneOn_ = false;
   int presents_ = 0;
+  Frame lastFrame_;
   int waits_ = 0;
   int idlePolls_ = 0;
   bool mousePresent_ = true;

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/input.h"
+#include "platform/present.h"
 
 namespace vedo::platform {
 
@@ -15,10 +16,11 @@ void Sound(unsigned hertz) {
 void NoSound() {
   CurrentConsole().ToneOff();
 }
-// Keys typed during a pause go into the key buffer as they would on the PC,
-// so that a paste beyond its room is dropped while the program is busy
-// rather than replayed later.
+// Presented first, so that animations are seen. Keys typed during a pause
+// go into the key buffer as they would on the PC, so that a paste beyond its
+// room is dropped while the program is busy rather than replayed later.
 void Delay(unsigned milliseconds) {
+  PresentScreen();
   CurrentConsole().Delay(milliseconds);
   TakeTypeAhead();
 }

@@ -6,7 +6,6 @@
 #include "app/problem_box.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
-#include "platform/halt.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
 #include "results/register_file.h"
@@ -16,6 +15,7 @@
 namespace vedo::results {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 namespace {
@@ -58,9 +58,11 @@ void ListResults() {
     app::ProblemBox(app::ResultsRegisterMissing);
     return;
   }
-  std::unique_ptr<FramedWindow> window;
-  if (!WindowCreate(window, {13, 5, 64, 17}, WindowAllFlags, 0x30, 0x33, 0x31, kHeader)) Halt(0);
-  if (!WindowShow(*window)) Halt(0);
+  std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {13, 5, 64, 17},
+                                                           .windowAttr = 0x30,
+                                                           .frameAttr = 0x33,
+                                                           .headerAttr = 0x31,
+                                                           .header = kHeader});
 
   for (;;) {
     RecordBytes bytes{};

@@ -1,6 +1,7 @@
 #include "results/register_file.h"
 
 #include <array>
+#include <csignal>
 #include <string>
 
 #include "platform/byte_file.h"
@@ -23,6 +24,25 @@ constexpr std::string_view kCreating = "creating";
 constexpr std::string_view kReading = "reading";
 constexpr std::string_view kWriting = "writing";
 constexpr std::string_view kClosing = "closing";
+
+// A write past the process's file size limit would end the program by a
+// signal, with the register's temporary file left behind; ignored, it is a
+// failed write like a full disk, reported by its code.
+class FileSizeLimitAsWriteError {
+ public:
+  FileSizeLimitAsWriteError() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &saved_);
+  }
+  ~FileSizeLimitAsWriteError() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
+  FileSizeLimitAsWriteError(const FileSizeLimitAsWriteError&) = delete;
+  FileSizeLimitAsWriteError& operator=(const FileSizeLimitAsWriteError&) = delete;
+
+ private:
+  struct sigaction saved_ {};
+};
 
 RegisterFailure WriteRecords(ReplacementFile& replacement, const RecordBytes* records,
                              std::size_t count) {
@@ -85,6 +105,7 @@ RegisterFailure CreateRegister(std::string_view fileName, const RecordBytes& cur
 }  // namespace
 
 RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& current) {
+  const FileSizeLimitAsWriteError fileSizeLimit;
   const RecordBytes currentBytes = EncodeRecord(current);
   RecordFile file;
   if (file.Open(fileName, ResultRecordSize) != IoOk) return CreateRegister(fileName, currentBytes);

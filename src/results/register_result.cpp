@@ -13,6 +13,7 @@
 namespace vedo::results {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 namespace {
@@ -22,7 +23,14 @@ namespace {
 bool AskForName() {
   std::string name = app::UserName;
   bool escaped = false;
-  LineEditor("Ваше имя : "_cp, 50, 25, NameCapacity, 0x30, 0x30, 0x7C, escaped, name);
+  LineEditor({.prompt = "Ваше имя : "_cp,
+              .column = 50,
+              .row = 25,
+              .maxLength = NameCapacity,
+              .promptAttr = 0x30,
+              .textAttr = 0x30,
+              .ctrlAttr = 0x7C},
+             escaped, name);
   if (escaped) return false;
   app::UserName = name;
   app::NameEntered = true;

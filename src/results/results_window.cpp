@@ -9,7 +9,6 @@
 #include "app/settings.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
-#include "platform/halt.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "toolkit/window.h"
@@ -17,6 +16,7 @@
 namespace vedo::results {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 namespace {
@@ -30,16 +30,6 @@ constexpr std::uint8_t kLetterAttr = 0x30;
 constexpr std::uint8_t kBarAttr = 0x31;
 constexpr std::uint8_t kMainScreenAttr = 0x17;
 constexpr char kBarChar = '\xB1';  // ▒
-
-std::unique_ptr<FramedWindow> ShowWindow(const Rect& place, std::uint8_t windowAttr,
-                                         std::uint8_t frameAttr, std::uint8_t headerAttr,
-                                         std::string_view header) {
-  std::unique_ptr<FramedWindow> window;
-  if (!WindowCreate(window, place, WindowAllFlags, windowAttr, frameAttr, headerAttr, header))
-    Halt(0);
-  if (!WindowShow(*window)) Halt(0);
-  return window;
-}
 
 void WriteLine(int row, std::string_view label, const std::string& value,
                std::string_view after = {}) {
@@ -104,8 +94,11 @@ void ShowResults() {
     app::ProblemBox(app::NoResultYet);
     return;
   }
-  std::unique_ptr<FramedWindow> results =
-      ShowWindow(kResultsPlace, 0x71, 0x77, 0x7C, " Результаты "_cp);
+  std::unique_ptr<FramedWindow> results = ShowWindowOrHalt({.rect = kResultsPlace,
+                                                            .windowAttr = 0x71,
+                                                            .frameAttr = 0x77,
+                                                            .headerAttr = 0x7C,
+                                                            .header = " Результаты "_cp});
   WriteFigures();
 
   const std::uint16_t maximum =
@@ -116,7 +109,11 @@ void ShowResults() {
     return;
   }
   std::unique_ptr<FramedWindow> chart =
-      ShowWindow(kChartPlace, 0x30, 0x33, 0x74, " Частота ошибок по символам "_cp);
+      ShowWindowOrHalt({.rect = kChartPlace,
+                        .windowAttr = 0x30,
+                        .frameAttr = 0x33,
+                        .headerAttr = 0x74,
+                        .header = " Частота ошибок по символам "_cp});
   DrawChart(maximum);
   app::WaitForUser();
   WindowClose(chart);

@@ -1,5 +1,6 @@
 #include "shell/dispatcher.h"
 
+#include "app/command_codes.h"
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "exercise/exercise_files.h"
@@ -8,6 +9,7 @@
 #include "results/list_results.h"
 #include "results/register_result.h"
 #include "results/results_window.h"
+#include "shell/main_menu.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
 #include "toolkit/number_editor.h"
@@ -21,13 +23,18 @@ void ShowIntroduction() {
   if (!help::ShowHelpTopic(Help, 1)) app::ProblemBox(app::HelpTextProblem);
 }
 
-// The line limit, edited in the parameters submenu.
+// The line limit, edited in the parameters submenu over its entry.
 void EditLinesPerExercise() {
-  // No window is current while the menu runs, so these are screen
-  // positions: the field lies on the line-count entry's row.
   bool escaped = false;
-  platform::NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped,
-                         app::Settings.LinesPerExercise);
+  toolkit::NumberEditor({.prompt = " ",
+                         .column = LineCountColumn,
+                         .row = LineCountRow,
+                         .width = 5,
+                         .promptAttr = 0x70,
+                         .textAttr = 0x70,
+                         .low = 1,
+                         .high = 5000},
+                        escaped, app::Settings.LinesPerExercise);
 }
 
 // A row exercise in the current language; the submenu that held the entry
@@ -43,46 +50,46 @@ void RunRowExercise(menu::CommandCode code) {
 
 void CarryOut(menu::CommandCode code) {
   switch (code) {
-    case 0:
+    case app::commands::Introduction:
       ShowIntroduction();
       break;
-    case 14:
+    case app::commands::FreeText:
       app::Settings.RussianText = true;
       exercise::RunExercise(exercise::FreeTextFile);
       break;
-    case 15:
+    case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
       exercise::RunExercise(exercise::LanguageTermsFile);
       break;
-    case 41:
+    case app::commands::LinesPerExercise:
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
       break;
-    case 42:
+    case app::commands::TextLanguage:
       app::Settings.RussianText = !app::Settings.RussianText;
       break;
-    case 43:
+    case app::commands::WrongChars:
       app::Settings.ShowWrongChars = !app::Settings.ShowWrongChars;
       break;
-    case 44:
+    case app::commands::LetterCase:
       app::Settings.LowerCaseText = !app::Settings.LowerCaseText;
       break;
-    case 45:
+    case app::commands::Keyboard:
       app::Settings.ShowKeyboard = !app::Settings.ShowKeyboard;
       break;
-    case 46:
+    case app::commands::ErrorBell:
       app::Settings.ErrorBell = !app::Settings.ErrorBell;
       break;
-    case 51:
+    case app::commands::CurrentResult:
       results::ShowResults();
       break;
-    case 52:
+    case app::commands::RegisterResult:
       results::RegisterResult();
       break;
-    case 53:
+    case app::commands::LastResults:
       results::ListResults();
       break;
-    case 60:
+    case app::commands::Sources:
       ShowSources();
       break;
     default:

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/command_codes.h"
 #include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/text.h"
@@ -11,6 +12,7 @@ namespace vedo::shell {
 
 using namespace platform::literals;
 using menu::Orientation;
+using namespace app::commands;
 
 namespace {
 
@@ -27,75 +29,85 @@ struct EntryRow {
 };
 
 constexpr EntryRow kBar[] = {
-    {" Знакомство "_cp, 3, 2, 0, " Познакомит с программой VEDO. F1-подскажет"_cp},
-    {" Упражнения "_cp, 16, 2, 10, " Начнет занятия. F1-подскажет, ESC-завершит урок"_cp},
-    {" Параметры "_cp, 30, 2, 40, " Установка параметров"_cp},
-    {" Результат "_cp, 43, 2, 50,
+    {" Знакомство "_cp, 3, 2, Introduction, " Познакомит с программой VEDO. F1-подскажет"_cp},
+    {" Упражнения "_cp, 16, 2, Exercises, " Начнет занятия. F1-подскажет, ESC-завершит урок"_cp},
+    {" Параметры "_cp, 30, 2, Parameters, " Установка параметров"_cp},
+    {" Результат "_cp, 43, 2, Results,
      " Покажет результаты работы и запишет в файл для последующего сравнения"_cp},
-    {" Источник "_cp, 55, 2, 60, " Список использованных источников"_cp},
-    {" Выход "_cp, 66, 2, app::ExitCommand, " Выход из программы"_cp},
+    {" Источник "_cp, 55, 2, Sources, " Список использованных источников"_cp},
+    {" Выход "_cp, 66, 2, Exit, " Выход из программы"_cp},
 };
 
 constexpr EntryRow kExercises[] = {
-    {"Средний ряд"_cp, 1, 1, 11, " Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ"_cp},
-    {"Верхний ряд"_cp, 2, 1, 12, " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ"_cp},
-    {"Нижний ряд"_cp, 3, 1, 13, " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ"_cp},
-    {"Произвольный текст"_cp, 4, 1, 14, " Любой, не раздражающий Вас текст"_cp},
-    {"Языковые термины"_cp, 5, 1, 15, " Слова избранного Вами языка программирования"_cp},
+    {"Средний ряд"_cp, 1, 1, MiddleRow, " Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ"_cp},
+    {"Верхний ряд"_cp, 2, 1, UpperRow, " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ"_cp},
+    {"Нижний ряд"_cp, 3, 1, LowerRow, " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ"_cp},
+    {"Произвольный текст"_cp, 4, 1, FreeText, " Любой, не раздражающий Вас текст"_cp},
+    {"Языковые термины"_cp, 5, 1, LanguageTerms,
+     " Слова избранного Вами языка программирования"_cp},
 };
 
 constexpr EntryRow kMiddleRow[] = {
-    {"oooo..oooo"_cp, 1, 0, 111, " Начинаем с 8-ми клавиш среднего ряда"_cp},
-    {"oooooooooo"_cp, 2, 0, 112, " Используется весь ряд среднего ряда"_cp},
-    {"Контрольная"_cp, 3, 1, 113, " Контрольная работа для клавиш среднего ряда"_cp},
+    {"oooo..oooo"_cp, 1, 0, MiddleRowEightKeys, " Начинаем с 8-ми клавиш среднего ряда"_cp},
+    {"oooooooooo"_cp, 2, 0, MiddleRowWhole, " Используется весь ряд среднего ряда"_cp},
+    {"Контрольная"_cp, 3, 1, MiddleRowTest, " Контрольная работа для клавиш среднего ряда"_cp},
 };
 
 constexpr EntryRow kUpperRow[] = {
-    {"...oooo..."_cp, 1, 0, 121, " Центральные клавиши верхнего ряда"_cp},
-    {"..oooooo.."_cp, 2, 0, 122, " Центральные клавиши нижнего ряда + 2"_cp},
-    {".oooooooo."_cp, 3, 0, 123, " Центральные клавиши нижнего ряда + 4"_cp},
-    {"oooooooooo"_cp, 4, 0, 124, " Все клавиши среднего и верхнего ряда"_cp},
-    {"Контрольная"_cp, 5, 1, 125, " Контрольная работа для клавиш верхнего ряда"_cp},
+    {"...oooo..."_cp, 1, 0, UpperRowFourKeys, " Центральные клавиши верхнего ряда"_cp},
+    {"..oooooo.."_cp, 2, 0, UpperRowSixKeys, " Центральные клавиши нижнего ряда + 2"_cp},
+    {".oooooooo."_cp, 3, 0, UpperRowEightKeys, " Центральные клавиши нижнего ряда + 4"_cp},
+    {"oooooooooo"_cp, 4, 0, UpperRowWhole, " Все клавиши среднего и верхнего ряда"_cp},
+    {"Контрольная"_cp, 5, 1, UpperRowTest, " Контрольная работа для клавиш верхнего ряда"_cp},
 };
 
 constexpr EntryRow kLowerRow[] = {
-    {"...oooo..."_cp, 1, 0, 131, " Центральные клавиши нижнего ряда"_cp},
-    {".oooooooo."_cp, 2, 0, 132, " Центральные клавиши нижнего ряда + 4"_cp},
-    {"oooooooooo"_cp, 3, 0, 133, " Все клавиши клавиатуры"_cp},
-    {"Контрольная"_cp, 4, 1, 134, " Контрольная работа"_cp},
+    {"...oooo..."_cp, 1, 0, LowerRowFourKeys, " Центральные клавиши нижнего ряда"_cp},
+    {".oooooooo."_cp, 2, 0, LowerRowEightKeys, " Центральные клавиши нижнего ряда + 4"_cp},
+    {"oooooooooo"_cp, 3, 0, LowerRowWhole, " Все клавиши клавиатуры"_cp},
+    {"Контрольная"_cp, 4, 1, LowerRowTest, " Контрольная работа"_cp},
 };
 
 // The entries stored as a single blank show a setting through ToggleItemText.
 constexpr EntryRow kParameters[] = {
-    {"Число печатаемых строк "_cp, 1, 1, 41,
+    {"Число печатаемых строк "_cp, 1, 1, LinesPerExercise,
      " Число печатаемых строк обучающего текста перед печатью результата"_cp},
-    {" "_cp, 2, 1, 42, " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ"_cp},
-    {"Ошибочные символы не печатаются"_cp, 3, 1, 43,
+    {" "_cp, 2, 1, TextLanguage, " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ"_cp},
+    {"Ошибочные символы не печатаются"_cp, 3, 1, WrongChars,
      " Неправильно введенные символы можно видеть или нет"_cp},
-    {" "_cp, 4, 1, 44, " Можно работать c заглавными буквами или нет"_cp},
-    {" "_cp, 5, 1, 45, " Может показать на экране клавиатуру"_cp},
-    {" "_cp, 6, 1, 46, " Ошибки ввода могут отмечаться звуковым сигналом или нет"_cp},
+    {" "_cp, 4, 1, LetterCase, " Можно работать c заглавными буквами или нет"_cp},
+    {" "_cp, 5, 1, Keyboard, " Может показать на экране клавиатуру"_cp},
+    {" "_cp, 6, 1, ErrorBell, " Ошибки ввода могут отмечаться звуковым сигналом или нет"_cp},
 };
 
 constexpr EntryRow kResults[] = {
-    {"Покажет текущий результат"_cp, 1, 1, 51,
+    {"Покажет текущий результат"_cp, 1, 1, CurrentResult,
      " Показывает последний результат, если он получен"_cp},
-    {"Регистрация результата"_cp, 2, 1, 52, " Возможна запись результата в файл"_cp},
-    {"Увидите последние результаты"_cp, 3, 1, 53,
+    {"Регистрация результата"_cp, 2, 1, RegisterResult, " Возможна запись результата в файл"_cp},
+    {"Увидите последние результаты"_cp, 3, 1, LastResults,
      " Покажет последние зарегистрированные результаты"_cp},
 };
 
-void Add(const EntryRow& entry) {
-  menu::AddMenuEntry(entry.name, entry.position, entry.select, entry.code, entry.help);
+void Add(menu::MenuTree& tree, const EntryRow& entry) {
+  menu::AddMenuEntry(tree, {.name = entry.name,
+                            .displayPosition = entry.position,
+                            .selectPosition = entry.select,
+                            .code = entry.code,
+                            .help = entry.help});
 }
 
-void AddAll(std::span<const EntryRow> entries) {
-  for (const EntryRow& entry : entries) Add(entry);
+void AddAll(menu::MenuTree& tree, std::span<const EntryRow> entries) {
+  for (const EntryRow& entry : entries) Add(tree, entry);
 }
 
-void AddColumn(std::uint8_t left, std::uint8_t top, const platform::FrameSet& frame,
-               const menu::MenuColours& colours) {
-  menu::AddSubmenu(left, top, HelpRow, Orientation::Vertical, frame, colours, {});
+void AddColumn(menu::MenuTree& tree, std::uint8_t left, std::uint8_t top,
+               const platform::FrameSet& frame, const menu::MenuColours& colours) {
+  menu::AddSubmenu(tree, {.left = left,
+                          .top = top,
+                          .helpRow = HelpRow,
+                          .orientation = Orientation::Vertical,
+                          .frame = frame,
+                          .colours = colours});
 }
 
 struct ToggleText {
@@ -108,58 +120,65 @@ struct ToggleText {
 
 // " Cимволы " begins with a Latin C.
 constexpr ToggleText kToggles[] = {
-    {42, " Предлагаемый текст "_cp, &app::SettingsRecord::RussianText, "РУССКИЙ"_cp,
+    {TextLanguage, " Предлагаемый текст "_cp, &app::SettingsRecord::RussianText, "РУССКИЙ"_cp,
      "АНГЛИЙСКИЙ"_cp},
-    {43, " Ошибочные символы "_cp, &app::SettingsRecord::ShowWrongChars, "печатаются"_cp,
+    {WrongChars, " Ошибочные символы "_cp, &app::SettingsRecord::ShowWrongChars, "печатаются"_cp,
      "НЕ печатаются"_cp},
-    {44, " Cимволы "_cp, &app::SettingsRecord::LowerCaseText, "СТРОЧНЫЕ"_cp, "ПРОПИСНЫЕ"_cp},
-    {45, " Клавиатур"_cp, &app::SettingsRecord::ShowKeyboard, "а на экране ЕСТЬ"_cp,
+    {LetterCase, " Cимволы "_cp, &app::SettingsRecord::LowerCaseText, "СТРОЧНЫЕ"_cp,
+     "ПРОПИСНЫЕ"_cp},
+    {Keyboard, " Клавиатур"_cp, &app::SettingsRecord::ShowKeyboard, "а на экране ЕСТЬ"_cp,
      "ы на экране НЕТ"_cp},
-    {46, " Звонок ошибочного ввода "_cp, &app::SettingsRecord::ErrorBell, "ЕСТЬ"_cp, "НЕТ"_cp},
+    {ErrorBell, " Звонок ошибочного ввода "_cp, &app::SettingsRecord::ErrorBell, "ЕСТЬ"_cp,
+     "НЕТ"_cp},
 };
 
 }  // namespace
 
-menu::MenuTree* BuildMainMenu() {
+std::unique_ptr<menu::MenuTree> BuildMainMenu() {
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  menu::MenuTree* tree = menu::CreateMenu(chooseKeys, ToggleItemText);
+  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, ToggleItemText);
   if (!tree) return nullptr;
 
-  menu::AddSubmenu(3, 2, HelpRow, Orientation::Horizontal, platform::NoFrame, BarColours, {});
-  Add(kBar[0]);
-  Add(kBar[1]);
+  menu::AddSubmenu(*tree, {.left = 3,
+                           .top = 2,
+                           .helpRow = HelpRow,
+                           .orientation = Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = BarColours});
+  Add(*tree, kBar[0]);
+  Add(*tree, kBar[1]);
 
-  AddColumn(16, 6, platform::BlankFrame, ExercisesColours);
-  Add(kExercises[0]);
-  AddColumn(7, 8, platform::BlankFrame, SubmenuColours);
-  AddAll(kMiddleRow);
-  menu::EndSubmenu();
-  Add(kExercises[1]);
-  AddColumn(7, 9, platform::SingleLineFrame, SubmenuColours);
-  AddAll(kUpperRow);
-  menu::EndSubmenu();
-  Add(kExercises[2]);
-  AddColumn(7, 10, platform::BlankFrame, SubmenuColours);
-  AddAll(kLowerRow);
-  menu::EndSubmenu();
-  Add(kExercises[3]);
-  Add(kExercises[4]);
-  menu::EndSubmenu();
+  AddColumn(*tree, 16, 6, platform::BlankFrame, ExercisesColours);
+  Add(*tree, kExercises[0]);
+  AddColumn(*tree, 7, 8, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kMiddleRow);
+  menu::EndSubmenu(*tree);
+  Add(*tree, kExercises[1]);
+  AddColumn(*tree, 7, 9, platform::SingleLineFrame, SubmenuColours);
+  AddAll(*tree, kUpperRow);
+  menu::EndSubmenu(*tree);
+  Add(*tree, kExercises[2]);
+  AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kLowerRow);
+  menu::EndSubmenu(*tree);
+  Add(*tree, kExercises[3]);
+  Add(*tree, kExercises[4]);
+  menu::EndSubmenu(*tree);
 
-  Add(kBar[2]);
-  AddColumn(33, 6, platform::BlankFrame, SubmenuColours);
-  AddAll(kParameters);
-  menu::EndSubmenu();
+  Add(*tree, kBar[2]);
+  AddColumn(*tree, ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kParameters);
+  menu::EndSubmenu(*tree);
 
-  Add(kBar[3]);
-  AddColumn(45, 6, platform::BlankFrame, SubmenuColours);
-  AddAll(kResults);
-  menu::EndSubmenu();
+  Add(*tree, kBar[3]);
+  AddColumn(*tree, 45, 6, platform::BlankFrame, SubmenuColours);
+  AddAll(*tree, kResults);
+  menu::EndSubmenu(*tree);
 
-  Add(kBar[4]);
-  Add(kBar[5]);
-  menu::EndSubmenu();
+  Add(*tree, kBar[4]);
+  Add(*tree, kBar[5]);
+  menu::EndSubmenu(*tree);
 
   menu::ResetSelections(*tree);
   menu::SetWindowEffects(*tree, true, true, false);

@@ -3,6 +3,7 @@
 // the parameter entries show the current settings.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,18 @@
 
 namespace vedo::shell {
 
+// The parameters submenu's top-left corner, and where the line count is
+// edited: on the line-count entry's row (the first inside the box), to the
+// right of its text. No window is current while the menu runs, so these are
+// screen positions.
+inline constexpr int ParametersLeft = 33;
+inline constexpr int ParametersTop = 6;
+inline constexpr int LineCountColumn = 60;
+inline constexpr int LineCountRow = ParametersTop + 1;
+
 // Builds the whole tree, ready for RunMenu. nullptr only when not even the
 // menu itself could be allocated; any shortage sets menu::MenuBuildFailed.
-menu::MenuTree* BuildMainMenu();
+std::unique_ptr<menu::MenuTree> BuildMainMenu();
 
 // The text drawn for an entry: for the five toggles the setting's current
 // value, padded to the parameters submenu's inner width; otherwise as given.

@@ -5,6 +5,7 @@
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "platform/cp866.h"
+#include "platform/io_codes.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
@@ -18,8 +19,6 @@ using namespace platform;
 using namespace platform::literals;
 
 namespace {
-
-constexpr int OutOfMemory = 203;
 
 // The pointer shows a heart with the cell's colours inverted.
 constexpr std::uint16_t kPointerScreenMask = 0x7700;
@@ -41,7 +40,7 @@ void StartUp() {
 }
 
 void ShutDown(std::uint8_t savedAttr) {
-  if (MainMenu) menu::DestroyMenu(MainMenu);
+  menu::DestroyMenu(MainMenu);
   help::CloseHelpFile(Help);
   NormalCursor();
   Video().textAttr = savedAttr;
@@ -75,8 +74,8 @@ int RunProgram() {
   }
   ShutDown(savedAttr);
   if (!menuLost) return 0;
-  std::fputs("VEDO: not enough memory for the menu\n", stderr);
-  return OutOfMemory;
+  std::fputs("vedo: not enough memory for the menu\n", stderr);
+  return IoNoMemory;
 }
 
 }  // namespace vedo::shell

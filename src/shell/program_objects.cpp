@@ -2,7 +2,7 @@
 
 namespace vedo::shell {
 
-menu::MenuTree* MainMenu = nullptr;
+std::unique_ptr<menu::MenuTree> MainMenu;
 help::HelpHandle Help;
 
 }  // namespace vedo::shell

@@ -2,13 +2,15 @@
 // the start-up and the commands it carries out.
 #pragma once
 
+#include <memory>
+
 #include "help/help_viewer.h"
 #include "menu/menu.h"
 
 namespace vedo::shell {
 
 // Lives from start-up to shutdown.
-extern menu::MenuTree* MainMenu;
+extern std::unique_ptr<menu::MenuTree> MainMenu;
 // Empty when the help file could not be opened.
 extern help::HelpHandle Help;
 

@@ -5,21 +5,22 @@
 
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
-#include "platform/halt.h"
 #include "toolkit/window.h"
 
 namespace vedo::shell {
 
 using namespace platform;
+using namespace toolkit;
 using namespace platform::literals;
 
 void ShowSources() {
-  std::unique_ptr<FramedWindow> window;
-  if (!WindowCreate(window, {15, 14, 76, 19}, WindowAllFlags, 0x71, 0x70, 0x7C,
-                    " Использованная литература "_cp))
-    Halt(0);
-  window->frame = BlankFrame;
-  if (!WindowShow(*window)) Halt(0);
+  std::unique_ptr<FramedWindow> window =
+      ShowWindowOrHalt({.rect = {15, 14, 76, 19},
+                        .windowAttr = 0x71,
+                        .frameAttr = 0x70,
+                        .headerAttr = 0x7C,
+                        .header = " Использованная литература "_cp,
+                        .frame = BlankFrame});
 
   // The N of "N4." is Latin; the С of "С.79-85." is Cyrillic.
   constexpr std::string_view kLines[] = {

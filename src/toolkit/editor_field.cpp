@@ -5,7 +5,9 @@
 #include "platform/screen.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 EditorField PlaceEditorField(std::string_view prompt, int column, int row, int maxLength) {
   const Rect interior = CurrentWindowInterior();
@@ -54,4 +56,4 @@ int CursorScreenColumn(const EditorField& field, std::size_t cursor, std::size_t
   return std::min(field.fieldColumn + offset, lastVisible);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 struct EditorField {
   int row = 1;            // screen row
@@ -32,4 +32,4 @@ std::size_t KeepCursorVisible(const EditorField& field, std::size_t cursor, std:
 // The screen column of the cursor's cell (kept inside the window).
 int CursorScreenColumn(const EditorField& field, std::size_t cursor, std::size_t firstShown);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

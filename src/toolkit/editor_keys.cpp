@@ -4,7 +4,9 @@
 
 #include "platform/key_words.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -52,6 +54,7 @@ constexpr auto kEditorKeys = std::to_array<std::uint8_t>({
     0,
 });
 // clang-format on
+static_assert(SoundCommandKeyTable(kEditorKeys));
 
 }  // namespace
 
@@ -59,4 +62,4 @@ CommandKeyTable EditorKeyTable() {
   return kEditorKeys;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

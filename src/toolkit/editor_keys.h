@@ -5,13 +5,13 @@
 
 #include "platform/command_keys.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // Commands 0 (no command) and 1 (a plain character) come from LookupCommand
 // itself.
 enum class EditorCommand : std::uint8_t {
-  None = NoCommand,
-  PlainCharacter = PlainCharacterCommand,
+  None = platform::NoCommand,
+  PlainCharacter = platform::PlainCharacterCommand,
   Accept,
   Escape,
   Help,
@@ -33,6 +33,6 @@ enum class EditorCommand : std::uint8_t {
 };
 
 // PC keys and their WordStar counterparts, in table order.
-CommandKeyTable EditorKeyTable();
+platform::CommandKeyTable EditorKeyTable();
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

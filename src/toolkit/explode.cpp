@@ -4,7 +4,9 @@
 
 #include "platform/timer.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -69,4 +71,4 @@ void ExplodeClose(Rect rect, const ScreenArea& beneath, const ExplodeStyle& styl
   RestoreArea(beneath);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -8,10 +8,10 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 struct ExplodeStyle {
-  FrameSet frame;
+  platform::FrameSet frame;
   std::uint8_t frameAttr;
   std::uint8_t fillAttr;
   unsigned delayMs = 15;
@@ -19,11 +19,12 @@ struct ExplodeStyle {
 };
 
 // Draws the growing steps; the caller then draws the box itself.
-void ExplodeOpen(Rect rect, const ExplodeStyle& style);
+void ExplodeOpen(platform::Rect rect, const ExplodeStyle& style);
 // Draws the shrinking steps over what lay beneath, then restores it.
-void ExplodeClose(Rect rect, const ScreenArea& beneath, const ExplodeStyle& style);
+void ExplodeClose(platform::Rect rect, const platform::ScreenArea& beneath,
+                  const ExplodeStyle& style);
 
 // A frame along the rectangle's edge (nothing for NoFrame).
-void DrawFrame(Rect rect, const FrameSet& frame, std::uint8_t attr);
+void DrawFrame(platform::Rect rect, const platform::FrameSet& frame, std::uint8_t attr);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -1,6 +1,15 @@
 #include "toolkit/framed_window.h"
 
-namespace vedo::platform {
+#include "toolkit/shadow.h"
+#include "toolkit/window_teardown.h"
+
+namespace vedo::toolkit {
+
+using namespace platform;
+
+FramedWindow::~FramedWindow() {
+  TakeDownAtOnce(*this);
+}
 
 Rect FramedWindow::Interior() const {
   if ((flags & WindowFramed) && rect.width() > 2 && rect.height() > 2)
@@ -9,7 +18,7 @@ Rect FramedWindow::Interior() const {
 }
 
 bool FramedWindow::HasShadow() const {
-  return rect.right + 2 <= ScreenWidth && rect.bottom < ScreenHeight;
+  return ShadowOnScreen(rect);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

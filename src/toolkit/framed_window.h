@@ -9,7 +9,7 @@
 #include "platform/screen.h"
 #include "platform/text.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 enum WindowFlags : std::uint8_t {
   WindowFramed = 1,         // draw a frame
@@ -20,21 +20,21 @@ enum WindowFlags : std::uint8_t {
 
 struct FramedWindow {
   // A shown window that is destroyed without WindowClose is taken off the
-  // screen at once, so the toolkit never holds a dangling window (defined
-  // with WindowClose, in window_show.cpp).
+  // screen at once, so the toolkit never holds a dangling window.
   ~FramedWindow();
 
-  Rect rect{};  // screen coordinates, inclusive; fixed while shown
+  platform::Rect rect{};  // screen coordinates, inclusive; fixed while shown
   std::uint8_t flags = WindowAllFlags;
   std::uint8_t windowAttr = 0x07;
   std::uint8_t frameAttr = 0x07;
   std::uint8_t headerAttr = 0x07;
   std::string header;
-  FrameSet frame = ToolkitDefaultFrame;  // may be replaced between create and show
+  platform::FrameSet frame =
+      platform::ToolkitDefaultFrame;  // may be replaced between create and show
 
   // With a frame and more than 2 × 2 cells, the rectangle less one cell on
   // every side; otherwise the whole rectangle.
-  Rect Interior() const;
+  platform::Rect Interior() const;
 
   // Whether the shadow falls on the screen: right + 2 within it, bottom above row 25.
   bool HasShadow() const;
@@ -42,16 +42,16 @@ struct FramedWindow {
   // State of a shown window, kept by the toolkit.
   bool shown = false;
   // The screen under the window and its shadow, as their bounding box.
-  ScreenArea beneath;
+  platform::ScreenArea beneath;
   // Neighbours in the stack of shown windows.
   FramedWindow* below = nullptr;
   FramedWindow* above = nullptr;
   FramedWindow* previous = nullptr;  // the current window before this one was shown
   std::uint8_t previousTextAttr = 0x07;
   int previousCursorColumn = 1, previousCursorRow = 1;  // absolute
-  CursorShape previousCursorShape = CursorShape::Normal;
+  platform::CursorShape previousCursorShape = platform::CursorShape::Normal;
   int cursorColumn = 1, cursorRow = 1;  // in the interior, kept while another window is current
   std::uint8_t textAttr = 0x07;
 };
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

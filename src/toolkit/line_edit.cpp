@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 namespace {
 bool IsBlank(char c) {
@@ -75,4 +75,4 @@ std::string TrimBlanks(std::string_view text) {
   return first < last ? std::string(first, last) : std::string();
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

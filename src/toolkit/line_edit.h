@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 struct LineEdit {
   std::string text;
@@ -42,4 +42,4 @@ void DeleteWordRight(LineEdit& edit);
 // The text without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -9,7 +9,9 @@
 #include "toolkit/editor_keys.h"
 #include "toolkit/line_edit.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -18,41 +20,31 @@ namespace {
 // presses meanwhile are not kept for whoever reads buttons next.
 class EditorSession {
  public:
-  EditorSession()
-      : checkBreak_(CheckBreak),
-        mouseEvents_(MouseEventsEnabled()),
-        column_(Video().cursorColumn),
-        row_(Video().cursorRow),
-        shape_(Video().cursorShape) {
+  EditorSession() : checkBreak_(CheckBreak), mouseEvents_(MouseEventsEnabled()) {
     CheckBreak = false;
     DisableMouseEvents();
   }
   ~EditorSession() {
     CheckBreak = checkBreak_;
     if (mouseEvents_) EnableMouseEvents();
-    Video().cursorColumn = column_;
-    Video().cursorRow = row_;
-    Video().cursorShape = shape_;
   }
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
  private:
+  SavedCursor cursor_;
   bool checkBreak_;
   bool mouseEvents_;
-  int column_, row_;
-  CursorShape shape_;
 };
 
 }  // namespace
 
-void LineEditor(std::string_view prompt, int column, int row, int maxLength,
-                std::uint8_t promptAttr, std::uint8_t textAttr, std::uint8_t ctrlAttr,
-                bool& escaped, std::string& text) {
+void LineEditor(const LineField& line, bool& escaped, std::string& text) {
   const EditorSession session;
-  maxLength = std::clamp(maxLength, 0, 255);
-  const EditorField field = PlaceEditorField(prompt, column, row, maxLength);
-  DrawEditorPrompt(field, prompt, promptAttr);
+  const int maxLength = std::clamp(line.maxLength, 0, 255);
+  const std::uint8_t textAttr = line.textAttr, ctrlAttr = line.ctrlAttr;
+  const EditorField field = PlaceEditorField(line.prompt, line.column, line.row, maxLength);
+  DrawEditorPrompt(field, line.prompt, line.promptAttr);
 
   LineEdit edit = StartLineEdit(text, static_cast<std::size_t>(maxLength));
   std::size_t firstShown = 0;
@@ -146,4 +138,4 @@ void LineEditor(std::string_view prompt, int column, int row, int maxLength,
       textAttr, ctrlAttr);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

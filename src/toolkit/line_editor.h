@@ -6,7 +6,19 @@
 #include <string>
 #include <string_view>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+// Where and how a line is edited. Written with designated initialisers:
+//   LineEditor({.prompt = p, .column = 2, .row = 3, .maxLength = 10,
+//               .promptAttr = 0x1E, .textAttr = 0x70, .ctrlAttr = 0x74}, escaped, text);
+struct LineField {
+  std::string_view prompt;  // CP866
+  int column = 1, row = 1;  // of the prompt, in the current window's interior
+  int maxLength = 0;        // of the text, 0..255
+  std::uint8_t promptAttr = 0x07;
+  std::uint8_t textAttr = 0x07;
+  std::uint8_t ctrlAttr = 0x07;  // control characters in the text
+};
 
 // Writes the prompt at an interior position of the current window and edits
 // the text in the field after it, maxLength + 1 cells wide. The edit starts
@@ -15,8 +27,6 @@ namespace vedo::platform {
 // trailing blanks; Esc or Ctrl-Break gives the old text back unchanged and
 // sets escaped. Prompt and field stay on the screen; the cursor's position
 // and shape are as before the call. The prompt and the text are CP866.
-void LineEditor(std::string_view prompt, int column, int row, int maxLength,
-                std::uint8_t promptAttr, std::uint8_t textAttr, std::uint8_t ctrlAttr,
-                bool& escaped, std::string& text);
+void LineEditor(const LineField& field, bool& escaped, std::string& text);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

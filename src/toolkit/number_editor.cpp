@@ -1,6 +1,7 @@
 #include "toolkit/number_editor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "toolkit/editor_field.h"
 #include "toolkit/line_editor.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -20,21 +23,13 @@ constexpr std::string_view kInvalidNumber = "Invalid number. Press any key...";
 
 // An optional sign and at least one digit, within the 16-bit range.
 std::optional<std::int16_t> ParseWholeNumber(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  if (text.empty()) return std::nullopt;
-  long value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-    if (value > 32768) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value > 32767) return std::nullopt;
-  return static_cast<std::int16_t>(value);
+  // from_chars takes a minus sign but no plus.
+  if (text.size() >= 2 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  std::int16_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return value;
 }
 
 // The message covers prompt and field until a key is pressed.
@@ -52,21 +47,28 @@ void ShowInvalidNumber(const EditorField& field, std::uint8_t attr) {
 
 }  // namespace
 
-void NumberEditor(std::string_view prompt, int column, int row, int width, std::uint8_t promptAttr,
-                  std::uint8_t textAttr, std::int16_t low, std::int16_t high, bool& escaped,
-                  std::int16_t& number) {
-  width = std::clamp(width, 0, 255);
-  const EditorField field = PlaceEditorField(prompt, column, row, width);
-  const bool beepOnly = static_cast<int>(prompt.size()) + width + 1 <= kBeepOnlyWidth;
+void NumberEditor(const NumberField& options, bool& escaped, std::int16_t& number) {
+  const int width = std::clamp(options.width, 0, 255);
+  const std::uint8_t textAttr = options.textAttr;
+  const EditorField field = PlaceEditorField(options.prompt, options.column, options.row, width);
+  const bool beepOnly = static_cast<int>(options.prompt.size()) + width + 1 <= kBeepOnlyWidth;
   const std::string original = std::to_string(number);
   std::string text = original;
   for (;;) {
-    LineEditor(prompt, column, row, width, promptAttr, textAttr, textAttr, escaped, text);
+    LineEditor({.prompt = options.prompt,
+                .column = options.column,
+                .row = options.row,
+                .maxLength = width,
+                .promptAttr = options.promptAttr,
+                .textAttr = textAttr,
+                .ctrlAttr = textAttr},
+               escaped, text);
     if (escaped) {
       DrawEditorText(field, original, 0, textAttr, textAttr);
       return;
     }
-    if (const auto value = ParseWholeNumber(text); value && *value >= low && *value <= high) {
+    if (const auto value = ParseWholeNumber(text);
+        value && *value >= options.low && *value <= options.high) {
       number = *value;
       DrawEditorText(field, std::to_string(number), 0, textAttr, textAttr);
       return;
@@ -74,9 +76,9 @@ void NumberEditor(std::string_view prompt, int column, int row, int width, std::
     if (beepOnly) {
       ShortBeep();
     } else {
-      ShowInvalidNumber(field, promptAttr);
+      ShowInvalidNumber(field, options.promptAttr);
     }
   }
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -1,6 +1,8 @@
 #include "toolkit/window_current.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 FramedWindow* current = nullptr;
@@ -18,4 +20,4 @@ Rect CurrentWindowInterior() {
   return current ? current->Interior() : ScreenRect;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -4,12 +4,12 @@
 #include "platform/rect.h"
 #include "toolkit/framed_window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // The current output window (none: the whole screen is the window).
 FramedWindow* CurrentWindow();
-Rect CurrentWindowInterior();
+platform::Rect CurrentWindowInterior();
 // For the toolkit itself: the window that output goes to (nullptr: screen).
 void SetCurrentWindow(FramedWindow* window);
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

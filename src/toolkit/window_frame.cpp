@@ -4,17 +4,21 @@
 
 #include "toolkit/explode.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
+
+void DrawCentredHeader(Rect box, std::string_view header, int room, std::uint8_t attr) {
+  if (header.empty() || room <= 0) return;
+  header = header.substr(0, std::min<std::size_t>(header.size(), room));
+  const int column = box.left + (box.width() - static_cast<int>(header.size())) / 2;
+  PutText(header, column, box.top, attr);
+}
 
 void WindowReframe(Rect rect, const FrameSet& frame, std::uint8_t frameAttr,
                    std::uint8_t headerAttr, std::string_view header) {
   DrawFrame(rect, frame, frameAttr);
-  const int room = rect.width() - 2;
-  if (header.empty() || room <= 0) return;
-  // The header stands between the corners: cut to fit, then centred.
-  header = header.substr(0, std::min<std::size_t>(header.size(), room));
-  const int column = rect.left + (rect.width() - static_cast<int>(header.size())) / 2;
-  PutText(header, column, rect.top, headerAttr);
+  DrawCentredHeader(rect, header, rect.width() - 2, headerAttr);
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

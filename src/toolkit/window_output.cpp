@@ -9,7 +9,9 @@
 #include "platform/timer.h"
 #include "toolkit/window_current.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 namespace {
 
@@ -115,4 +117,4 @@ void WindowClear() {
   Video().cursorRow = area.top;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

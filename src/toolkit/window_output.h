@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // Output into the current window at the cursor, in the current text
 // attribute: wraps at the interior's right edge, scrolls below its last row;
@@ -26,4 +26,4 @@ void WindowScrollUp(int lines);
 // Clears the interior in the text attribute; cursor to its top-left.
 void WindowClear();
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

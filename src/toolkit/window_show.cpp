@@ -2,12 +2,16 @@
 
 #include <new>
 
+#include "platform/halt.h"
 #include "toolkit/explode.h"
 #include "toolkit/window_current.h"
 #include "toolkit/window_frame.h"
 #include "toolkit/window_stack.h"
+#include "toolkit/window_teardown.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 
 using windows::KeepOutputState;
 using windows::OnStack;
@@ -33,13 +37,11 @@ ExplodeStyle AnimationOf(const FramedWindow& window) {
 
 ScreenArea BodyBeneath(const FramedWindow& window) {
   const Rect& r = window.rect;
-  const ScreenArea& box = window.beneath;
-  const int boxWidth = box.right - box.left + 1;
-  ScreenArea body{r.left, r.top, r.right, r.bottom, {}};
+  ScreenArea body;
+  body.rect = r;
   body.cells.reserve(static_cast<std::size_t>(r.width() * r.height()));
-  for (int row = r.top; row <= r.bottom; ++row)
-    for (int column = r.left; column <= r.right; ++column)
-      body.cells.push_back(box.cells[(row - box.top) * boxWidth + (column - box.left)]);
+  ForEachCell(r,
+              [&](int column, int row) { body.cells.push_back(window.beneath.at(column, row)); });
   return body;
 }
 
@@ -79,8 +81,8 @@ void TakeDown(FramedWindow& window, bool animate) {
 
 }  // namespace
 
-FramedWindow::~FramedWindow() {
-  if (shown && OnStack(this)) TakeDown(*this, /*animate=*/false);
+void TakeDownAtOnce(FramedWindow& window) {
+  if (window.shown && OnStack(&window)) TakeDown(window, /*animate=*/false);
 }
 
 void SetDefaultFrameSet(const FrameSet& frame) {
@@ -151,10 +153,20 @@ bool WindowSelect(FramedWindow& window) {
   return true;
 }
 
+std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup) {
+  std::unique_ptr<FramedWindow> window;
+  if (!WindowCreate(window, setup.rect, setup.flags, setup.windowAttr, setup.frameAttr,
+                    setup.headerAttr, setup.header))
+    Halt(0);
+  if (setup.frame) window->frame = *setup.frame;
+  if (!WindowShow(*window)) Halt(0);
+  return window;
+}
+
 void ResetWindowsForTests() {
   windows::ForgetStack();
   SetCurrentWindow(nullptr);
   defaultFrame = ToolkitDefaultFrame;
 }
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -3,21 +3,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/rect.h"
 #include "platform/text.h"
 #include "toolkit/framed_window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // The frame set new windows get.
-void SetDefaultFrameSet(const FrameSet& frame);
-const FrameSet& DefaultFrameSet();
+void SetDefaultFrameSet(const platform::FrameSet& frame);
+const platform::FrameSet& DefaultFrameSet();
 
 // Builds a window from the default frame set; draws nothing. False only
 // when there is no memory for it.
-bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
+bool WindowCreate(std::unique_ptr<FramedWindow>& window, platform::Rect rect, std::uint8_t flags,
                   std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
                   std::string_view header);
 // Saves what lies beneath, opens with the animation, draws frame, header,
@@ -34,6 +35,21 @@ void WindowClose(std::unique_ptr<FramedWindow>& window);
 // text attribute; a covered window is brought to the front.
 bool WindowSelect(FramedWindow& window);
 
+// A box the program cannot go on without, written with designated
+// initialisers: ShowWindowOrHalt({.rect = {8, 18, 40, 20}, .windowAttr = 0x4F, ...}).
+struct WindowSetup {
+  platform::Rect rect{};
+  std::uint8_t flags = WindowAllFlags;
+  std::uint8_t windowAttr = 0x07;
+  std::uint8_t frameAttr = 0x07;
+  std::uint8_t headerAttr = 0x07;
+  std::string_view header;
+  std::optional<platform::FrameSet> frame;  // none: the default frame set
+};
+// Creates and shows the window; when it cannot be created or shown the
+// program ends there (Halt(0)).
+std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup);
+
 void ResetWindowsForTests();
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -1,23 +1,25 @@
 #include "toolkit/window_stack.h"
 
-namespace vedo::platform::windows {
+#include "toolkit/shadow.h"
+
+namespace vedo::toolkit::windows {
+
+using namespace platform;
 
 namespace {
 
 FramedWindow* top = nullptr;
 
 bool Inside(const ScreenArea& area, int column, int row) {
-  return !area.empty() && area.rect().Contains(column, row);
+  return !area.empty() && area.rect.Contains(column, row);
 }
 
 Cell& SavedAt(FramedWindow& window, int column, int row) {
-  const ScreenArea& area = window.beneath;
-  const int width = area.right - area.left + 1;
-  return window.beneath.cells[(row - area.top) * width + (column - area.left)];
+  return window.beneath.at(column, row);
 }
 
 bool Overlap(const ScreenArea& area, const Rect& rect) {
-  return !area.empty() && platform::Overlap(area.rect(), rect);
+  return !area.empty() && platform::Overlap(area.rect, rect);
 }
 
 // Gives back one cell that the window covers: the value it saved goes to
@@ -37,7 +39,7 @@ void LiftCell(FramedWindow& window, int column, int row) {
 
 bool AnyAboveTouches(const FramedWindow& window) {
   for (const FramedWindow* upper = window.above; upper; upper = upper->above)
-    if (Overlap(upper->beneath, window.beneath.rect())) return true;
+    if (Overlap(upper->beneath, window.beneath.rect)) return true;
   return false;
 }
 
@@ -48,15 +50,12 @@ CellPart PartOf(const FramedWindow& window, int column, int row) {
   const Rect& r = window.rect;
   if (r.Contains(column, row)) return CellPart::Body;
   if (!window.HasShadow()) return CellPart::Corner;
-  const bool belowRow = row == r.bottom + 1 && column >= r.left + 2 && column <= r.right + 2;
-  const bool rightColumns = column > r.right && row >= r.top + 1 && row <= r.bottom;
-  return belowRow || rightColumns ? CellPart::Shadow : CellPart::Corner;
+  return ShadowOf(r).Contains(column, row) ? CellPart::Shadow : CellPart::Corner;
 }
 
 void PushWindow(FramedWindow& window) {
   const Rect& r = window.rect;
-  window.beneath =
-      window.HasShadow() ? SaveArea({r.left, r.top, r.right + 2, r.bottom + 1}) : SaveArea(r);
+  window.beneath = window.HasShadow() ? SaveArea(WithShadow(r)) : SaveArea(r);
   window.below = top;
   window.above = nullptr;
   if (top) top->above = &window;
@@ -64,21 +63,17 @@ void PushWindow(FramedWindow& window) {
 }
 
 void DrawShadow(const FramedWindow& window) {
-  const ScreenArea& box = window.beneath;
-  for (int row = box.top; row <= box.bottom; ++row)
-    for (int column = box.left; column <= box.right; ++column)
-      if (PartOf(window, column, row) == CellPart::Shadow)
-        Video().at(column, row).attr = ShadowAttr;
+  ForEachCell(window.beneath.rect, [&window](int column, int row) {
+    if (PartOf(window, column, row) == CellPart::Shadow) Video().at(column, row).attr = ShadowAttr;
+  });
 }
 
 void LiftWindow(FramedWindow& window, bool shadowOnly) {
-  const ScreenArea& box = window.beneath;
-  for (int row = box.top; row <= box.bottom; ++row)
-    for (int column = box.left; column <= box.right; ++column) {
-      const CellPart part = PartOf(window, column, row);
-      if (part == CellPart::Shadow || (part == CellPart::Body && !shadowOnly))
-        LiftCell(window, column, row);
-    }
+  ForEachCell(window.beneath.rect, [&](int column, int row) {
+    const CellPart part = PartOf(window, column, row);
+    if (part == CellPart::Shadow || (part == CellPart::Body && !shadowOnly))
+      LiftCell(window, column, row);
+  });
   if (!shadowOnly) UnlinkWindow(window);
 }
 
@@ -162,10 +157,12 @@ void ResumeOutputState(const FramedWindow& window) {
   Video().textAttr = window.textAttr;
 }
 
-}  // namespace vedo::platform::windows
+}  // namespace vedo::toolkit::windows
 
-namespace vedo::platform {
+namespace vedo::toolkit {
+
+using namespace platform;
 FramedWindow* TopWindow() {
   return windows::top;
 }
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

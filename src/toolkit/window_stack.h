@@ -9,7 +9,7 @@
 #include "platform/screen.h"
 #include "toolkit/framed_window.h"
 
-namespace vedo::platform::windows {
+namespace vedo::toolkit::windows {
 
 // How a window touches one screen cell.
 enum class CellPart {
@@ -36,7 +36,7 @@ void UnlinkWindow(FramedWindow& window);
 // Whether a window above lies over any cell of this one's rectangle.
 bool BodyCovered(const FramedWindow& window);
 // The window's own cells, row by row, also where others cover it.
-std::vector<Cell> BodyImage(const FramedWindow& window);
+std::vector<platform::Cell> BodyImage(const FramedWindow& window);
 // Brings a shown window to the top of the stack, on the screen too.
 void RaiseWindow(FramedWindow& window);
 bool OnStack(const FramedWindow* window);
@@ -47,11 +47,11 @@ void ForgetStack();
 void KeepOutputState(FramedWindow& window);
 void ResumeOutputState(const FramedWindow& window);
 
-}  // namespace vedo::platform::windows
+}  // namespace vedo::toolkit::windows
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 
 // The top of the stack of shown windows (nullptr: none).
 FramedWindow* TopWindow();
 
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -27,16 +27,10 @@ using vedo::testing::InputScript;
 using vedo::testing::K;
 using vedo::testing::RowText;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
-class ProblemBoxTest : public vedo::testing::ConsoleTest {
- protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    platform::ResetWindowsForTests();
-    ResetSettings();
-  }
-};
+using ProblemBoxTest = vedo::testing::ConsoleTest;
 
 struct BoxGeometry {
   int code;
@@ -52,8 +46,8 @@ TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
   const BoxGeometry& box = GetParam();
   const int length = static_cast<int>(ProblemMessage(box.code).size());
   const auto check = [&] {
-    EXPECT_EQ(RowText(19, 9, length), box.message);
-    EXPECT_EQ(RowText(18, box.headerColumn, 10), " Проблема ");
+    EXPECT_EQ(TextAt(9, 19, length), box.message);
+    EXPECT_EQ(TextAt(box.headerColumn, 18, 10), " Проблема ");
     for (int column = box.headerColumn; column < box.headerColumn + 10; ++column)
       EXPECT_EQ(AttrAt(column, 18), 0x40) << column;
     for (int row = 18; row <= 20; ++row) {
@@ -100,21 +94,21 @@ TEST_F(ProblemBoxTest, LatinLettersInTheMessagesAreLatin) {
 }
 
 TEST_F(ProblemBoxTest, ClosingGivesBackTheScreenWithItsWindows) {
-  std::unique_ptr<platform::FramedWindow> below;
-  ASSERT_TRUE(platform::WindowCreate(below, {5, 15, 50, 22}, platform::WindowAllFlags, 0x1E, 0x1F,
-                                     0x1A, "x"));
+  std::unique_ptr<toolkit::FramedWindow> below;
+  ASSERT_TRUE(toolkit::WindowCreate(below, {5, 15, 50, 22}, toolkit::WindowAllFlags, 0x1E, 0x1F,
+                                    0x1A, "x"));
   vedo::testing::FillBusyScreen();
-  ASSERT_TRUE(platform::WindowShow(*below));
-  platform::GotoXY(3, 2);
+  ASSERT_TRUE(toolkit::WindowShow(*below));
+  toolkit::GotoXY(3, 2);
   const platform::VideoBuffer before = Video();
   console.Key('q');
   ProblemBox(1);
   EXPECT_EQ(Video().cells, before.cells);
-  EXPECT_EQ(platform::CurrentWindow(), below.get());
+  EXPECT_EQ(toolkit::CurrentWindow(), below.get());
   EXPECT_EQ(Video().cursorColumn, before.cursorColumn);
   EXPECT_EQ(Video().cursorRow, before.cursorRow);
   EXPECT_EQ(Video().textAttr, before.textAttr);
-  platform::WindowClose(below);
+  toolkit::WindowClose(below);
 }
 
 TEST_F(ProblemBoxTest, BellSoundsOnceBeforeTheBoxOnlyWhenErrorBellIsOn) {
@@ -138,7 +132,7 @@ TEST_F(ProblemBoxTest, BellSoundsOnceBeforeTheBoxOnlyWhenErrorBellIsOn) {
 class WaitForUserTest : public ProblemBoxTest {};
 
 TEST_F(WaitForUserTest, SpinnerTurnsThroughItsFourCharactersThenIsBlanked) {
-  platform::GotoXY(10, 5);
+  toolkit::GotoXY(10, 5);
   std::string drawn;
   console.OnWait([&](platform::ScriptedConsole& c) {
     const char now = static_cast<char>(CharAt(11, 5));
@@ -154,7 +148,7 @@ TEST_F(WaitForUserTest, SpinnerTurnsThroughItsFourCharactersThenIsBlanked) {
 
 TEST_F(WaitForUserTest, KeyWaitingBeforehandEndsAtOnceAndTheCellIsBlanked) {
   platform::PutText("AB", 4, 3, 0x17);
-  platform::GotoXY(4, 3);
+  toolkit::GotoXY(4, 3);
   console.Key('k');
   WaitForUser();
   EXPECT_EQ(CharAt(5, 3), ' ');
@@ -189,11 +183,11 @@ TEST_F(WaitForUserTest, ButtonIsIgnoredWithoutTheMouseEventHandler) {
 }
 
 TEST_F(WaitForUserTest, SpinnerStandsInTheCurrentWindow) {
-  std::unique_ptr<platform::FramedWindow> window;
-  ASSERT_TRUE(platform::WindowCreate(window, {20, 5, 40, 10}, platform::WindowAllFlags, 0x2E, 0x2F,
-                                     0x2A, ""));
-  ASSERT_TRUE(platform::WindowShow(*window));
-  platform::WriteText("abc");
+  std::unique_ptr<toolkit::FramedWindow> window;
+  ASSERT_TRUE(toolkit::WindowCreate(window, {20, 5, 40, 10}, toolkit::WindowAllFlags, 0x2E, 0x2F,
+                                    0x2A, ""));
+  ASSERT_TRUE(toolkit::WindowShow(*window));
+  toolkit::WriteText("abc");
   bool spun = false;
   console.OnWait([&](platform::ScriptedConsole& c) {
     if (CharAt(25, 6) == '/') {
@@ -204,7 +198,7 @@ TEST_F(WaitForUserTest, SpinnerStandsInTheCurrentWindow) {
   });
   WaitForUser();
   EXPECT_TRUE(spun);
-  platform::WindowClose(window);
+  toolkit::WindowClose(window);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Drives the terminal console for the end-to-end tests along paths the
-// program itself does not offer yet: a run-time error, a crash, the keys as
-// they arrive, the cursor shapes.
+// program offers no key for: a run-time error, a crash, the keys as they
+// arrive, the cursor shapes.
 //
 //   vedo_console_probe keys          shows each key word on row 1 until Esc
 //   vedo_console_probe runerror N    blue screen; after a key, run-time error N

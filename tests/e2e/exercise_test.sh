@@ -78,6 +78,7 @@ wait_until "the menu with the exercises submenu open" menu_back
 
 keys Escape Escape
 wait_until "the submenu closed" eval '! screen_has "Средний ряд"'
+sleep "$ESC_DELAY"
 keys -l "В"
 finished ex 0
 e2e_done

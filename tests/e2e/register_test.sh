@@ -11,12 +11,16 @@ keys() { t send-keys -t "$CASE" "$@"; }
 # A row of the screen is exactly this text (capture-pane drops trailing blanks).
 row_is() { screen | grep -qx -- "$1"; }
 
-# start_in NAME: the program in a directory of its own, where it writes its
-# register, past the help file's problem box if the help file is not found.
+# start_in NAME [COMMAND...]: the program (or a command that runs it) in a
+# directory of its own, where it writes its register, past the help file's
+# problem box if the help file is not found.
 start_in() {
-  mkdir -p "$E2E_DIR/work-$1"
-  cd "$E2E_DIR/work-$1"
-  start "$1" 80 25 "$VEDO"
+  local name=$1
+  shift
+  [ $# -gt 0 ] || set -- "$VEDO"
+  mkdir -p "$E2E_DIR/work-$name"
+  cd "$E2E_DIR/work-$name"
+  start "$name" 80 25 "$@"
   wait_until "the start" eval 'screen_has "Проблемы с HELP-файлом" || screen_has "Познакомит"'
   if screen_has "Проблемы с HELP-файлом"; then keys Enter; fi
   wait_until "the top bar's help line" screen_has "Познакомит с программой VEDO"
@@ -37,6 +41,7 @@ exercise_then_register() {
   wait_until "the results window" screen_has "символов"
   keys Enter
   wait_until "the results window closed" eval '! screen_has "символов"'
+  wait_until "the exercises submenu back" screen_has "Средний ряд"
 
   keys Escape
   wait_until "the exercises submenu closed" eval '! screen_has "Средний ряд"'
@@ -63,7 +68,9 @@ screen | grep -q "‼     Петя  *[0-9][0-9]*  *[0-9][0-9]*  *0 " ||
 keys Escape
 wait_until "the register window closed" eval '! screen_has "Cлова/мин"'
 
-keys Escape Right Right Enter
+keys Escape
+sleep "$ESC_DELAY"
+keys Right Right Enter
 finished reg 0
 
 # Length 4, "Петя" in CP866, six zero bytes, then the figures; no errors.
@@ -81,5 +88,21 @@ keys Enter
 finished broken 5
 grep -qx "Runtime error 5: vedo.res: creating the results register failed" \
   "$E2E_DIR/broken/stderr" || fail "stderr: $(cat "$E2E_DIR/broken/stderr")"
+
+# Under a file size limit of two blocks a full register with a long foreign
+# tail cannot be written anew: code 101, the register as it was, nothing
+# beside it.
+mkdir -p "$E2E_DIR/work-limited"
+head -c 190 /dev/zero >"$E2E_DIR/work-limited/vedo.res"
+head -c 2000 /dev/zero | tr '\0' x >>"$E2E_DIR/work-limited/vedo.res"
+start_in limited sh -c 'ulimit -f 2 && exec "$0"' "$VEDO"
+exercise_then_register
+keys Enter
+finished limited 101
+grep -qx "Runtime error 101: vedo.res: writing the results register failed" \
+  "$E2E_DIR/limited/stderr" || fail "stderr: $(cat "$E2E_DIR/limited/stderr")"
+[ "$(wc -c <vedo.res)" = 2190 ] && [ "$(head -c 190 vedo.res | tr -d '\0')" = "" ] ||
+  fail "the register was changed"
+ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
 
 e2e_done

@@ -7,8 +7,8 @@
 
 #include "exercise_fixture.h"
 #include "platform/cp866.h"
+#include "platform/present.h"
 #include "platform/screen.h"
-#include "platform/terminal/frame.h"
 #include "platform/terminal/screen_writer.h"
 #include "support/busy_screen.h"
 #include "support/input_script.h"
@@ -30,6 +30,7 @@ using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::Step;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
 // Screen places of the exercise windows' interiors.
@@ -47,15 +48,15 @@ class ExerciseRunTest : public ExerciseTest {
       return 0;
     });
     EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the exercise screen is gone";
-    EXPECT_EQ(platform::TopWindow(), nullptr);
+    EXPECT_EQ(toolkit::TopWindow(), nullptr);
   }
 
-  static bool ResultsShown() { return RowText(5, 43, 12) == " Результаты "; }
+  static bool ResultsShown() { return TextAt(43, 5, 12) == " Результаты "; }
   static Check ResultsShownWith(int chars) {
     return Checkpoint("results", [chars] {
       EXPECT_TRUE(ResultsShown());
       EXPECT_EQ(
-          RowText(6, 35, 14),
+          TextAt(35, 6, 14),
           "символов " + std::string(5 - std::to_string(chars).size(), ' ') + std::to_string(chars));
     });
   }
@@ -80,12 +81,12 @@ TEST_F(ExerciseRunTest, TheWorkedExampleGives60WordsAMinuteAnd500Points) {
     }
   }
   steps.push_back(Checkpoint("results", [] {
-    EXPECT_EQ(RowText(6, 35, 14), "символов   500");
-    EXPECT_EQ(RowText(7, 35, 14), "ошибок       4");
-    EXPECT_EQ(RowText(8, 35, 18), "время    100.0 сек");
-    EXPECT_EQ(RowText(9, 35, 23), "скорость    60 слов/мин");
-    EXPECT_EQ(RowText(10, 35, 14), "очков      500");
-    EXPECT_EQ(RowText(21, 10, 5), "ABCDE") << "the chart in English letters";
+    EXPECT_EQ(TextAt(35, 6, 14), "символов   500");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       4");
+    EXPECT_EQ(TextAt(35, 8, 18), "время    100.0 сек");
+    EXPECT_EQ(TextAt(35, 9, 23), "скорость    60 слов/мин");
+    EXPECT_EQ(TextAt(35, 10, 14), "очков      500");
+    EXPECT_EQ(TextAt(10, 21, 5), "ABCDE") << "the chart in English letters";
     EXPECT_EQ(CharAt(10, 13), 0xB1) << "A's bar is full";
     EXPECT_EQ(CharAt(14, 13), 0xB1) << "so is E's";
     EXPECT_EQ(CharAt(11, 20), ' ');
@@ -111,30 +112,30 @@ TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
       {T("ф"_cp), T("x"),
        Checkpoint("one right, one wrong",
                   [] {
-                    EXPECT_EQ(RowText(6, 35, 16), " Файл JOB1A.RUS ");
+                    EXPECT_EQ(TextAt(35, 6, 16), " Файл JOB1A.RUS ");
                     EXPECT_EQ(AttrAt(35, 6), 0x74);
-                    EXPECT_EQ(RowText(kSampleTop, kSampleLeft, 10), "фыва олдж ");
+                    EXPECT_EQ(TextAt(kSampleLeft, kSampleTop, 10), "фыва олдж ");
                     EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop), 0x30) << "typed, unmarked";
                     EXPECT_EQ(AttrAt(kSampleLeft + 1, kSampleTop), 0x71) << "the marker on ы";
                     EXPECT_EQ(AttrAt(kSampleLeft + 2, kSampleTop), 0x30);
                     EXPECT_EQ(AttrAt(kSampleLeft + 9, kSampleTop), 0x37) << "after the text";
-                    EXPECT_EQ(RowText(kTypingTop, kTypingLeft, 3), "фx ");
+                    EXPECT_EQ(TextAt(kTypingLeft, kTypingTop, 3), "фx ");
                     EXPECT_EQ(AttrAt(kTypingLeft, kTypingTop), 0x71);
                     EXPECT_EQ(AttrAt(kTypingLeft + 1, kTypingTop), 0x40);
-                    EXPECT_EQ(RowText(15, 31, 23), " Окно вводимого текста ");
-                    EXPECT_EQ(RowText(3, 47, 22), " Ф Ы В А П Р О Л Д Ж Э") << "Russian keyboard";
-                    EXPECT_EQ(RowText(1, 45, 1), "╔");
+                    EXPECT_EQ(TextAt(31, 15, 23), " Окно вводимого текста ");
+                    EXPECT_EQ(TextAt(47, 3, 22), " Ф Ы В А П Р О Л Д Ж Э") << "Russian keyboard";
+                    EXPECT_EQ(TextAt(45, 1, 1), "╔");
                     EXPECT_EQ(AttrAt(60, 6), 0x30)
                         << "the sample's frame over the keyboard's shadow";
                   }),
        T("ыва олдж"_cp),
        Checkpoint("the second line",
                   [] {
-                    EXPECT_EQ(RowText(kSampleTop + 1, kSampleLeft, 6), "второй");
+                    EXPECT_EQ(TextAt(kSampleLeft, kSampleTop + 1, 6), "второй");
                     EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop + 1), 0x71);
                     for (int column = kSampleLeft; column < kSampleLeft + 9; ++column)
                       EXPECT_EQ(AttrAt(column, kSampleTop), 0x30) << "no marker left behind";
-                    EXPECT_EQ(RowText(kTypingTop + 1, kTypingLeft, 1), " ") << "echo row 2";
+                    EXPECT_EQ(TextAt(kTypingLeft, kTypingTop + 1, 1), " ") << "echo row 2";
                   }),
        K(keys::Esc), ResultsShownWith(10), K(keys::Enter)});
 }
@@ -147,7 +148,7 @@ TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
   Run("job3c.eng", {T("a"),
                     Checkpoint("capitals expected",
                                [] {
-                                 EXPECT_EQ(RowText(kSampleTop, kSampleLeft, 5), "AB[C]");
+                                 EXPECT_EQ(TextAt(kSampleLeft, kSampleTop, 5), "AB[C]");
                                  EXPECT_EQ(AttrAt(50, 2), 0x50 | 0) << "no picture";
                                  EXPECT_EQ(ExerciseStats.ErrorCount, 1);
                                }),
@@ -234,8 +235,8 @@ TEST_F(ExerciseRunTest, AMissingFileShowsProblemBox0AndChangesNoFigure) {
   const results::ExerciseStatsRecord before = ExerciseStats;
   Run("job9z.rus", {Checkpoint("problem box",
                                [] {
-                                 EXPECT_EQ(RowText(19, 9, 25), " Проблемы с файлом урока ");
-                                 EXPECT_EQ(platform::TopWindow()->rect.top, 18)
+                                 EXPECT_EQ(TextAt(9, 19, 25), " Проблемы с файлом урока ");
+                                 EXPECT_EQ(toolkit::TopWindow()->rect.top, 18)
                                      << "no exercise window";
                                }),
                     K(keys::Enter)});
@@ -269,9 +270,9 @@ TEST_F(ExerciseRunTest, KeysTypedWithinOneTickGiveNoSpeedAndNoPoints) {
   console.Keys({'a', 'b', 'c'});
   Run("job1a.rus", {Checkpoint("results",
                                [] {
-                                 EXPECT_EQ(RowText(8, 35, 18), "время      0.0 сек");
-                                 EXPECT_EQ(RowText(9, 35, 14), "скорость     0");
-                                 EXPECT_EQ(RowText(10, 35, 14), "очков        0");
+                                 EXPECT_EQ(TextAt(35, 8, 18), "время      0.0 сек");
+                                 EXPECT_EQ(TextAt(35, 9, 14), "скорость     0");
+                                 EXPECT_EQ(TextAt(35, 10, 14), "очков        0");
                                }),
                     K(keys::Enter)});
   EXPECT_EQ(ExerciseStats.ElapsedSeconds, 0.0F);
@@ -289,9 +290,7 @@ TEST_F(ExerciseRunTest, ControlBytesOfAFileReachTheTerminalOnlyAsGlyphs) {
                     platform::terminal::ScreenWriter writer(
                         platform::terminal::ColourDepth::Sixteen);
                     std::string bytes;
-                    writer.Render(platform::terminal::ComposeFrame(platform::Video(),
-                                                                   platform::CurrentMousePointer()),
-                                  bytes);
+                    writer.Render(platform::ScreenFrame(), bytes);
                     vedo::testing::VirtualTerminal terminal(80, 25);
                     terminal.Feed(bytes);  // fails on any sequence the writer may not send
                     for (int i = 0; i < 6; ++i) {

@@ -12,6 +12,7 @@ namespace {
 
 using vedo::testing::AttrAt;
 using vedo::testing::RowText;
+using vedo::testing::TextAt;
 
 struct PictureCase {
   const char* name;
@@ -26,20 +27,20 @@ TEST_P(KeyboardPictureTest, ShowsTheRowsOfTheLanguageInADoubleFrame) {
   const PictureCase& c = GetParam();
   app::Settings.RussianText = c.russian;
   const auto busy = vedo::testing::FillBusyScreen();
-  std::unique_ptr<platform::FramedWindow> picture = OpenKeyboardPicture(45, 1);
-  EXPECT_EQ(RowText(1, 45, 25), "╔═══════════════════════╗");
-  EXPECT_EQ(RowText(5, 45, 25), "╚═══════════════════════╝");
+  std::unique_ptr<toolkit::FramedWindow> picture = OpenKeyboardPicture(45, 1);
+  EXPECT_EQ(TextAt(45, 1, 25), "╔═══════════════════════╗");
+  EXPECT_EQ(TextAt(45, 5, 25), "╚═══════════════════════╝");
   for (int row = 0; row < 3; ++row) {
     std::string text = c.rows[row];
     text += std::string(22 - platform::Utf8ToCp866(text).size(), ' ');
-    EXPECT_EQ(RowText(2 + row, 45, 25), "║ " + text + "║") << "row " << row + 1;
+    EXPECT_EQ(TextAt(45, 2 + row, 25), "║ " + text + "║") << "row " << row + 1;
   }
   for (int row = 1; row <= 5; ++row)
     for (int column = 45; column <= 69; ++column)
       EXPECT_EQ(AttrAt(column, row), 0x70) << column << "," << row;
   EXPECT_EQ(AttrAt(70, 2), 0x07) << "shadow";
   EXPECT_EQ(AttrAt(47, 6), 0x07);
-  platform::WindowClose(picture);
+  toolkit::WindowClose(picture);
   EXPECT_EQ(vedo::testing::Snapshot(), busy);
 }
 

@@ -14,6 +14,7 @@ using namespace platform::literals;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
 using vedo::testing::RowText;
+using vedo::testing::TextAt;
 
 class TextPaneTest : public vedo::testing::ConsoleTest {
  protected:
@@ -39,7 +40,7 @@ TEST_F(TextPaneTest, OpensABlankFramedCyanWindowWithItsInteriorAtColumn11Row16) 
   EXPECT_EQ(pane.InteriorHeight(), 6);
   EXPECT_EQ(pane.Column(), 1);
   EXPECT_EQ(pane.Row(), 1);
-  EXPECT_EQ(RowText(15, 31, 23), " Окно вводимого текста ");
+  EXPECT_EQ(TextAt(31, 15, 23), " Окно вводимого текста ");
   EXPECT_EQ(AttrAt(31, 15), 0x74) << "header";
   EXPECT_EQ(CharAt(10, 15), ' ') << "blank frame";
   EXPECT_EQ(AttrAt(10, 15), 0x30);
@@ -80,11 +81,11 @@ TEST_F(TextPaneTest, AtTheLastRowAWrapOrANewLineScrollsTheInteriorUp) {
   EXPECT_EQ(CharAt(11, 16), '3');
   EXPECT_EQ(CharAt(11, 21), 'w');
   EXPECT_EQ(CharAt(12, 21), ' ');
-  EXPECT_EQ(RowText(15, 31, 23), " Окно вводимого текста ") << "frame untouched";
+  EXPECT_EQ(TextAt(31, 15, 23), " Окно вводимого текста ") << "frame untouched";
 }
 
 TEST_F(TextPaneTest, TheMarkerMovesOnAndComesOffTheCellBefore) {
-  platform::WindowWrite("abc", 1, 1, 0x30);
+  toolkit::WindowWrite("abc", 1, 1, 0x30);
   pane.MarkNext();
   EXPECT_EQ(AttrAt(11, 16), 0x71);
   EXPECT_EQ(CharAt(11, 16), 'a') << "the character stays";

@@ -16,7 +16,7 @@ Check EntryIs(int row, const std::string& name, std::uint8_t attr) {
   return Checkpoint("entry " + name, [=] {
     std::string text = " " + name;
     text.resize(38, ' ');
-    EXPECT_EQ(RowText(row, 9, 38), text);
+    EXPECT_EQ(TextAt(9, row, 38), text);
     EXPECT_EQ(AttrAt(9, row), attr);
     EXPECT_EQ(AttrAt(46, row), attr);
   });
@@ -25,9 +25,9 @@ Check EntryIs(int row, const std::string& name, std::uint8_t attr) {
 Check IndexHeaderShown() {
   // " ♥ " centred on the 40 columns from 8: column 8 + 37 / 2.
   return Checkpoint("index header", [] {
-    EXPECT_EQ(RowText(5, 26, 3), " ♥ ");
+    EXPECT_EQ(TextAt(26, 5, 3), " ♥ ");
     EXPECT_EQ(AttrAt(26, 5), kHeader);
-    EXPECT_EQ(RowText(5, 24, 2), "══") << "the topic's header is gone";
+    EXPECT_EQ(TextAt(24, 5, 2), "══") << "the topic's header is gone";
   });
 }
 
@@ -79,10 +79,10 @@ TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
   // NameSize 16: columns 10..28; three entries: rows 13..17.
   EXPECT_EQ(PickTopic({Checkpoint("index window",
                                   [] {
-                                    EXPECT_EQ(RowText(13, 10, 19), "╒═══════ ♥ ═══════╕");
-                                    EXPECT_EQ(RowText(14, 10, 19), "░ Three           ░");
-                                    EXPECT_EQ(RowText(16, 10, 19), "░ Two             ░");
-                                    EXPECT_EQ(RowText(17, 10, 19), "╘═════════════════╛");
+                                    EXPECT_EQ(TextAt(10, 13, 19), "╒═══════ ♥ ═══════╕");
+                                    EXPECT_EQ(TextAt(10, 14, 19), "░ Three           ░");
+                                    EXPECT_EQ(TextAt(10, 16, 19), "░ Two             ░");
+                                    EXPECT_EQ(TextAt(10, 17, 19), "╘═════════════════╛");
                                     EXPECT_EQ(AttrAt(11, 14), kSelected);
                                     EXPECT_EQ(AttrAt(11, 15), kText);
                                     EXPECT_EQ(AttrAt(10, 15), kFrame);
@@ -91,7 +91,7 @@ TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
                        K(Down), K(Enter)}),
             1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(platform::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_EQ(PickTopic({K(Esc)}), 0);
   EXPECT_EQ(PickTopic({K(End), K(Enter)}), 2);
   EXPECT_EQ(help::PickColumns, 1);

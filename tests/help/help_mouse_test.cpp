@@ -31,7 +31,7 @@ TEST_F(HelpMouseTest, MarksAndMouseArea) {
                                     EXPECT_EQ(area.top, 5);
                                     EXPECT_EQ(area.right, 46);
                                     EXPECT_EQ(area.bottom, 19);
-                                    EXPECT_EQ(RowText(5, 47, 1), "╕") << "no arrows";
+                                    EXPECT_EQ(TextAt(47, 5, 1), "╕") << "no arrows";
                                   }),
                        K(Esc)}));
   EXPECT_EQ(platform::CurrentMouseWindow().right, 80);
@@ -62,7 +62,7 @@ TEST_F(HelpMouseTest, ClicksOnCrossReferences) {
        C(8, 5), HeaderIs("Intro"), CellIs("back with the selection", 22, 7, "T", kSelected),
        C(8, 5), HeaderIs("Intro") /* an empty history */,
        C(30, 12, platform::LeftButton | platform::RightButton),
-       Checkpoint("both buttons: the index", [] { EXPECT_EQ(RowText(5, 26, 3), " ♥ "); }), C(20, 8),
+       Checkpoint("both buttons: the index", [] { EXPECT_EQ(TextAt(26, 5, 3), " ♥ "); }), C(20, 8),
        C(20, 8), HeaderIs("Two"), K(Esc)}));
 }
 

@@ -25,7 +25,7 @@ TEST_F(HelpViewerTest, WhatCannotBeShownDrawsNothing) {
   EXPECT_EQ(help::PickHelpTopic(empty, 10, 13, 9, 1), 0);
   help::CloseHelpFile(empty);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(platform::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }
 
 TEST_F(HelpViewerTest, DrawsTheFirstPage) {
@@ -35,17 +35,17 @@ TEST_F(HelpViewerTest, DrawsTheFirstPage) {
       1, {HeaderIs("Intro"),
           Checkpoint("frame",
                      [] {
-                       EXPECT_EQ(RowText(5, 8, 3), "╒══");
-                       EXPECT_EQ(RowText(12, 8, 1), "░") << "track on the left";
-                       EXPECT_EQ(RowText(12, 47, 1), "░");
+                       EXPECT_EQ(TextAt(8, 5, 3), "╒══");
+                       EXPECT_EQ(TextAt(8, 12, 1), "░") << "track on the left";
+                       EXPECT_EQ(TextAt(47, 12, 1), "░");
                        EXPECT_EQ(
-                           RowText(20, 8, 40), "╘" + std::string() +
-                                                   [] {
-                                                     std::string line;
-                                                     for (int i = 0; i < 38; ++i) line += "═";
-                                                     return line;
-                                                   }() +
-                                                   "╛")
+                           TextAt(8, 20, 40), "╘" + std::string() +
+                                                  [] {
+                                                    std::string line;
+                                                    for (int i = 0; i < 38; ++i) line += "═";
+                                                    return line;
+                                                  }() +
+                                                  "╛")
                            << "one page: no hint";
                        EXPECT_EQ(AttrAt(8, 12), kFrame);
                      }),
@@ -56,14 +56,14 @@ TEST_F(HelpViewerTest, DrawsTheFirstPage) {
           CellIs("other reference", 22, 7, "T", kRef), CellIs("after reference", 27, 7, " ", kText),
           CellIs("third reference", 15, 8, "a", kRef), K(Esc)}));
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(platform::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }
 
 TEST_F(HelpViewerTest, PagesWithTheirHint) {
   Open();
   auto hint = [](const char* name, const std::string& text) {
     return Checkpoint(name, [=] {
-      EXPECT_EQ(RowText(20, 34, 11), text);
+      EXPECT_EQ(TextAt(34, 20, 11), text);
       EXPECT_EQ(AttrAt(34, 20), kFrame);
     });
   };
@@ -100,7 +100,7 @@ TEST_F(HelpViewerTest, NineteenPagesAtMost) {
   Open({{"Long", text}}, {1});
   EXPECT_TRUE(Show(
       1, {K(End), TextAt(10, 6, "P19"),
-          Checkpoint("last hint", [] { EXPECT_EQ(RowText(20, 34, 11), " PgUp ═════"); }), K(Esc)}));
+          Checkpoint("last hint", [] { EXPECT_EQ(TextAt(34, 20, 11), " PgUp ═════"); }), K(Esc)}));
 }
 
 TEST_F(HelpViewerTest, PageHintNeedsSeventeenColumns) {
@@ -111,7 +111,7 @@ TEST_F(HelpViewerTest, PageHintNeedsSeventeenColumns) {
     const int column = 8 + width - 14;
     EXPECT_TRUE(Show(1, {Checkpoint("hint",
                                     [=] {
-                                      EXPECT_EQ(RowText(20, column, 11),
+                                      EXPECT_EQ(TextAt(column, 20, 11),
                                                 width == 17 ? "═════ PgDn " : "═══════════");
                                     }),
                          K(Esc)}));
@@ -145,7 +145,7 @@ TEST_F(HelpViewerTest, SixNestedAttributesAtMost) {
   const std::uint8_t want[] = {kHigh1, kHigh2, kHigh3, kHigh1, kHigh2, kHigh3, kHigh3, kHigh2};
   EXPECT_TRUE(Show(1, {Checkpoint("attributes",
                                   [&] {
-                                    EXPECT_EQ(RowText(6, 10, 8), "abcdefgh");
+                                    EXPECT_EQ(TextAt(10, 6, 8), "abcdefgh");
                                     for (int i = 0; i < 8; ++i)
                                       EXPECT_EQ(AttrAt(10 + i, 6), want[i]) << "letter " << i;
                                   }),

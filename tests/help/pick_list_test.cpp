@@ -23,7 +23,7 @@ Check BarOn(int row, const std::string& name, int column = 11, int width = 19) {
   return Checkpoint("bar on " + name, [=] {
     std::string padded = name;
     padded.resize(static_cast<std::size_t>(width), ' ');
-    EXPECT_EQ(RowText(row, column, width), padded);
+    EXPECT_EQ(TextAt(column, row, width), padded);
     EXPECT_EQ(AttrAt(column, row), kBarAttr);
     EXPECT_EQ(AttrAt(column + width - 1, row), kBarAttr);
   });
@@ -34,9 +34,9 @@ TEST_F(PickTest, WindowBelowYHighIsAsTallAsItsItemsAndWraps) {
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9,
                    {Checkpoint("window",
                                [] {
-                                 EXPECT_EQ(RowText(13, 10, 21), "╒════════Hd═════════╕");
-                                 EXPECT_EQ(RowText(19, 10, 21), "╘═══════════════════╛");
-                                 EXPECT_EQ(RowText(15, 10, 21), "│Item 2             │");
+                                 EXPECT_EQ(TextAt(10, 13, 21), "╒════════Hd═════════╕");
+                                 EXPECT_EQ(TextAt(10, 19, 21), "╘═══════════════════╛");
+                                 EXPECT_EQ(TextAt(10, 15, 21), "│Item 2             │");
                                  EXPECT_EQ(AttrAt(12, 15), kItemAttr);
                                  EXPECT_EQ(AttrAt(10, 15), kPickFrameAttr);
                                }),
@@ -61,7 +61,7 @@ TEST_F(PickTest, LongListStopsAtBothEnds) {
             BarOn(11, "Item 20"),
             K(Down),
             BarOn(11, "Item 20"),
-            Checkpoint("items above the bar", [] { EXPECT_EQ(RowText(6, 11, 7), "Item 15"); }),
+            Checkpoint("items above the bar", [] { EXPECT_EQ(TextAt(11, 6, 7), "Item 15"); }),
             K(Up),
             K(Up),
             K(Up),
@@ -90,7 +90,7 @@ TEST_F(PickTest, NoStopAtEndsWraps) {
 TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
   // W = 19: the hint stands at inner column 5 of the bottom frame line.
   auto hint = [](const char* name, const char* text) {
-    return Checkpoint(name, [=] { EXPECT_EQ(RowText(12, 15, 13), text); });
+    return Checkpoint(name, [=] { EXPECT_EQ(TextAt(15, 12, 13), text); });
   };
   EXPECT_TRUE(Pick(
       20, 10, 5, 30, 12,
@@ -104,18 +104,18 @@ TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("bar at the start",
                                [] {
-                                 EXPECT_EQ(RowText(12, 15, 13), "═════════════");
-                                 EXPECT_EQ(RowText(5, 30, 1), "↑");
-                                 EXPECT_EQ(RowText(12, 30, 1), "↓");
-                                 EXPECT_EQ(RowText(6, 30, 1), "▓");
+                                 EXPECT_EQ(TextAt(15, 12, 13), "═════════════");
+                                 EXPECT_EQ(TextAt(30, 5, 1), "↑");
+                                 EXPECT_EQ(TextAt(30, 12, 1), "↓");
+                                 EXPECT_EQ(TextAt(30, 6, 1), "▓");
                                  EXPECT_EQ(AttrAt(30, 6), kPickFrameAttr);
-                                 EXPECT_EQ(RowText(7, 30, 1), "│");
+                                 EXPECT_EQ(TextAt(30, 7, 1), "│");
                                }),
                     K(End),
                     Checkpoint("slider at the end",
                                [] {
-                                 EXPECT_EQ(RowText(6, 30, 1), "│");
-                                 EXPECT_EQ(RowText(11, 30, 1), "▓");
+                                 EXPECT_EQ(TextAt(30, 6, 1), "│");
+                                 EXPECT_EQ(TextAt(30, 11, 1), "▓");
                                }),
                     K(Enter)}));
 }
@@ -127,7 +127,7 @@ TEST_F(PickTest, ScrollBarClicks) {
       {C(30, 12), BarOn(7, "Item 2"), C(30, 5), BarOn(6, "Item 1"), C(30, 5), BarOn(6, "Item 1"),
        // Row 9 of the track: matrix row 13, whose slider row is 9.
        C(30, 9), BarOn(6, "Item 13"),
-       Checkpoint("slider", [] { EXPECT_EQ(RowText(9, 30, 1), "▓"); }), K(Enter)}));
+       Checkpoint("slider", [] { EXPECT_EQ(TextAt(30, 9, 1), "▓"); }), K(Enter)}));
   EXPECT_EQ(choice, 13);
 }
 
@@ -177,8 +177,8 @@ TEST_F(PickTest, ColumnsFilledColumnByColumn) {
   EXPECT_TRUE(Pick(7, 10, 13, 29, 9,
                    {Checkpoint("matrix",
                                [] {
-                                 EXPECT_EQ(RowText(14, 11, 18), "Item 1   Item 5   ");
-                                 EXPECT_EQ(RowText(17, 11, 18), "Item 4            ");
+                                 EXPECT_EQ(TextAt(11, 14, 18), "Item 1   Item 5   ");
+                                 EXPECT_EQ(TextAt(11, 17, 18), "Item 4            ");
                                }),
                     K(Right), BarOn(14, "Item 5", 20, 9), K(Right), BarOn(15, "Item 2", 11, 9),
                     K(Left), BarOn(14, "Item 5", 20, 9), K(Down), K(Down), K(Down),
@@ -242,21 +242,21 @@ TEST_F(PickTest, NoWindowWithoutRows) {
 TEST_F(PickTest, TallListKeptOnTheScreen) {
   // From row 13 there is room for 11 item rows above the bottom frame line.
   EXPECT_TRUE(Pick(30, 10, 13, 30, 9,
-                   {Checkpoint("window", [] { EXPECT_EQ(RowText(25, 10, 1), "╘"); }), K(End),
+                   {Checkpoint("window", [] { EXPECT_EQ(TextAt(10, 25, 1), "╘"); }), K(End),
                     BarOn(24, "Item 30"), K(Enter)}));
 }
 
 TEST_F(PickTest, InWindowKeepsItemsAndHighlight) {
-  std::unique_ptr<platform::FramedWindow> window;
-  ASSERT_TRUE(platform::WindowCreate(window, {10, 5, 40, 12}, platform::WindowAllFlags, 0x71, 0x70,
-                                     0x74, "Win"));
-  ASSERT_TRUE(platform::WindowShow(*window));
+  std::unique_ptr<toolkit::FramedWindow> window;
+  ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 40, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
+                                    0x74, "Win"));
+  ASSERT_TRUE(toolkit::WindowShow(*window));
   ASSERT_TRUE(help::BindPickKey(help::PickBackToTopic, 1, AltF1));
   std::uint16_t chosen = 3, bar = 3;
   RunScripted(
       console,
       {BarOn(8, "Item 3", 11, 29), K(Down),
-       Checkpoint("hint", [] { EXPECT_EQ(RowText(12, 25, 13), "  ↓ for more "); }), K(AltF1)},
+       Checkpoint("hint", [] { EXPECT_EQ(TextAt(25, 12, 13), "  ↓ for more "); }), K(AltF1)},
       [&] {
         help::PickInWindow(*window, ItemName, 20, kPickColours, chosen, bar);
         return 0;
@@ -265,9 +265,9 @@ TEST_F(PickTest, InWindowKeepsItemsAndHighlight) {
   EXPECT_EQ(chosen, 4);
   EXPECT_EQ(bar, 4);
   EXPECT_EQ(AttrAt(11, 9), kBarAttr) << "the highlight stays";
-  EXPECT_EQ(RowText(6, 11, 6), "Item 1");
-  EXPECT_EQ(RowText(12, 25, 14), "══════════════") << "the hint is taken away";
-  platform::WindowClose(window);
+  EXPECT_EQ(TextAt(11, 6, 6), "Item 1");
+  EXPECT_EQ(TextAt(25, 12, 14), "══════════════") << "the hint is taken away";
+  toolkit::WindowClose(window);
 }
 
 }  // namespace

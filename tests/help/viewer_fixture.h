@@ -60,14 +60,14 @@ class HelpViewerTest : public ConsoleTest {
     ConsoleTest::SetUp();
     help::ResetHelpForTests();
     help::ResetPickListForTests();
-    platform::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
+    toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
     console.SetMousePresent(false);
   }
   void TearDown() override {
     help::CloseHelpFile(handle);
     help::ResetHelpForTests();
     help::ResetPickListForTests();
-    platform::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
+    toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
     ConsoleTest::TearDown();
   }
 
@@ -95,7 +95,7 @@ class HelpViewerTest : public ConsoleTest {
 inline Check CellIs(const char* name, int column, int row, const std::string& glyph,
                     std::uint8_t attr) {
   return Checkpoint(name, [=] {
-    EXPECT_EQ(RowText(row, column, 1), glyph) << column << "," << row;
+    EXPECT_EQ(TextAt(column, row, 1), glyph) << column << "," << row;
     EXPECT_EQ(AttrAt(column, row), attr) << column << "," << row;
   });
 }
@@ -105,14 +105,14 @@ inline Check HeaderIs(const std::string& name) {
   return Checkpoint("header " + name, [=] {
     const std::string header = " " + name + " ";
     const int column = 8 + (40 - static_cast<int>(header.size())) / 2;
-    EXPECT_EQ(RowText(5, column, static_cast<int>(header.size())), header);
+    EXPECT_EQ(TextAt(column, 5, static_cast<int>(header.size())), header);
     EXPECT_EQ(AttrAt(column, 5), kHeader);
   });
 }
 
 inline Check TextAt(int column, int row, const std::string& text) {
   return Checkpoint("text " + text,
-                    [=] { EXPECT_EQ(RowText(row, column, static_cast<int>(text.size())), text); });
+                    [=] { EXPECT_EQ(TextAt(column, row, static_cast<int>(text.size())), text); });
 }
 
 }  // namespace vedo::testing

@@ -34,7 +34,7 @@ TEST_F(MenuDrawTest, FirstRunDrawsOnlyTheRoot) {
   platform::Video().cursorRow = 12;
   platform::SetCursorShape(platform::CursorShape::Insert);
   const auto check = [] {
-    EXPECT_EQ(RowText(1, 1, 16), "  Aa   Bb   Жж  ");
+    EXPECT_EQ(TextAt(1, 1, 16), "  Aa   Bb   Жж  ");
     ExpectAttrs(1, {{1, EntryAttr},
                     {2, SelectedAttr},
                     {3, SelectedAttr},
@@ -66,19 +66,19 @@ TEST_F(MenuDrawTest, FirstRunDrawsOnlyTheRoot) {
 TEST_F(MenuDrawTest, ColumnWithFrameHeaderAndSelectLetters) {
   Build();
   EXPECT_EQ(Run({K(Enter), K(Blank)}).code, 11);
-  EXPECT_EQ(RowText(3, 2, 9), "┌──Hd───┐");
+  EXPECT_EQ(TextAt(2, 3, 9), "┌──Hd───┐");
   EXPECT_EQ(AttrAt(2, 3), FrameAttr);
   EXPECT_EQ(AttrAt(5, 3), HeaderAttr);
   EXPECT_EQ(AttrAt(6, 3), HeaderAttr);
   EXPECT_EQ(AttrAt(7, 3), FrameAttr);
-  EXPECT_EQ(RowText(4, 2, 9), "│ Alpha │");
-  EXPECT_EQ(RowText(5, 2, 9), "│ Beta  │");
-  EXPECT_EQ(RowText(7, 2, 9), "│ ёлка  │");
-  EXPECT_EQ(RowText(8, 2, 9), "└───────┘");
+  EXPECT_EQ(TextAt(2, 4, 9), "│ Alpha │");
+  EXPECT_EQ(TextAt(2, 5, 9), "│ Beta  │");
+  EXPECT_EQ(TextAt(2, 7, 9), "│ ёлка  │");
+  EXPECT_EQ(TextAt(2, 8, 9), "└───────┘");
   EXPECT_EQ(AttrAt(10, 4), FrameAttr);
   for (int column = 3; column <= 9; ++column) EXPECT_EQ(AttrAt(column, 4), SelectedAttr);
   ExpectAttrs(6, {{3, EntryAttr}, {4, LetterAttr}, {5, EntryAttr}, {9, EntryAttr}});
-  EXPECT_EQ(RowText(25, 1, 12), " help Alpha ");
+  EXPECT_EQ(TextAt(1, 25, 12), " help Alpha ");
   EXPECT_EQ(AttrAt(2, 1), SelectedAttr) << "the bar keeps its entry selected";
 }
 
@@ -88,7 +88,7 @@ TEST_F(MenuDrawTest, MovingRedrawsOldEntryNormallyAndNewOneSelected) {
   ExpectAttrs(4, {{3, EntryAttr}, {4, LetterAttr}, {5, EntryAttr}});
   ExpectAttrs(5, {{3, EntryAttr}, {4, LetterAttr}, {9, EntryAttr}});
   ExpectAttrs(6, {{3, SelectedAttr}, {4, SelectedAttr}, {9, SelectedAttr}});
-  EXPECT_EQ(RowText(25, 1, 12), " help Gamma ");
+  EXPECT_EQ(TextAt(1, 25, 12), " help Gamma ");
 }
 
 TEST_F(MenuDrawTest, ShadowRecoloursCellsAndKeepsCharacters) {
@@ -116,12 +116,12 @@ TEST_F(MenuDrawTest, ShadowRecoloursCellsAndKeepsCharacters) {
 TEST_F(MenuDrawTest, ClosingGivesBackHelpRowOfOuterLevel) {
   Build();
   EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Blank)}).code, 121);
-  EXPECT_EQ(RowText(25, 1, 10), " help One ");
+  EXPECT_EQ(TextAt(1, 25, 10), " help One ");
   menu::CloseTopSubmenu(*tree);
-  EXPECT_EQ(RowText(25, 1, 11), " help Beta ");
+  EXPECT_EQ(TextAt(1, 25, 11), " help Beta ");
   EXPECT_EQ(AttrAt(1, 25), HelpAttr);
   menu::CloseTopSubmenu(*tree);
-  EXPECT_EQ(RowText(25, 1, 8), " help A ");
+  EXPECT_EQ(TextAt(1, 25, 8), " help A ");
   menu::CloseTopSubmenu(*tree);
   EXPECT_EQ(RowText(25), std::string(80, ' '));
   EXPECT_EQ(AttrAt(1, 25), 0x07);
@@ -173,7 +173,7 @@ TEST_F(MenuDrawTest, ItemTextFunctionReplacesDrawnText) {
   itemTextCalls.clear();
   Build(Bracketed);
   EXPECT_EQ(Run({K(Enter), K(Blank)}).code, 11);
-  EXPECT_EQ(RowText(6, 2, 9), "│<Gamma>│");
+  EXPECT_EQ(TextAt(2, 6, 9), "│<Gamma>│");
   EXPECT_EQ(AttrAt(4, 6), LetterAttr);
   EXPECT_EQ(AttrAt(3, 6), EntryAttr);
   const std::pair<std::string, menu::CommandCode> gammaCall{" Gamma ", 13};
@@ -192,36 +192,47 @@ TEST_F(MenuDrawTest, BackDrawsParentEntryAgain) {
   Build(VersionedBeta);
   EXPECT_EQ(RunScript({K(Enter), K(Down), K(Enter),
                        [] {
-                         EXPECT_EQ(RowText(5, 3, 7), " Beta1 ");
+                         EXPECT_EQ(TextAt(3, 5, 7), " Beta1 ");
                          betaVersion = 2;
                        },
-                       K(Esc), [] { EXPECT_EQ(RowText(5, 3, 7), " Beta2 "); }, K(Blank)})
+                       K(Esc), [] { EXPECT_EQ(TextAt(3, 5, 7), " Beta2 "); }, K(Blank)})
                 .code,
             12);
 }
 
 TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(5, 3, 0, menu::Orientation::Vertical, platform::SingleLineFrame, kTestColours,
-                   "LongHeader");
-  menu::AddMenuEntry("ab", 1, 0, 5, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 5,
+                           .top = 3,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Vertical,
+                           .frame = platform::SingleLineFrame,
+                           .colours = kTestColours,
+                           .header = "LongHeader"});
+  menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 0, .code = 5});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({K(Enter)}).code, 5);
-  EXPECT_EQ(RowText(3, 4, 8), " LongHe ");
+  EXPECT_EQ(TextAt(4, 3, 8), " LongHe ");
   EXPECT_EQ(AttrAt(5, 3), HeaderAttr);
   EXPECT_EQ(AttrAt(11, 3), 0x07);
 }
 
 TEST_F(MenuDrawTest, TextRunningPastRightEdgeIsCut) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(70, 1, 0, menu::Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry("0123456789abcdef", 1, 0, 5, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 70,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(
+      *tree, {.name = "0123456789abcdef", .displayPosition = 1, .selectPosition = 0, .code = 5});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({K(Enter)}).code, 5);
-  EXPECT_EQ(RowText(1, 70, 11), "0123456789a");
-  EXPECT_EQ(RowText(2, 1, 5), "     ");
+  EXPECT_EQ(TextAt(70, 1, 11), "0123456789a");
+  EXPECT_EQ(TextAt(1, 2, 5), "     ");
   EXPECT_EQ(AttrAt(1, 2), 0x07);
 }
 

@@ -28,9 +28,16 @@ class MenuGeometryTest : public MenuTest, public ::testing::WithParamInterface<G
 TEST_P(MenuGeometryTest, BoxHoldsItsEntries) {
   const GeometryCase& c = GetParam();
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(c.left, c.top, 0, c.orientation, c.frame, kTestColours, {});
-  for (const auto& [position, name] : c.entries) menu::AddMenuEntry(name, position, 0, 1, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = c.left,
+                           .top = c.top,
+                           .helpRow = 0,
+                           .orientation = c.orientation,
+                           .frame = c.frame,
+                           .colours = kTestColours});
+  for (const auto& [position, name] : c.entries)
+    menu::AddMenuEntry(*tree,
+                       {.name = name, .displayPosition = position, .selectPosition = 0, .code = 1});
+  menu::EndSubmenu(*tree);
   ASSERT_NE(tree->root, nullptr);
   EXPECT_EQ(tree->root->right, c.right);
   EXPECT_EQ(tree->root->bottom, c.bottom);
@@ -99,31 +106,42 @@ INSTANTIATE_TEST_SUITE_P(
 // it opens, so that its shadow stays on the screen.
 TEST_F(MenuGeometryTest, OpeningWithShadowKeepsShadowOnScreen) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(70, 20, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-  menu::AddMenuEntry("a long name here", 3, 0, 7, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 70,
+                           .top = 20,
+                           .helpRow = 0,
+                           .orientation = Orientation::Vertical,
+                           .frame = platform::SingleLineFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(
+      *tree, {.name = "a long name here", .displayPosition = 3, .selectPosition = 0, .code = 7});
+  menu::EndSubmenu(*tree);
   menu::SetWindowEffects(*tree, false, true, false);
   EXPECT_EQ(Run({K(keys::Enter)}).code, 7);
   EXPECT_EQ(tree->root->right, 78);
   EXPECT_EQ(tree->root->bottom, 24);
-  EXPECT_EQ(RowText(24, 70, 9), "└───────┘");
+  EXPECT_EQ(TextAt(70, 24, 9), "└───────┘");
   EXPECT_EQ(AttrAt(80, 24), ShadowAttr);
   EXPECT_EQ(AttrAt(79, 21), ShadowAttr);
-  EXPECT_EQ(RowText(23, 71, 8), " a long ") << "the name is cut at the screen edge";
+  EXPECT_EQ(TextAt(71, 23, 8), " a long ") << "the name is cut at the screen edge";
 }
 
 // Without a frame a column's entries start in its first column and fill
 // its whole width; the select letter stands at its plain position.
 TEST_F(MenuGeometryTest, UnframedColumnLayout) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(5, 3, 0, Orientation::Vertical, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry("ab", 1, 1, 1, {});
-  menu::AddMenuEntry("abcd", 2, 2, 2, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 5,
+                           .top = 3,
+                           .helpRow = 0,
+                           .orientation = Orientation::Vertical,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 1, .code = 1});
+  menu::AddMenuEntry(*tree, {.name = "abcd", .displayPosition = 2, .selectPosition = 2, .code = 2});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({T("b")}).code, 2);
-  EXPECT_EQ(RowText(3, 4, 6), " ab   ");
-  EXPECT_EQ(RowText(4, 5, 4), "abcd");
+  EXPECT_EQ(TextAt(4, 3, 6), " ab   ");
+  EXPECT_EQ(TextAt(5, 4, 4), "abcd");
   EXPECT_EQ(AttrAt(5, 3), LetterAttr);
   EXPECT_EQ(AttrAt(6, 3), EntryAttr);
   EXPECT_EQ(AttrAt(8, 3), EntryAttr);

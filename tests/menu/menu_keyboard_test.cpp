@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MenuKeyTest, MenuStaysOpenBetweenRuns) {
   Build();
   EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Enter)}).code, 121);
-  EXPECT_EQ(RowText(7, 9, 5), " One ");
+  EXPECT_EQ(TextAt(9, 7, 5), " One ");
   EXPECT_EQ(Run({K(Down), K(Blank)}).code, 122);
   EXPECT_EQ(Run({K(Esc), K(Enter), K(Blank)}).code, 122) << "column B opens again on Two";
 }
@@ -134,9 +134,9 @@ TEST_F(MenuKeyTest, CloseTopThenRunSelectsEntryAndRewritesHelpLine) {
   menu::CloseTopSubmenu(*tree);
   platform::PutText("scribbled", 1, 25, 0x07);
   const auto check = [] {
-    EXPECT_EQ(RowText(25, 1, 12), " help Beta  ");
+    EXPECT_EQ(TextAt(1, 25, 12), " help Beta  ");
     EXPECT_EQ(AttrAt(1, 25), HelpAttr);
-    EXPECT_EQ(RowText(5, 3, 7), " Beta  ");
+    EXPECT_EQ(TextAt(3, 5, 7), " Beta  ");
     EXPECT_EQ(AttrAt(3, 5), SelectedAttr);
   };
   EXPECT_EQ(RunScript({check, K(Blank)}).code, 12);
@@ -144,25 +144,44 @@ TEST_F(MenuKeyTest, CloseTopThenRunSelectsEntryAndRewritesHelpLine) {
 
 // A column One, Two, Three whose entry One opens a bar Left, Right; with
 // leftOwnsSubmenu, Left opens a column holding Deep (111).
-void BuildBarUnderColumn(menu::MenuTree*& tree, bool leftOwnsSubmenu) {
+void BuildBarUnderColumn(std::unique_ptr<menu::MenuTree>& tree, bool leftOwnsSubmenu) {
   using menu::Orientation;
   menu::ResetMenuEngineForTests();
   menu::DestroyMenu(tree);
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(1, 1, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-  menu::AddMenuEntry("One", 1, 0, 1, {});
-  menu::AddSubmenu(10, 2, 0, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry("Left", 1, 0, 11, {});
+  menu::AddSubmenu(*tree, {.left = 1,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = Orientation::Vertical,
+                           .frame = platform::SingleLineFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree, {.name = "One", .displayPosition = 1, .selectPosition = 0, .code = 1});
+  menu::AddSubmenu(*tree, {.left = 10,
+                           .top = 2,
+                           .helpRow = 0,
+                           .orientation = Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree,
+                     {.name = "Left", .displayPosition = 1, .selectPosition = 0, .code = 11});
   if (leftOwnsSubmenu) {
-    menu::AddSubmenu(10, 4, 0, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-    menu::AddMenuEntry("Deep", 1, 0, 111, {});
-    menu::EndSubmenu();
+    menu::AddSubmenu(*tree, {.left = 10,
+                             .top = 4,
+                             .helpRow = 0,
+                             .orientation = Orientation::Vertical,
+                             .frame = platform::SingleLineFrame,
+                             .colours = kTestColours});
+    menu::AddMenuEntry(*tree,
+                       {.name = "Deep", .displayPosition = 1, .selectPosition = 0, .code = 111});
+    menu::EndSubmenu(*tree);
   }
-  menu::AddMenuEntry("Right", 6, 0, 12, {});
-  menu::EndSubmenu();
-  menu::AddMenuEntry("Two", 2, 0, 2, {});
-  menu::AddMenuEntry("Three", 3, 0, 3, {});
-  menu::EndSubmenu();
+  menu::AddMenuEntry(*tree,
+                     {.name = "Right", .displayPosition = 6, .selectPosition = 0, .code = 12});
+  menu::EndSubmenu(*tree);
+  menu::AddMenuEntry(*tree, {.name = "Two", .displayPosition = 2, .selectPosition = 0, .code = 2});
+  menu::AddMenuEntry(*tree,
+                     {.name = "Three", .displayPosition = 3, .selectPosition = 0, .code = 3});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
 }
 
@@ -196,7 +215,7 @@ TEST_F(MenuKeyTest, CloseTopOfRootMakesMenuInactive) {
   EXPECT_TRUE(tree->active);
   menu::CloseTopSubmenu(*tree);
   EXPECT_FALSE(tree->active);
-  EXPECT_EQ(RowText(1, 1, 15), std::string(15, ' '));
+  EXPECT_EQ(TextAt(1, 1, 15), std::string(15, ' '));
 }
 
 // Keys that mean nothing here leave the screen as it was, and silent.

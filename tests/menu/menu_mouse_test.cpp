@@ -88,29 +88,40 @@ TEST_F(MenuHelpTest, HelpKeysCallHookWithCurrentEntry) {
   for (const auto& c : cases) {
     helpCalls.clear();
     EXPECT_EQ(Run({K(Enter), c.help, K(Enter)}).code, 11) << c.name << ": no click on Gamma";
-    EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree, 11}})) << c.name;
+    EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree.get(), 11}})) << c.name;
     EXPECT_EQ(Run({K(Esc), K(Esc)}).code, 1);
   }
 }
 
 TEST_F(MenuHelpTest, HookGetsLowSixteenBitsOfCode) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(1, 1, 0, menu::Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry("Wide", 1, 0, 0x12345, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 1,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree,
+                     {.name = "Wide", .displayPosition = 1, .selectPosition = 0, .code = 0x12345});
+  menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
   EXPECT_EQ(Run({K(F1), K(Enter)}).code, 0x12345);
-  EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree, 0x2345}}));
+  EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree.get(), 0x2345}}));
 }
 
 TEST_F(MenuHelpTest, SubmenuWithoutEntriesGivesZero) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(1, 1, 0, menu::Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::EndSubmenu();
+  menu::AddSubmenu(*tree, {.left = 1,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours});
+  menu::EndSubmenu(*tree);
   const menu::MenuChoice choice = Run({K(F1), K(Down), K(Enter), T("a"), K(Esc)});
   EXPECT_EQ(choice.code, 0);
   EXPECT_EQ(choice.endingKey, 27);
-  EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree, 0}}));
+  EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree.get(), 0}}));
 }
 
 TEST_F(MenuHelpTest, WithoutHookHelpDoesNothing) {

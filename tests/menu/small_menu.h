@@ -24,37 +24,57 @@ inline constexpr std::uint8_t FrameAttr = 0x11, HeaderAttr = 0x12, EntryAttr = 0
                               SelectedAttr = 0x14, LetterAttr = 0x15, HelpAttr = 0x16,
                               ShadowAttr = 0x18;
 
-inline menu::MenuTree* BuildSmallMenu(menu::ItemTextFunction itemText = nullptr) {
+inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(menu::ItemTextFunction itemText = nullptr) {
   using namespace platform::literals;
   using menu::Orientation;
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  menu::MenuTree* tree = menu::CreateMenu(chooseKeys, itemText);
+  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, itemText);
   if (!tree) return nullptr;
-  menu::AddSubmenu(1, 1, 25, Orientation::Horizontal, platform::NoFrame, kTestColours, {});
-  menu::AddMenuEntry(" Aa ", 2, 2, 1, " help A");
-  menu::AddSubmenu(2, 3, 25, Orientation::Vertical, platform::SingleLineFrame, kTestColours, "Hd");
-  menu::AddMenuEntry("Alpha", 1, 1, 11, " help Alpha");
-  menu::AddMenuEntry("Beta", 2, 1, 12, " help Beta");
-  menu::AddSubmenu(8, 6, 25, Orientation::Vertical, platform::BlankFrame, kTestColours, {});
-  menu::AddMenuEntry("One", 1, 1, 121, " help One");
-  menu::AddMenuEntry("Two", 2, 1, 122, " help Two");
-  menu::AddSubmenu(13, 8, 25, Orientation::Vertical, platform::BlankFrame, kTestColours, {});
-  menu::AddMenuEntry("Deep", 1, 1, 1221, " help Deep");
-  menu::EndSubmenu();
-  menu::AddMenuEntry("Три"_cp, 3, 1, 123, " help Three");
-  menu::EndSubmenu();
-  menu::AddMenuEntry("Gamma", 3, 1, 13, " help Gamma");
-  menu::AddMenuEntry("ёлка"_cp, 4, 1, 14, " help Tree");
-  menu::EndSubmenu();
-  menu::AddMenuEntry(" Bb ", 7, 2, 2, " help B");
-  menu::AddMenuEntry(" Жж "_cp, 12, 2, 3, " help Zh");
-  menu::AddSubmenu(12, 3, 25, Orientation::Vertical, platform::SingleLineFrame, kTestColours, {});
-  menu::AddMenuEntry("Xray", 1, 1, 31, " help Xray");
-  menu::AddMenuEntry("Xenon", 2, 1, 32, " help Xenon");
-  menu::AddMenuEntry("Yak", 3, 1, 33, " help Yak");
-  menu::EndSubmenu();
-  menu::EndSubmenu();
+  const auto submenu = [&tree](std::uint8_t left, std::uint8_t top, Orientation orientation,
+                               const platform::FrameSet& frame, std::string_view header = {}) {
+    menu::AddSubmenu(*tree, {.left = left,
+                             .top = top,
+                             .helpRow = 25,
+                             .orientation = orientation,
+                             .frame = frame,
+                             .colours = kTestColours,
+                             .header = header});
+  };
+  // Name, display position, select position, code, help.
+  const auto entry = [&tree](std::string_view name, std::uint8_t position, std::uint8_t select,
+                             menu::CommandCode code, std::string_view help) {
+    menu::AddMenuEntry(*tree, {.name = name,
+                               .displayPosition = position,
+                               .selectPosition = select,
+                               .code = code,
+                               .help = help});
+  };
+  const auto end = [&tree] { menu::EndSubmenu(*tree); };
+  submenu(1, 1, Orientation::Horizontal, platform::NoFrame);
+  entry(" Aa ", 2, 2, 1, " help A");
+  submenu(2, 3, Orientation::Vertical, platform::SingleLineFrame, "Hd");
+  entry("Alpha", 1, 1, 11, " help Alpha");
+  entry("Beta", 2, 1, 12, " help Beta");
+  submenu(8, 6, Orientation::Vertical, platform::BlankFrame);
+  entry("One", 1, 1, 121, " help One");
+  entry("Two", 2, 1, 122, " help Two");
+  submenu(13, 8, Orientation::Vertical, platform::BlankFrame);
+  entry("Deep", 1, 1, 1221, " help Deep");
+  end();
+  entry("Три"_cp, 3, 1, 123, " help Three");
+  end();
+  entry("Gamma", 3, 1, 13, " help Gamma");
+  entry("ёлка"_cp, 4, 1, 14, " help Tree");
+  end();
+  entry(" Bb ", 7, 2, 2, " help B");
+  entry(" Жж "_cp, 12, 2, 3, " help Zh");
+  submenu(12, 3, Orientation::Vertical, platform::SingleLineFrame);
+  entry("Xray", 1, 1, 31, " help Xray");
+  entry("Xenon", 2, 1, 32, " help Xenon");
+  entry("Yak", 3, 1, 33, " help Yak");
+  end();
+  end();
   menu::ResetSelections(*tree);
   menu::AttachMenuMouse();
   return tree;
@@ -63,14 +83,8 @@ inline menu::MenuTree* BuildSmallMenu(menu::ItemTextFunction itemText = nullptr)
 // A fresh engine and a small menu on a blank screen for every test.
 class MenuTest : public ConsoleTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    menu::ResetMenuEngineForTests();
-    menu::SetMenuHelpHook(nullptr);
-  }
   void TearDown() override {
     menu::DestroyMenu(tree);
-    menu::ResetMenuEngineForTests();
     ConsoleTest::TearDown();
   }
   void Build(menu::ItemTextFunction itemText = nullptr) { tree = BuildSmallMenu(itemText); }
@@ -84,7 +98,7 @@ class MenuTest : public ConsoleTest {
     return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
   }
 
-  menu::MenuTree* tree = nullptr;
+  std::unique_ptr<menu::MenuTree> tree;
 };
 
 }  // namespace vedo::testing

@@ -90,7 +90,8 @@ TEST(JoinPath, OneSlashBetween) {
                {"/", "vedo.HLP", "/vedo.HLP"},
                {"/usr/bin", "vedo.HLP", "/usr/bin/vedo.HLP"},
                {"/usr/bin/", "vedo.HLP", "/usr/bin/vedo.HLP"},
-               {"bin", "vedo.HLP", "bin/vedo.HLP"}};
+               {"bin", "vedo.HLP", "bin/vedo.HLP"},
+               {"bin", "/share/vedo.HLP", "/share/vedo.HLP"}};
   for (const auto& c : cases) EXPECT_EQ(JoinPath(c.directory, c.name), c.path) << c.directory;
 }
 

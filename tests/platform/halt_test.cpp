@@ -34,7 +34,7 @@ TEST_F(HaltTest, TestsSeeTheExitCode) {
 // order of the farewell and the report can be seen.
 class NoisyConsole final : public Console {
  public:
-  void Present() override {}
+  void Present(const Frame&) override {}
   std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
   std::uint32_t Ticks() override { return 0; }
   void Delay(unsigned) override {}

@@ -131,7 +131,7 @@ TEST_F(InputTest, KeysArrivingDuringAPauseAreBoundedToo) {
 
 TEST_F(InputTest, CtrlBreakGetsThroughAFullBuffer) {
   for (const InputEvent& key : PastedLetters(40)) console.Paste({key});
-  console.Paste({InputEvent::Key(CtrlBreakKey)});
+  console.Paste({InputEvent::Key(keys::CtrlBreak)});
   try {
     ReadKeyChar();
     FAIL() << "Ctrl-Break waited behind the typed-ahead keys";
@@ -142,9 +142,9 @@ TEST_F(InputTest, CtrlBreakGetsThroughAFullBuffer) {
 
 TEST_F(InputTest, CtrlBreakEmptiesTheBufferAsOnThePC) {
   CheckBreak = false;
-  console.Paste({InputEvent::Key(0x1E61), InputEvent::Key(0x3062), InputEvent::Key(CtrlBreakKey),
+  console.Paste({InputEvent::Key(0x1E61), InputEvent::Key(0x3062), InputEvent::Key(keys::CtrlBreak),
                  InputEvent::Key(0x2E63)});
-  EXPECT_EQ(ReadKeyWord(), CtrlBreakKey);
+  EXPECT_EQ(ReadKeyWord(), keys::CtrlBreak);
   EXPECT_EQ(ReadKeyWord(), 0x2E63);
   EXPECT_FALSE(KeyBuffered());
 }

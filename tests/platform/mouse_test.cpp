@@ -105,7 +105,7 @@ TEST_F(MouseTest, PastedClicksAreBoundedLikeKeys) {
   for (int i = 0; i < 40; ++i)
     console.Paste({InputEvent::Mouse(LeftButton, 5, 5), InputEvent::Mouse(0, 5, 5)});
   std::size_t presses = 0;
-  while (KeyOrButtonPressed() && ReadKeyOrButton() == MouseLeftKey) ++presses;
+  while (KeyOrButtonPressed() && ReadKeyOrButton() == keys::MouseLeft) ++presses;
   EXPECT_EQ(presses, KeyBufferSize);
 }
 

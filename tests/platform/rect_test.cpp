@@ -48,7 +48,7 @@ TEST(RectTest, FillRectAndSaveAreaKeepToTheScreen) {
   EXPECT_EQ(Video().at(80, 25), (Cell{'#', 0x4F}));
   EXPECT_EQ(Video().at(77, 24), Cell{});
   const ScreenArea saved = SaveArea({78, 24, 83, 27});
-  EXPECT_EQ(saved.rect(), (Rect{78, 24, 80, 25}));
+  EXPECT_EQ(saved.rect, (Rect{78, 24, 80, 25}));
   EXPECT_EQ(saved.cells.size(), 6u);
   ResetVideoForTests();
 }

@@ -1,6 +1,9 @@
 #include "platform/replacement_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,10 +29,41 @@ TEST_F(ReplacementFileTest, TheNewVersionTakesThePlaceOnlyWhenCommitted) {
     ASSERT_TRUE(replacement.Begin(Path("f")));
     EXPECT_EQ(replacement.Write("new!", 4), IoOk);
     EXPECT_EQ(ReadFile("f"), "old");
-    EXPECT_EQ(Entries(), 2u) << "the new version lies beside the file";
   }
   EXPECT_EQ(ReadFile("f"), "old") << "dropped without commit";
   EXPECT_EQ(Entries(), 1u);
+
+  ReplacementFile replacement;
+  ASSERT_TRUE(replacement.Begin(Path("f")));
+  EXPECT_EQ(replacement.Write("new!", 4), IoOk);
+  EXPECT_EQ(replacement.Commit(), IoOk);
+  EXPECT_EQ(ReadFile("f"), "new!");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+// A program killed while it writes a new version leaves the old one and
+// nothing beside it; the next version is made as before.
+TEST_F(ReplacementFileTest, AKillWhileWritingLeavesTheOldVersionAlone) {
+  WriteFile("f", "old");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ReplacementFile replacement;
+    const bool begun = replacement.Begin(Path("f")) && replacement.Write("new!", 4) == IoOk;
+    if (::write(ready[1], begun ? "y" : "n", 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  char begun = 0;
+  EXPECT_EQ(::read(ready[0], &begun, 1), 1);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_EQ(begun, 'y');
+  EXPECT_EQ(ReadFile("f"), "old");
+  EXPECT_EQ(Entries(), 1u) << "nothing left beside the file";
 
   ReplacementFile replacement;
   ASSERT_TRUE(replacement.Begin(Path("f")));
@@ -49,6 +83,22 @@ TEST_F(ReplacementFileTest, AFileARenameWouldNotReplaceFaithfullyIsRefused) {
     EXPECT_FALSE(replacement.Begin(Path(name))) << name;
   }
   EXPECT_EQ(Entries(), 4u) << "nothing was made";
+}
+
+TEST_F(ReplacementFileTest, TheNewVersionKeepsTheGroupOfTheOld) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file any group";
+  WriteFile("f", "old");
+  const gid_t group = ::getegid() + 1;
+  ASSERT_EQ(::chown(Path("f").c_str(), static_cast<uid_t>(-1), group), 0);
+  ASSERT_EQ(::chmod(Path("f").c_str(), 0640), 0);
+  ReplacementFile replacement;
+  ASSERT_TRUE(replacement.Begin(Path("f")));
+  EXPECT_EQ(replacement.Write("new!", 4), IoOk);
+  EXPECT_EQ(replacement.Commit(), IoOk);
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("f").c_str(), &info), 0);
+  EXPECT_EQ(info.st_gid, group);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(ReplacementFileTest, AFileOfAnotherOwnerIsRefused) {

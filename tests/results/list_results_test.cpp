@@ -25,6 +25,7 @@ using vedo::testing::Checkpoint;
 using vedo::testing::K;
 using vedo::testing::RowText;
 using vedo::testing::RunScripted;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
 constexpr int kFirstLineRow = 7;  // interior row 2
@@ -66,7 +67,7 @@ TEST_F(ListResultsTest, WithoutARegisterOnlyTheProblemBoxShows) {
   RunScripted(console,
               {Checkpoint("problem box",
                           [] {
-                            EXPECT_EQ(RowText(19, 9, 49),
+                            EXPECT_EQ(TextAt(9, 19, 49),
                                       " Файл регистрации результатов VEDO.RES не найден ");
                             EXPECT_EQ(RowText(5), std::string(80, ' '));
                           }),
@@ -84,16 +85,16 @@ TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
   const platform::VideoBuffer before = Video();
   // The errors need 11 characters and are written in full.
   ListAndCheck(56, 9, [] {
-    EXPECT_EQ(RowText(5, 19, 39), "  Имя      Очки    Cлова/мин    Ошибки ");
+    EXPECT_EQ(TextAt(19, 5, 39), "  Имя      Очки    Cлова/мин    Ошибки ");
     EXPECT_EQ(CharAt(38, 5), 'C') << "a Latin C";
     for (int column = 19; column <= 57; ++column) EXPECT_EQ(AttrAt(column, 5), 0x31) << column;
     EXPECT_EQ(AttrAt(13, 5), 0x33);
     EXPECT_EQ(AttrAt(64, 17), 0x33);
-    EXPECT_EQ(RowText(6, 14, 50), std::string(50, ' '));
-    EXPECT_EQ(RowText(7, 15, 39), Line("Петя", "300", "45", "2").substr(1));
-    EXPECT_EQ(RowText(8, 14, 40), Line("", "0", "0", "0"));
-    EXPECT_EQ(RowText(9, 14, 41), Line("ABCDEFGHIJ", "65535", "1", "-2147483647"));
-    EXPECT_EQ(RowText(10, 14, 50), std::string(50, ' ')) << "the stray bytes are no record";
+    EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
+    EXPECT_EQ(TextAt(15, 7, 39), Line("Петя", "300", "45", "2").substr(1));
+    EXPECT_EQ(TextAt(14, 8, 40), Line("", "0", "0", "0"));
+    EXPECT_EQ(TextAt(14, 9, 41), Line("ABCDEFGHIJ", "65535", "1", "-2147483647"));
+    EXPECT_EQ(TextAt(14, 10, 50), std::string(50, ' ')) << "the stray bytes are no record";
     for (int column = 15; column <= 63; ++column) EXPECT_EQ(AttrAt(column, 7), 0x30) << column;
     EXPECT_EQ(CharAt(14, 7), 0x13);
     EXPECT_EQ(AttrAt(14, 7), 0x34);
@@ -108,18 +109,18 @@ TEST_F(ListResultsTest, AnEmptyRegisterShowsTheMarkerAndTheSpinnerOnTheFirstRow)
     EXPECT_EQ(CharAt(14, 7), 0x13);
     EXPECT_EQ(AttrAt(14, 7), 0x34);
     for (int row = 7; row <= kLastInteriorRow; ++row)
-      EXPECT_EQ(RowText(row, 15, 49), std::string(49, ' ')) << row;
+      EXPECT_EQ(TextAt(15, row, 49), std::string(49, ' ')) << row;
   });
 }
 
 TEST_F(ListResultsTest, TenRecordsFillTheWindowExactly) {
   files.WriteFile("vedo.res", NumberedRecords(1, 10));
   ListAndCheck(55, kLastInteriorRow, [] {
-    EXPECT_EQ(RowText(6, 14, 50), std::string(50, ' '));
+    EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
     for (int n = 1; n <= 10; ++n) {
       const std::string number = std::to_string(n);
       EXPECT_EQ(
-          RowText(kFirstLineRow + n - 1, 15, 39),
+          TextAt(15, kFirstLineRow + n - 1, 39),
           Line(("r" + number).c_str(), "100", number.c_str(), ("-" + number).c_str()).substr(1));
     }
   });
@@ -129,10 +130,10 @@ TEST_F(ListResultsTest, LongerRegistersScrollAndTheMarkerStaysOnTheSecondRow) {
   files.WriteFile("vedo.res", NumberedRecords(1, 12));
   ListAndCheck(55, kLastInteriorRow, [] {
     // Two lines scrolled away: the first record's line went past the top.
-    EXPECT_EQ(RowText(6, 14, 40), Line("r2", "100", "2", "-2"));
-    EXPECT_EQ(RowText(7, 15, 39), Line("r3", "100", "3", "-3").substr(1));
+    EXPECT_EQ(TextAt(14, 6, 40), Line("r2", "100", "2", "-2"));
+    EXPECT_EQ(TextAt(15, 7, 39), Line("r3", "100", "3", "-3").substr(1));
     EXPECT_EQ(CharAt(14, 7), 0x13);
-    EXPECT_EQ(RowText(kLastInteriorRow, 14, 40), Line("r12", "100", "12", "-12"));
+    EXPECT_EQ(TextAt(14, kLastInteriorRow, 40), Line("r12", "100", "12", "-12"));
   });
 }
 
@@ -147,7 +148,7 @@ TEST_F(ListResultsTest, NameBytesShowAsTheyAreAndALengthAboveTenAsTen) {
   ListAndCheck(55, 8, [&] {
     for (int i = 0; i < 10; ++i)
       EXPECT_EQ(CharAt(14 + i, 8), static_cast<std::uint8_t>(name[i])) << i;
-    EXPECT_EQ(RowText(8, 24, 30), "         1         2         3");
+    EXPECT_EQ(TextAt(24, 8, 30), "         1         2         3");
   });
   EXPECT_EQ(console.BeepCount(), 0u);
 }

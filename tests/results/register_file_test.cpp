@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -226,6 +227,30 @@ TEST_F(FullDiskTest, AFirstRegistrationThatCannotBeWrittenLeavesNoFile) {
   const RegisterFailure failure = AddUnderLimit(10);
   EXPECT_EQ(failure.code, platform::IoWriteError);
   EXPECT_TRUE(Names().empty());
+}
+
+// With the file size signal at its default action, unlike in the tests
+// above, the limit still comes back as the write's failure rather than
+// ending the process with the temporary file left behind. Exit code: the
+// failure's, when the register and its directory are as they were.
+TEST_F(RegisterFileTest, AFileSizeLimitIsAFailedWriteNotAnEndBySignal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto registerUnderLimit = [this] {
+    const std::string before = NumberedRecords(1, 12);
+    WriteFile("vedo.res", before);
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    rlimit noCore{};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r99", 200, 99, -99));
+    const bool asItWas =
+        ReadFile("vedo.res") == before && Names() == std::vector<std::string>{"vedo.res"};
+    std::_Exit(asItWas ? failure.code : 1);
+  };
+  EXPECT_EXIT(registerUnderLimit(), ::testing::ExitedWithCode(platform::IoWriteError), "");
 }
 
 TEST_F(RegisterFileTest, ARegisterThatCannotBeCreatedIsAFailureOfCreating) {

@@ -33,6 +33,7 @@ using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::Step;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
 class RegisterResultTest : public testing::RegisterScreenTest {
@@ -57,10 +58,10 @@ class RegisterResultTest : public testing::RegisterScreenTest {
 
 // The prompt at row 25 from column 50, the field of 11 cells after it.
 void ExpectPrompt(std::string_view shown) {
-  EXPECT_EQ(RowText(25, 50, 11), "Ваше имя : ");
+  EXPECT_EQ(TextAt(50, 25, 11), "Ваше имя : ");
   const std::string cp866 = Utf8ToCp866(shown);
   const std::string field = std::string(shown) + std::string(11 - cp866.size(), ' ');
-  EXPECT_EQ(RowText(25, 61, 11), field);
+  EXPECT_EQ(TextAt(61, 25, 11), field);
   for (int column = 50; column <= 71; ++column) EXPECT_EQ(AttrAt(column, 25), 0x30) << column;
   EXPECT_EQ(AttrAt(49, 25), 0x17);
   EXPECT_EQ(AttrAt(72, 25), 0x17);
@@ -70,7 +71,7 @@ TEST_F(RegisterResultTest, WithoutAResultOnlyTheProblemBoxShows) {
   ExerciseStats.ResultAvailable = false;
   Register({Checkpoint("problem box",
                        [] {
-                         EXPECT_EQ(RowText(19, 9, 24), " Результаты не получены ");
+                         EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены ");
                          EXPECT_EQ(RowText(25), std::string(80, ' '));
                        }),
             K(keys::Enter)});

@@ -23,7 +23,7 @@ class RegisterScreenTest : public vedo::testing::ConsoleTest {
     files.Enter();
   }
   void TearDown() override {
-    platform::ResetWindowsForTests();
+    toolkit::ResetWindowsForTests();
     ConsoleTest::TearDown();
   }
 

@@ -23,6 +23,7 @@ using vedo::testing::Checkpoint;
 using vedo::testing::InputScript;
 using vedo::testing::K;
 using vedo::testing::RowText;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
 class ResultsWindowTest : public vedo::testing::ConsoleTest {
@@ -49,7 +50,7 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
     EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the screen comes back";
   }
 
-  static bool ChartShown() { return RowText(11, 15, 28) == " Частота ошибок по символам "; }
+  static bool ChartShown() { return TextAt(15, 11, 28) == " Частота ошибок по символам "; }
   // Bar cells above a chart column, from the letter row up.
   static int BarHeightAt(int column) {
     int height = 0;
@@ -61,20 +62,20 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
 TEST_F(ResultsWindowTest, WithoutAResultOnlyTheProblemBoxShows) {
   ExerciseStats.ResultAvailable = false;
   Show([] {
-    EXPECT_EQ(RowText(19, 9, 24), " Результаты не получены ");
-    EXPECT_NE(RowText(5, 42, 12), " Результаты ");
+    EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены ");
+    EXPECT_NE(TextAt(42, 5, 12), " Результаты ");
   });
 }
 
 TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
   Show([] {
-    EXPECT_EQ(RowText(5, 43, 12), " Результаты ");
+    EXPECT_EQ(TextAt(43, 5, 12), " Результаты ");
     EXPECT_EQ(AttrAt(43, 5), 0x7C);
-    EXPECT_EQ(RowText(6, 31, 36), "    символов   500                  ");
-    EXPECT_EQ(RowText(7, 35, 14), "ошибок       4");
-    EXPECT_EQ(RowText(8, 35, 18), "время    100.0 сек");
-    EXPECT_EQ(RowText(9, 35, 23), "скорость    60 слов/мин");
-    EXPECT_EQ(RowText(10, 35, 14), "очков      500");
+    EXPECT_EQ(TextAt(31, 6, 36), "    символов   500                  ");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       4");
+    EXPECT_EQ(TextAt(35, 8, 18), "время    100.0 сек");
+    EXPECT_EQ(TextAt(35, 9, 23), "скорость    60 слов/мин");
+    EXPECT_EQ(TextAt(35, 10, 14), "очков      500");
     for (int column = 30; column <= 67; ++column) {
       EXPECT_EQ(AttrAt(column, 6), column == 30 || column == 67 ? 0x77 : 0x71) << column;
     }
@@ -88,9 +89,9 @@ TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
   ExerciseStats.ElapsedSeconds = 1234.56F;
   ExerciseStats.ErrorCount = 0;
   Show([] {
-    EXPECT_EQ(RowText(6, 35, 16), "символов 1234567");
-    EXPECT_EQ(RowText(7, 35, 14), "ошибок       0");
-    EXPECT_EQ(RowText(8, 35, 19), "время    1234.6 сек");
+    EXPECT_EQ(TextAt(35, 6, 16), "символов 1234567");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       0");
+    EXPECT_EQ(TextAt(35, 8, 19), "время    1234.6 сек");
   });
 }
 
@@ -102,7 +103,7 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
   ExerciseStats.ErrorTally[31] = 8;  // Я: 4
   Show([] {
     ASSERT_TRUE(ChartShown());
-    EXPECT_EQ(RowText(21, 10, 32), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    EXPECT_EQ(TextAt(10, 21, 32), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
     EXPECT_EQ(AttrAt(10, 21), 0x30);
     EXPECT_EQ(BarHeightAt(10), 8);
     EXPECT_EQ(BarHeightAt(11), 0);
@@ -112,7 +113,7 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
     EXPECT_EQ(BarHeightAt(41), 4);
     EXPECT_EQ(AttrAt(10, 13), 0x31);
     EXPECT_EQ(CharAt(10, 12), ' ') << "the top interior row stays empty";
-    EXPECT_EQ(RowText(10, 35, 14), "очков      500") << "the results window stays visible";
+    EXPECT_EQ(TextAt(35, 10, 14), "очков      500") << "the results window stays visible";
     EXPECT_EQ(AttrAt(8, 11), 0x33) << "the chart lies over the results' bottom row";
   });
 }
@@ -123,7 +124,7 @@ TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters)
   ExerciseStats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
   Show([] {
     ASSERT_TRUE(ChartShown());
-    EXPECT_EQ(RowText(21, 10, 27), "ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
+    EXPECT_EQ(TextAt(10, 21, 27), "ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
     EXPECT_EQ(BarHeightAt(10), 4);
     for (int column = 11; column <= 41; ++column) EXPECT_EQ(BarHeightAt(column), 0) << column;
   });
@@ -132,11 +133,54 @@ TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters)
 TEST_F(ResultsWindowTest, ErrorsOnlyOnSignsShowNoChart) {
   ExerciseStats.ErrorCount = 7;
   Show([] {
-    EXPECT_EQ(RowText(7, 35, 14), "ошибок       7");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       7");
     EXPECT_FALSE(ChartShown());
     EXPECT_EQ(CharAt(10, 21), vedo::testing::BusyCell(10, 21).ch);
   });
 }
+
+// Where the wait's spinner turns: one blank after the last cell written (the
+// last figure, the last letter or the top of its bar), in the attribute the
+// drawing left behind.
+struct SpinnerCase {
+  const char* name;
+  bool russian;
+  int tallyIndex;  // -1: no letter mistyped, no chart
+  std::uint16_t tally;
+  int column, row;
+  std::uint8_t attr;
+};
+
+class ResultsSpinnerTest : public ResultsWindowTest,
+                           public ::testing::WithParamInterface<SpinnerCase> {};
+
+TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
+  const SpinnerCase& c = GetParam();
+  app::Settings.RussianText = c.russian;
+  if (c.tallyIndex >= 0) {
+    ExerciseStats.ErrorTally[2] = 4;  // the scale: a letter with a full bar
+    ExerciseStats.ErrorTally[static_cast<std::size_t>(c.tallyIndex)] = c.tally;
+  }
+  bool spun = false;
+  console.OnWait([&](platform::ScriptedConsole& con) {
+    if (CharAt(c.column, c.row) != '/') return;
+    spun = true;
+    EXPECT_EQ(AttrAt(c.column, c.row), c.attr);
+    EXPECT_EQ(CharAt(c.column - 1, c.row), ' ') << "one blank before the spinner";
+    con.Key(keys::Enter);
+  });
+  ShowResults();
+  EXPECT_TRUE(spun) << "no spinner at " << c.column << "," << c.row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ResultsSpinnerTest,
+    ::testing::Values(SpinnerCase{"AfterThePointsWithoutAChart", true, -1, 0, 50, 10, 0x71},
+                      SpinnerCase{"AfterYaWithoutABar", true, 0, 1, 43, 21, 0x30},
+                      SpinnerCase{"AtopYasFullBar", true, 31, 4, 43, 13, 0x17},
+                      SpinnerCase{"AfterZWithoutABar", false, 0, 1, 37, 21, 0x30},
+                      SpinnerCase{"AtopZsHalfBar", false, 25, 2, 37, 17, 0x17}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarHeightTest, RoundsHalvesToTheEvenHeight) {
   EXPECT_EQ(BarHeight(1, 16), 0);

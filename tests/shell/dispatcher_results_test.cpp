@@ -19,6 +19,7 @@ using vedo::testing::K;
 using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
 using DispatcherResultsTest = results::testing::RegisterScreenTest;
@@ -32,8 +33,7 @@ TEST_F(DispatcherResultsTest, RegisterThenListTheResult) {
               {T("Ann"), K(keys::Enter),
                Checkpoint("listed",
                           [] {
-                            EXPECT_EQ(RowText(7, 15, 39),
-                                      "      Ann       321        54         3");
+                            EXPECT_EQ(TextAt(15, 7, 39), "      Ann       321        54         3");
                             EXPECT_EQ(CharAt(14, 7), 0x13);
                           }),
                K(keys::Esc)},

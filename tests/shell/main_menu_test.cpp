@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "toolkit/explode.h"
@@ -37,15 +38,11 @@ class MainMenuTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    menu::ResetMenuEngineForTests();
-    app::ResetSettings();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
   }
   void TearDown() override {
     menu::DestroyMenu(tree);
-    menu::ResetMenuEngineForTests();
-    app::ResetSettings();
     ConsoleTest::TearDown();
   }
   void Build() {
@@ -57,33 +54,27 @@ class MainMenuTest : public ConsoleTest {
     return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
   }
 
-  menu::MenuTree* tree = nullptr;
+  std::unique_ptr<menu::MenuTree> tree;
 };
 
+// The whole screen as the user sees it on the first run: the bar with its
+// first entry selected and its letters marked, the bar's shadow, the help
+// line, and the mouse pointer in the middle.
 TEST_F(MainMenuTest, FirstRunShowsOnlyTheTopBar) {
   Build();
-  const auto check = [] {
-    EXPECT_EQ(RowText(2, 3, 72),
-              "   Знакомство   Упражнения    Параметры    Результат   Источник   Выход ");
-    const int letters[] = {19, 33, 46, 58, 69};
-    for (int column = 3; column <= 74; ++column) {
-      std::uint8_t expected = 0x78;
-      if (column >= 5 && column <= 16) expected = 0x4F;
-      if (std::find(std::begin(letters), std::end(letters), column) != std::end(letters))
-        expected = 0x7C;
-      EXPECT_EQ(AttrAt(column, 2), expected) << "column " << column;
-    }
-    for (const int column : {1, 2, 75, 76, 80}) EXPECT_EQ(AttrAt(column, 2), 0x17);
-    for (int column = 1; column <= 80; ++column) {
-      EXPECT_EQ(CharAt(column, 3), ' ');
-      EXPECT_EQ(AttrAt(column, 3), column >= 5 && column <= 76 ? 0x0F : 0x17) << column;
-    }
-    EXPECT_EQ(RowText(25), Padded(" Познакомит с программой VEDO. F1-подскажет", 80));
-    for (int column = 1; column <= 80; ++column) EXPECT_EQ(AttrAt(column, 25), 0x70);
-    for (int row : {1, 4, 12, 24}) {
-      EXPECT_EQ(RowText(row), std::string(80, ' '));
-      EXPECT_EQ(AttrAt(40, row), 0x17);
-    }
+  const AttrLegend legend = {{'.', 0x17}, {'b', 0x78}, {'S', 0x4F}, {'l', 0x7C},
+                             {'s', 0x0F}, {'h', 0x70}, {'p', 0x60}};
+  Rows text(25, std::string(80, ' '));
+  text[1] = Padded("     Знакомство   Упражнения    Параметры    Результат   Источник   Выход", 80);
+  text[24] = Padded(" Познакомит с программой VEDO. F1-подскажет", 80);
+  Rows attrs(25, std::string(80, '.'));
+  attrs[1] = "..bbSSSSSSSSSSSSbblbbbbbbbbbbbbblbbbbbbbbbbbblbbbbbbbbbbblbbbbbbbbbblbbbbb......";
+  attrs[2] = "....ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss....";
+  attrs[12] = "........................................p.......................................";
+  attrs[24] = std::string(80, 'h');
+  const auto check = [&] {
+    EXPECT_EQ(ScreenText(console.LastFrame().cells), Picture(text));
+    EXPECT_EQ(ScreenAttrs(console.LastFrame().cells, legend), Picture(attrs));
   };
   EXPECT_EQ(Run({check, K(Enter)}).code, 0);
 }
@@ -94,7 +85,7 @@ TEST_F(MainMenuTest, LatinLettersWhereTheTextsHaveThem) {
   EXPECT_EQ(CharAt(26, 25), 'V') << "VEDO in the first help line";
   EXPECT_EQ(Run({T("П"_cp), K(Down), K(Down), K(Down), K(Blank)}).code, 44);
   EXPECT_EQ(CharAt(35, 10), 'C') << "the toggle text starts with a Latin C";
-  EXPECT_EQ(RowText(25, 1, 20), " Можно работать c за");
+  EXPECT_EQ(TextAt(1, 25, 20), " Можно работать c за");
   EXPECT_EQ(CharAt(17, 25), 'c') << "the help line has a Latin c";
 }
 
@@ -411,7 +402,7 @@ TEST_F(MainMenuTest, ParametersShowSettingsThirtyThreeWide) {
                          " Клавиатура на экране ЕСТЬ",    " Звонок ошибочного ввода НЕТ"};
   for (int i = 0; i < 6; ++i) {
     const int row = 7 + i;
-    EXPECT_EQ(RowText(row, 33, 35), " " + Padded(texts[i], 33) + " ") << row;
+    EXPECT_EQ(TextAt(33, row, 35), " " + Padded(texts[i], 33) + " ") << row;
     EXPECT_EQ(AttrAt(33, row), 0x78);
     EXPECT_EQ(AttrAt(67, row), 0x78);
     if (i == 0) {
@@ -430,9 +421,9 @@ TEST_F(MainMenuTest, ToggledEntryShowsNewTextWhenDrawnAgain) {
   EXPECT_EQ(Run({T("П"_cp), K(End), K(Up), K(Enter)}).code, 45);
   app::Settings.ShowKeyboard = false;
   const auto check = [] {
-    EXPECT_EQ(RowText(11, 34, 33), Padded(" Клавиатуры на экране НЕТ", 33));
+    EXPECT_EQ(TextAt(34, 11, 33), Padded(" Клавиатуры на экране НЕТ", 33));
     EXPECT_EQ(AttrAt(34, 11), 0x1F);
-    EXPECT_EQ(RowText(25, 1, 37), " Может показать на экране клавиатуру ");
+    EXPECT_EQ(TextAt(1, 25, 37), " Может показать на экране клавиатуру ");
   };
   EXPECT_EQ(Run({check, K(Blank)}).code, 45);
 }

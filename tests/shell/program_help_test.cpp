@@ -27,6 +27,7 @@ using vedo::testing::RowText;
 using vedo::testing::Screen;
 using vedo::testing::Snapshot;
 using vedo::testing::Step;
+using vedo::testing::TextAt;
 
 bool ScreenHas(const std::string& text) {
   for (int row = 1; row <= platform::ScreenHeight; ++row)
@@ -38,7 +39,7 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    platform::ResetWindowsForTests();
+    toolkit::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
     help::ResetHelpForTests();
     console.SetMousePresent(false);
@@ -69,19 +70,19 @@ TEST_F(ProgramHelpTest, IntroductionFromTheBarAndBackToTheMenu) {
   EXPECT_EQ(
       Run({Checkpoint("menu without a problem box",
                       [this] {
-                        EXPECT_EQ(RowText(2, 5, 12), " Знакомство ");
+                        EXPECT_EQ(TextAt(5, 2, 12), " Знакомство ");
                         menuScreen = Snapshot();
                       }),
            K(Enter),
            Checkpoint("the introduction",
                       [] {
-                        EXPECT_EQ(RowText(5, 24, 7), " Intro ");
-                        EXPECT_EQ(RowText(6, 10, 7), "Welcome");
+                        EXPECT_EQ(TextAt(24, 5, 7), " Intro ");
+                        EXPECT_EQ(TextAt(10, 6, 7), "Welcome");
                         EXPECT_EQ(AttrAt(10, 6), 0x70);
                         EXPECT_EQ(AttrAt(14, 7), 0x1F) << "the reference selected";
                       }),
-           K(Enter), Checkpoint("followed", [] { EXPECT_EQ(RowText(5, 25, 6), " Keys "); }),
-           K(AltF1), Checkpoint("back", [] { EXPECT_EQ(RowText(5, 24, 7), " Intro "); }), K(Esc),
+           K(Enter), Checkpoint("followed", [] { EXPECT_EQ(TextAt(25, 5, 6), " Keys "); }),
+           K(AltF1), Checkpoint("back", [] { EXPECT_EQ(TextAt(24, 5, 7), " Intro "); }), K(Esc),
            Checkpoint(
                "the menu as it was",
                [this] { EXPECT_TRUE(testing::ChangedCells(menuScreen, Snapshot()).empty()); }),
@@ -94,20 +95,20 @@ TEST_F(ProgramHelpTest, IndexFromTheMenuIsAsTallAsItsEntries) {
       Run({Checkpoint("menu", [this] { menuScreen = Snapshot(); }), K(F1),
            Checkpoint("index at (10, 13), three entries",
                       [] {
-                        EXPECT_EQ(RowText(13, 10, 19), "╒═══════ ♥ ═══════╕");
-                        EXPECT_EQ(RowText(14, 10, 19), "░ Intro           ░");
-                        EXPECT_EQ(RowText(16, 10, 19), "░ Gone            ░");
-                        EXPECT_EQ(RowText(17, 10, 19), "╘═════════════════╛");
+                        EXPECT_EQ(TextAt(10, 13, 19), "╒═══════ ♥ ═══════╕");
+                        EXPECT_EQ(TextAt(10, 14, 19), "░ Intro           ░");
+                        EXPECT_EQ(TextAt(10, 16, 19), "░ Gone            ░");
+                        EXPECT_EQ(TextAt(10, 17, 19), "╘═════════════════╛");
                       }),
            K(Down), K(Enter),
-           Checkpoint("the topic chosen", [] { EXPECT_EQ(RowText(5, 25, 6), " Keys "); }), K(Esc),
-           Checkpoint("the index again", [] { EXPECT_EQ(RowText(14, 10, 8), "░ Intro "); }), K(End),
+           Checkpoint("the topic chosen", [] { EXPECT_EQ(TextAt(25, 5, 6), " Keys "); }), K(Esc),
+           Checkpoint("the index again", [] { EXPECT_EQ(TextAt(10, 14, 8), "░ Intro "); }), K(End),
            K(Enter),
            Checkpoint("a topic that cannot be shown",
                       [] { EXPECT_TRUE(ScreenHas(" Проблемы с показом HELP-текста ")); }),
            K(Enter),
            Checkpoint("the index after the problem box",
-                      [] { EXPECT_EQ(RowText(14, 10, 8), "░ Intro "); }),
+                      [] { EXPECT_EQ(TextAt(10, 14, 8), "░ Intro "); }),
            K(Esc),
            Checkpoint(
                "the menu as it was",

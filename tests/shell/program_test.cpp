@@ -34,23 +34,15 @@ using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::Step;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 
 class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    platform::ResetWindowsForTests();
-    menu::ResetMenuEngineForTests();
-    help::ResetHelpForTests();
     // No help file beside the program: these tests run without help.
     help::SetHelpProgramDirectoryForTests("/nonexistent");
-    app::ResetSettings();
-    results::ResetExerciseStats();
     WriteExerciseFiles();
-  }
-  void TearDown() override {
-    MainMenu = nullptr;
-    ConsoleTest::TearDown();
   }
 
   // Every exercise file, in the current directory, as fifty lines "fg", so
@@ -75,8 +67,8 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
 
   static void ExpectOnlyTopBar() {
-    EXPECT_EQ(RowText(2, 5, 12), " Знакомство ");
-    EXPECT_EQ(RowText(3, 3, 72), std::string(72, ' '));
+    EXPECT_EQ(TextAt(5, 2, 12), " Знакомство ");
+    EXPECT_EQ(TextAt(3, 3, 72), std::string(72, ' '));
     EXPECT_EQ(AttrAt(4, 3), 0x17);
     EXPECT_EQ(AttrAt(5, 3), 0x0F) << "bar shadow";
     EXPECT_EQ(AttrAt(76, 3), 0x0F);
@@ -86,9 +78,9 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   // The problem box of the missing help file, which Enter answers.
   static Check HelpProblemShown() {
     return Checkpoint("help problem box", [] {
-      EXPECT_EQ(RowText(19, 9, 24), " Проблемы с HELP-файлом ");
+      EXPECT_EQ(TextAt(9, 19, 24), " Проблемы с HELP-файлом ");
       EXPECT_EQ(AttrAt(9, 19), 0x4F);
-      EXPECT_EQ(RowText(2, 1, 80), std::string(80, ' ')) << "no menu yet";
+      EXPECT_EQ(TextAt(1, 2, 80), std::string(80, ' ')) << "no menu yet";
       EXPECT_EQ(AttrAt(40, 2), 0x17);
     });
   }
@@ -103,11 +95,10 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
                         ExpectOnlyTopBar();
                         EXPECT_EQ(AttrAt(5, 2), 0x4F);
                         EXPECT_EQ(AttrAt(16, 2), 0x4F);
-                        EXPECT_EQ(RowText(2, 18, 12), " Упражнения ");
+                        EXPECT_EQ(TextAt(18, 2, 12), " Упражнения ");
                         EXPECT_EQ(AttrAt(18, 2), 0x78);
                         EXPECT_EQ(AttrAt(19, 2), 0x7C) << "select letter У";
-                        EXPECT_EQ(RowText(25, 1, 43),
-                                  " Познакомит с программой VEDO. F1-подскажет");
+                        EXPECT_EQ(TextAt(1, 25, 43), " Познакомит с программой VEDO. F1-подскажет");
                         EXPECT_EQ(AttrAt(1, 25), 0x70);
                         EXPECT_EQ(AttrAt(80, 25), 0x70);
                       }),
@@ -122,7 +113,7 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
                  Checkpoint("first toggle taken once",
                             [] {
                               EXPECT_FALSE(app::Settings.RussianText);
-                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
+                              EXPECT_EQ(TextAt(34, 8, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
                               EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
                               EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
                             }),
@@ -130,13 +121,13 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
                  Checkpoint("taken twice",
                             [] {
                               EXPECT_TRUE(app::Settings.RussianText);
-                              EXPECT_EQ(RowText(8, 34, 33), " Предлагаемый текст РУССКИЙ      ");
+                              EXPECT_EQ(TextAt(34, 8, 33), " Предлагаемый текст РУССКИЙ      ");
                             }),
                  Keys({Down, Down, Down, Enter}),
                  Checkpoint("keyboard toggled",
                             [] {
                               EXPECT_FALSE(app::Settings.ShowKeyboard);
-                              EXPECT_EQ(RowText(11, 34, 33), " Клавиатуры на экране НЕТ        ");
+                              EXPECT_EQ(TextAt(34, 11, 33), " Клавиатуры на экране НЕТ        ");
                             }),
                  Keys({Down, Blank}),
                  Checkpoint("blank on a toggle takes it too",
@@ -145,7 +136,7 @@ TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
                  Checkpoint("letter О takes the wrong-characters toggle",
                             [] {
                               EXPECT_FALSE(app::Settings.ShowWrongChars);
-                              EXPECT_EQ(RowText(9, 34, 33), " Ошибочные символы НЕ печатаются ");
+                              EXPECT_EQ(TextAt(34, 9, 33), " Ошибочные символы НЕ печатаются ");
                             }),
                  Keys({Esc, Right, Right, Right, Esc})}),
             0);
@@ -156,7 +147,7 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
       Run({HelpProblemShown(), K(Enter), T("ПЧ"_cp),
            Checkpoint("editor shows the value",
                       [] {
-                        EXPECT_EQ(RowText(7, 60, 7), " 50    ");
+                        EXPECT_EQ(TextAt(60, 7, 7), " 50    ");
                         EXPECT_EQ(AttrAt(60, 7), 0x70);
                         EXPECT_EQ(AttrAt(66, 7), 0x70);
                       }),
@@ -184,7 +175,7 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
 TEST_F(ProgramTest, SourcesScreenComesAndGoesOverTheMenu) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("И"_cp),
                  Checkpoint("sources shown",
-                            [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); }),
+                            [] { EXPECT_EQ(TextAt(32, 14, 27), " Использованная литература "); }),
                  K(Esc),
                  Checkpoint("back in the menu",
                             [] {
@@ -200,7 +191,7 @@ TEST_F(ProgramTest, IntroductionWithoutHelpFileShowsTheHelpTextProblem) {
   EXPECT_EQ(
       Run({HelpProblemShown(), K(Enter), K(Enter),
            Checkpoint("help text problem",
-                      [] { EXPECT_EQ(RowText(19, 9, 32), " Проблемы с показом HELP-текста "); }),
+                      [] { EXPECT_EQ(TextAt(9, 19, 32), " Проблемы с показом HELP-текста "); }),
            Keys({Esc, F1, "В"_cp})}),
       0);
 }
@@ -210,15 +201,15 @@ TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
                  Checkpoint("English terms",
                             [] {
                               EXPECT_FALSE(app::Settings.RussianText);
-                              EXPECT_EQ(RowText(6, 33, 19), " Файл JOBLANGU.ENG ");
-                              EXPECT_EQ(RowText(2, 47, 8), " Q W E R");
+                              EXPECT_EQ(TextAt(33, 6, 19), " Файл JOBLANGU.ENG ");
+                              EXPECT_EQ(TextAt(47, 2, 8), " Q W E R");
                             }),
                  K(Esc), T("П"_cp),
                  Checkpoint("Russian free text",
                             [] {
                               EXPECT_TRUE(app::Settings.RussianText);
-                              EXPECT_EQ(RowText(6, 34, 18), " Файл JOBTEXT.RUS ");
-                              EXPECT_EQ(RowText(2, 47, 8), "Й Ц У К ");
+                              EXPECT_EQ(TextAt(34, 6, 18), " Файл JOBTEXT.RUS ");
+                              EXPECT_EQ(TextAt(47, 2, 8), "Й Ц У К ");
                             }),
                  K(Esc), Keys({Esc, Esc, "В"_cp})}),
             0);
@@ -234,9 +225,29 @@ TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
                             }),
                  Keys({Right, Right, Right, Esc}),
                  Checkpoint("Esc on the sources entry shows them",
-                            [] { EXPECT_EQ(RowText(14, 32, 27), " Использованная литература "); }),
+                            [] { EXPECT_EQ(TextAt(32, 14, 27), " Использованная литература "); }),
                  Keys({Enter, Right, Esc})}),
             0);
+}
+
+// What a terminal sends as Esc and a letter together is that letter with
+// Alt, a key the menu does not use: it neither leaves, nor closes, nor beeps.
+TEST_F(ProgramTest, AltChordsAreNotEsc) {
+  constexpr std::uint16_t AltF = 0x2100, AltX = 0x2D00, AltB = 0x3000;  // Alt-И is Alt-B
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter), K(Left), K(AltF), K(AltB),
+           Checkpoint("the exit entry stays selected on the bar",
+                      [] {
+                        ExpectOnlyTopBar();
+                        EXPECT_EQ(AttrAt(68, 2), 0x4F);
+                        EXPECT_EQ(app::CurrentCommand, 0);
+                      }),
+           Keys({Right, Right, Enter, AltX}),
+           Checkpoint("the exercises column stays open", [] { EXPECT_EQ(AttrAt(16, 6), 0x38); }),
+           K(Esc), Checkpoint("Esc still closes it", [] { ExpectOnlyTopBar(); }),
+           Keys({Left, Left, Esc})}),
+      0);
+  EXPECT_EQ(console.BeepCount(), 0u);
 }
 
 TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
@@ -286,9 +297,11 @@ TEST_F(ProgramTest, SubmenusOpenWithTheAnimation) {
 }
 
 TEST_F(ProgramTest, MenuOutOfMemoryWhileRunningEndsTheProgram) {
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
                  Checkpoint("memory runs out", [] { menu::MenuBuildFailed = true; }), K(Down)}),
             203);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vedo: not enough memory for the menu\n");
   for (const auto& cell : Video().cells) ASSERT_EQ(cell.attr, 0x07) << "screen given back";
 }
 
@@ -321,18 +334,18 @@ TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercis
   steps.push_back(K(Enter));
   steps.push_back(T("x"));
   steps.push_back(Checkpoint("exercise screen", [&header, russian] {
-    EXPECT_EQ(RowText(6, 35, 16), header);
-    EXPECT_EQ(RowText(2, 47, 8), russian ? "Й Ц У К " : " Q W E R") << "keyboard picture";
-    EXPECT_EQ(RowText(7, 11, 2), "fg");
+    EXPECT_EQ(TextAt(35, 6, 16), header);
+    EXPECT_EQ(TextAt(47, 2, 8), russian ? "Й Ц У К " : " Q W E R") << "keyboard picture";
+    EXPECT_EQ(TextAt(11, 7, 2), "fg");
     EXPECT_EQ(AttrAt(11, 7), 0x71) << "marker on the next character";
-    EXPECT_EQ(RowText(16, 11, 1), "x");
+    EXPECT_EQ(TextAt(11, 16, 1), "x");
     EXPECT_EQ(AttrAt(11, 16), 0x40) << "wrong key echoed";
   }));
   steps.push_back(T("fg"));
   steps.push_back(Checkpoint("results and chart", [] {
-    EXPECT_EQ(RowText(6, 35, 14), "символов     2");
-    EXPECT_EQ(RowText(7, 35, 14), "ошибок       1");
-    EXPECT_EQ(RowText(11, 15, 28), " Частота ошибок по символам ");
+    EXPECT_EQ(TextAt(35, 6, 14), "символов     2");
+    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       1");
+    EXPECT_EQ(TextAt(15, 11, 28), " Частота ошибок по символам ");
   }));
   steps.push_back(K(Enter));
   steps.push_back(Checkpoint("row submenu closed", [&row] {
@@ -351,9 +364,9 @@ TEST_F(ProgramTest, TheCurrentResultCommandShowsTheLastFiguresOnceThereAreAny) {
            Checkpoint("start-up", [] { EXPECT_FALSE(results::ExerciseStats.ResultAvailable); }),
            T("РП"_cp),
            Checkpoint("no result yet",
-                      [] { EXPECT_EQ(RowText(19, 9, 24), " Результаты не получены "); }),
+                      [] { EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены "); }),
            K(Enter), OneLineExercises(), K(Esc), T("УП"_cp), T("fg"), K(Enter), K(Esc), T("РП"_cp),
-           Checkpoint("the last figures", [] { EXPECT_EQ(RowText(6, 35, 14), "символов     2"); }),
+           Checkpoint("the last figures", [] { EXPECT_EQ(TextAt(35, 6, 14), "символов     2"); }),
            Keys({Enter, Esc, Esc, "В"_cp})}),
       0);
 }

@@ -2,57 +2,71 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp866.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "support/console_fixture.h"
+#include "support/golden_screen.h"
 #include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {
 
 using platform::Video;
-using vedo::testing::AttrAt;
+using vedo::testing::AttrLegend;
 using vedo::testing::CharAt;
-using vedo::testing::RowText;
+using vedo::testing::Picture;
+using vedo::testing::Rows;
+using vedo::testing::ScreenAttrs;
+using vedo::testing::ScreenText;
 
 class SourcesTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    platform::ResetWindowsForTests();
     Video().textAttr = 0x17;
     platform::ClearScreen();
   }
 };
 
+// The window as the user sees it, rows 13 to 21: header, the three lines,
+// the spinner after the last one, the blank frame and the shadow.
 TEST_F(SourcesTest, ShowsTheListHeldBySpinnerAfterTheLastLine) {
+  const auto line = [](std::string_view text, int column) {
+    std::string row(static_cast<std::size_t>(column - 1), ' ');
+    row += text;
+    const std::size_t glyphs = platform::Utf8ToCp866(row).size();
+    if (glyphs < 80) row.append(80 - glyphs, ' ');
+    return row;
+  };
+  Rows text(9, std::string(80, ' '));
+  text[1] = line(" Использованная литература ", 32);
+  text[3] = line("* Вертуин А.К.  Самоучитель машинописи. М., 1988", 20);
+  text[4] = line("* Марквейд Р.Н. Психологические аспекты машинописи", 20);
+  text[5] = line("                В мире науки. 1984. N4. С.79-85. /", 20);
+  const AttrLegend legend = {{'.', 0x17}, {'w', 0x70}, {'t', 0x71}, {'h', 0x7C}, {'s', 0x07}};
+  const std::string body =
+      "..............wttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttwss..";
+  const Rows attrs = {
+      std::string(80, '.'),
+      "..............wwwwwwwwwwwwwwwwwhhhhhhhhhhhhhhhhhhhhhhhhhhhwwwwwwwwwwwwwwwwww....",
+      body,
+      body,
+      body,
+      body,
+      "..............wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwss..",
+      "................ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss..",
+      std::string(80, '.'),
+  };
+  constexpr platform::Rect kShown{1, 13, 80, 21};
   bool checked = false;
   console.OnWait([&](platform::ScriptedConsole& c) {
     if (CharAt(69, 18) != '/') return;
     checked = true;
-    EXPECT_EQ(RowText(14, 32, 27), " Использованная литература ");
-    for (int column = 32; column <= 58; ++column) EXPECT_EQ(AttrAt(column, 14), 0x7C);
-    EXPECT_EQ(AttrAt(31, 14), 0x70);
-    EXPECT_EQ(AttrAt(59, 14), 0x70);
-    EXPECT_EQ(RowText(15, 16, 60), std::string(60, ' '));
-    EXPECT_EQ(RowText(16, 20, 48), "* Вертуин А.К.  Самоучитель машинописи. М., 1988");
-    EXPECT_EQ(RowText(17, 20, 50), "* Марквейд Р.Н. Психологические аспекты машинописи");
-    EXPECT_EQ(RowText(18, 20, 48), "                В мире науки. 1984. N4. С.79-85.");
+    EXPECT_EQ(ScreenText(c.LastFrame().cells, kShown), Picture(text));
+    EXPECT_EQ(ScreenAttrs(c.LastFrame().cells, legend, kShown), Picture(attrs));
     EXPECT_EQ(CharAt(56, 18), 'N') << "Latin N";
     EXPECT_EQ(CharAt(60, 18), 0x91) << "Cyrillic С";
-    for (int row = 15; row <= 18; ++row) {
-      EXPECT_EQ(AttrAt(20, row), 0x71);
-      EXPECT_EQ(AttrAt(15, row), 0x70);
-      EXPECT_EQ(CharAt(15, row), ' ');
-      EXPECT_EQ(AttrAt(76, row), 0x70);
-    }
-    EXPECT_EQ(RowText(19, 15, 62), std::string(62, ' '));
-    EXPECT_EQ(AttrAt(77, 15), 0x07);
-    EXPECT_EQ(AttrAt(78, 19), 0x07);
-    EXPECT_EQ(AttrAt(17, 20), 0x07);
-    EXPECT_EQ(AttrAt(78, 20), 0x07);
-    EXPECT_EQ(AttrAt(16, 20), 0x17);
-    EXPECT_EQ(AttrAt(77, 14), 0x17);
     c.Key(0x011B);
   });
   const platform::VideoBuffer before = Video();

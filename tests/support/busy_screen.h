@@ -13,7 +13,7 @@
 
 namespace vedo::testing {
 
-using Screen = std::array<platform::Cell, platform::ScreenWidth * platform::ScreenHeight>;
+using Screen = platform::CellGrid;
 
 inline platform::Cell BusyCell(int column, int row) {
   const int i = (row - 1) * platform::ScreenWidth + (column - 1);
@@ -27,7 +27,9 @@ inline Screen FillBusyScreen() {
   return platform::Video().cells;
 }
 
-inline Screen Snapshot() { return platform::Video().cells; }
+inline Screen Snapshot() {
+  return platform::Video().cells;
+}
 
 // The cells that differ between two screens, as (column, row) pairs.
 inline std::vector<std::pair<int, int>> ChangedCells(const Screen& before, const Screen& after) {

@@ -4,7 +4,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "toolkit/window.h"
+#include "support/reset.h"
 
 namespace vedo::testing {
 
@@ -15,20 +15,22 @@ void ThrowHalt(int exitCode) {
 }  // namespace
 
 void ConsoleTest::SetUp() {
-  platform::ResetVideoForTests();
-  platform::ResetInputForTests();
-  platform::ResetMouseForTests();
-  platform::ResetWindowsForTests();
+  ResetProgramState();
   platform::InstallConsole(&console);
   platform::SetHaltHandler(ThrowHalt);
 }
 
 void ConsoleTest::TearDown() {
+  ResetProgramState();
   platform::InstallConsole(nullptr);
   platform::SetHaltHandler(nullptr);
 }
 
-std::string RowText(int row, int column, int length) {
+std::string RowText(int row) {
+  return TextAt(1, row, platform::ScreenWidth);
+}
+
+std::string TextAt(int column, int row, int length) {
   std::string bytes;
   for (int c = column; c < column + length && c <= platform::ScreenWidth; ++c)
     bytes += static_cast<char>(platform::Video().at(c, row).ch);

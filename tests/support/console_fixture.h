@@ -1,5 +1,5 @@
-// A test that drives real code through the scripted console, with the video
-// buffer, the key buffer and the mouse fresh for every test.
+// A test that drives real code through the scripted console, with all of the
+// program's global state fresh for every test (ResetProgramState).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +19,10 @@ class ConsoleTest : public ::testing::Test {
   platform::ScriptedConsole console;
 };
 
-// The screen as readable text, for assertions: one row (or part of it) as
-// UTF-8 glyphs, and the attribute of one cell.
-std::string RowText(int row, int column = 1, int length = 80);
+// The screen as readable text, for assertions: a whole row, or length cells
+// from (column, row), as UTF-8 glyphs; and the attribute of one cell.
+std::string RowText(int row);
+std::string TextAt(int column, int row, int length);
 std::uint8_t AttrAt(int column, int row);
 std::uint8_t CharAt(int column, int row);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/utf8.h"
+
 namespace vedo::testing {
 
 namespace {
@@ -42,7 +44,10 @@ void VirtualTerminal::Feed(std::string_view bytes) {
     }
     ASSERT_GE(byte, 0x20) << "raw control byte " << int(byte) << " at " << i;
     ASSERT_NE(byte, 0x7F) << "raw DEL at " << i;
-    const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+    std::size_t next = i;
+    ASSERT_NE(platform::DecodeUtf8(bytes, next), platform::Utf8Malformed)
+        << "malformed UTF-8 at " << i;
+    const std::size_t length = next - i;
     VirtualCell cell = pen_;
     cell.glyph = std::string(bytes.substr(i, length));
     cells_[cursorRow * columns_ + cursorColumn] = cell;

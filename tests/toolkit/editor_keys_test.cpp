@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 // LookupCommand stops at the first entry a sequence completes, so a key
 // sequence that begins another one would make the longer one unreachable.
@@ -31,4 +33,4 @@ TEST(EditorKeyTable, NoEntryBeginsAnother) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -14,8 +14,10 @@
 #include "support/keys.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using namespace vedo::testing::keys;
 using vedo::testing::AttrAt;
@@ -27,6 +29,7 @@ using vedo::testing::Keys;
 using vedo::testing::KeyScript;
 using vedo::testing::RowText;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 
 constexpr int kRow = 5, kColumn = 3;
 constexpr std::string_view kPrompt = "Name: ";
@@ -58,7 +61,14 @@ TEST_P(LineEditorKeys, EditsText) {
       console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - kFieldColumn; }, K(c.endKey)});
   std::string text = Utf8ToCp866(c.start);
   bool escaped = !c.escaped;
-  LineEditor(kPrompt, kColumn, kRow, c.maxLength, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = c.maxLength,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(text, Utf8ToCp866(c.expected));
   EXPECT_EQ(escaped, c.escaped);
   if (c.cursor >= 0) {
@@ -201,12 +211,12 @@ class LineEditorScreen : public testing::ConsoleTest {
                           std::string_view shown, int fieldWidth) {
     const int fieldColumn = promptColumn + static_cast<int>(prompt.size());
     EXPECT_EQ(CharAt(promptColumn - 1, row), '#');
-    EXPECT_EQ(RowText(row, promptColumn, static_cast<int>(prompt.size())), prompt);
+    EXPECT_EQ(TextAt(promptColumn, row, static_cast<int>(prompt.size())), prompt);
     for (int i = 0; i < static_cast<int>(prompt.size()); ++i)
       EXPECT_EQ(AttrAt(promptColumn + i, row), kPromptAttr);
     std::string padded(shown);
     padded.resize(static_cast<std::size_t>(fieldWidth), ' ');
-    EXPECT_EQ(RowText(row, fieldColumn, fieldWidth), padded);
+    EXPECT_EQ(TextAt(fieldColumn, row, fieldWidth), padded);
     for (int i = 0; i < fieldWidth; ++i) EXPECT_EQ(AttrAt(fieldColumn + i, row), kTextAttr);
     EXPECT_EQ(CharAt(fieldColumn + fieldWidth, row), '#');
     EXPECT_EQ(AttrAt(fieldColumn + fieldWidth, row), 0x07);
@@ -223,7 +233,14 @@ TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
                 T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   // The field is left showing the text given back.
   ExpectField(kRow, kColumn, kPrompt, "Bob", 11);
 }
@@ -232,7 +249,14 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
   InputScript script(console, {T("Bob"), K(Esc)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   ExpectField(kRow, kColumn, kPrompt, "Man", 11);
 }
 
@@ -241,7 +265,14 @@ TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
       console, {Keys({CtrlChar('P'), CtrlChar('A'), "b", CtrlChar('P'), CtrlChar('Z'), Enter})});
   std::string text;
   bool escaped = false;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(text,
             "\x01"
             "b\x1A");
@@ -261,7 +292,14 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   InputScript script(console, {K(Enter)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kPrompt, 3, 2, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = 3,
+              .row = 2,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   ExpectField(7, 13, kPrompt, "Man", 11);
 }
 
@@ -273,21 +311,28 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
   // Prompt at screen column 45, field from 47: three cells before the edge.
   InputScript script(console, {T("abcdef"),
                                [] {
-                                 EXPECT_EQ(RowText(6, 47, 3), "ef ");
+                                 EXPECT_EQ(TextAt(47, 6, 3), "ef ");
                                  EXPECT_EQ(Video().cursorColumn, 49);
                                  EXPECT_EQ(CharAt(50, 6), '#');
                                },
                                K(Home),
                                [] {
-                                 EXPECT_EQ(RowText(6, 47, 3), "abc");
+                                 EXPECT_EQ(TextAt(47, 6, 3), "abc");
                                  EXPECT_EQ(Video().cursorColumn, 47);
                                },
                                K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor("P:", 35, 1, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = "P:",
+              .column = 35,
+              .row = 1,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(text, "abcdef");
-  EXPECT_EQ(RowText(6, 45, 6), "P:abc#");
+  EXPECT_EQ(TextAt(45, 6, 6), "P:abc#");
 }
 
 TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
@@ -296,7 +341,14 @@ TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
   InputScript script(console, {record, K(Ins), record, K(Ins), record, K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+  LineEditor({.prompt = kPrompt,
+              .column = kColumn,
+              .row = kRow,
+              .maxLength = 10,
+              .promptAttr = kPromptAttr,
+              .textAttr = kTextAttr,
+              .ctrlAttr = kCtrlAttr},
+             escaped, text);
   EXPECT_EQ(shapes, (std::vector{CursorShape::Insert, CursorShape::Normal, CursorShape::Insert}));
 }
 
@@ -312,7 +364,14 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
                        {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
-    LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    LineEditor({.prompt = kPrompt,
+                .column = kColumn,
+                .row = kRow,
+                .maxLength = 10,
+                .promptAttr = kPromptAttr,
+                .textAttr = kTextAttr,
+                .ctrlAttr = kCtrlAttr},
+               escaped, text);
     EXPECT_FALSE(breakCheckedWhileEditing);
     EXPECT_TRUE(CheckBreak);
     EXPECT_EQ(Video().cursorColumn, 40);
@@ -333,7 +392,14 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
     InputScript script(console, {T("ab"), C(10, 10), C(12, 12, RightButton), T("c"), K(Enter)});
     std::string text;
     bool escaped = false;
-    LineEditor(kPrompt, kColumn, kRow, 10, kPromptAttr, kTextAttr, kCtrlAttr, escaped, text);
+    LineEditor({.prompt = kPrompt,
+                .column = kColumn,
+                .row = kRow,
+                .maxLength = 10,
+                .promptAttr = kPromptAttr,
+                .textAttr = kTextAttr,
+                .ctrlAttr = kCtrlAttr},
+               escaped, text);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(MouseEventsEnabled(), eventsOn);
     EXPECT_FALSE(KeyOrButtonPressed());
@@ -341,4 +407,4 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -10,8 +10,10 @@
 #include "support/input_script.h"
 #include "support/keys.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using namespace vedo::testing::keys;
 using vedo::testing::AttrAt;
@@ -21,6 +23,7 @@ using vedo::testing::K;
 using vedo::testing::KeyScript;
 using vedo::testing::RowText;
 using vedo::testing::T;
+using vedo::testing::TextAt;
 
 constexpr std::int16_t kStartNumber = 50;
 
@@ -46,7 +49,15 @@ TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   for (const auto word : c.keys) console.Key(word);
   std::int16_t number = kStartNumber;
   bool escaped = !c.escaped;
-  NumberEditor(" ", 60, 7, 5, 0x70, 0x70, 1, 5000, escaped, number);
+  NumberEditor({.prompt = " ",
+                .column = 60,
+                .row = 7,
+                .width = 5,
+                .promptAttr = 0x70,
+                .textAttr = 0x70,
+                .low = 1,
+                .high = 5000},
+               escaped, number);
   EXPECT_EQ(number, c.number);
   EXPECT_EQ(escaped, c.escaped);
   EXPECT_EQ(console.BeepCount(), c.beeps);
@@ -56,7 +67,7 @@ TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   }
   std::string field = c.field;
   field.resize(6, ' ');
-  EXPECT_EQ(RowText(7, 61, 6), field);
+  EXPECT_EQ(TextAt(61, 7, 6), field);
   EXPECT_EQ(console.Pending(), 0u) << "the editor ended before the script did";
 }
 
@@ -103,6 +114,9 @@ TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
       {-10, 10, "", false, 0},
       {-10, 10, "-", false, 0},
       {-10, 10, "+", false, 0},
+      {-10, 10, "+-5", false, 0},
+      {-10, 10, "-+5", false, 0},
+      {-10, 10, "+5", true, 5},
       {-10, 10, "1 2", false, 0},
       {-32768, 32767, "-32768", true, -32768},
       {-32768, 32767, "32767", true, 32767},
@@ -115,7 +129,15 @@ TEST_F(NumberEditorText, ReadsSignAndDigitsWithinSixteenBits) {
     InputScript script(console, {K(CtrlChar('Y')), T(e.text), K(Enter), K(Esc)});
     std::int16_t number = 99;
     bool escaped = false;
-    NumberEditor(" ", 10, 3, 6, 0x70, 0x70, e.low, e.high, escaped, number);
+    NumberEditor({.prompt = " ",
+                  .column = 10,
+                  .row = 3,
+                  .width = 6,
+                  .promptAttr = 0x70,
+                  .textAttr = 0x70,
+                  .low = e.low,
+                  .high = e.high},
+                 escaped, number);
     EXPECT_EQ(escaped, !e.accepted);
     EXPECT_EQ(number, e.accepted ? e.number : 99);
     EXPECT_EQ(console.BeepCount() - beepsBefore, e.accepted ? 0u : 1u);
@@ -137,14 +159,22 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
   std::string messageRow, restoredRow;
   InputScript script(console, {T("abc"), K(Enter),
                                [&] {
-                                 messageRow = RowText(10, 1, 45);
+                                 messageRow = TextAt(1, 10, 45);
                                  EXPECT_EQ(AttrAt(2, 10), 0x1E);
                                  EXPECT_EQ(AttrAt(43, 10), 0x1E);
                                },
-                               K('x'), [&] { restoredRow = RowText(10, 1, 45); }, K(Esc)});
+                               K('x'), [&] { restoredRow = TextAt(1, 10, 45); }, K(Esc)});
   std::int16_t number = kStartNumber;
   bool escaped = false;
-  NumberEditor(kWidePrompt, 2, 10, 5, 0x1E, 0x30, 1, 5000, escaped, number);
+  NumberEditor({.prompt = kWidePrompt,
+                .column = 2,
+                .row = 10,
+                .width = 5,
+                .promptAttr = 0x1E,
+                .textAttr = 0x30,
+                .low = 1,
+                .high = 5000},
+               escaped, number);
 
   EXPECT_EQ(messageRow, "#Invalid number. Press any key...          ##");
   // The key that ends the message is not typed: the rejected text is back.
@@ -154,7 +184,7 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
   EXPECT_TRUE(escaped);
   EXPECT_EQ(number, kStartNumber);
   EXPECT_EQ(console.BeepCount(), 0u);
-  EXPECT_EQ(RowText(10, 1, 45), "#" + std::string(kWidePrompt) + "50    ##");
+  EXPECT_EQ(TextAt(1, 10, 45), "#" + std::string(kWidePrompt) + "50    ##");
 }
 
 // Prompt and field up to 32 cells beep; one cell more shows the message.
@@ -166,10 +196,18 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
     bool sawMessage = false;
     InputScript script(
         console,
-        {T("0"), K(Enter), [&] { sawMessage = RowText(12, 1, 7) == "Invalid"; }, K(Esc), K(Esc)});
+        {T("0"), K(Enter), [&] { sawMessage = TextAt(1, 12, 7) == "Invalid"; }, K(Esc), K(Esc)});
     std::int16_t number = kStartNumber;
     bool escaped = false;
-    NumberEditor(prompt, 1, 12, 5, 0x70, 0x70, 1, 5000, escaped, number);
+    NumberEditor({.prompt = prompt,
+                  .column = 1,
+                  .row = 12,
+                  .width = 5,
+                  .promptAttr = 0x70,
+                  .textAttr = 0x70,
+                  .low = 1,
+                  .high = 5000},
+                 escaped, number);
     const bool wide = promptLength + 5 + 1 > 32;
     EXPECT_EQ(sawMessage, wide);
     EXPECT_EQ(console.BeepCount() - beepsBefore, wide ? 0u : 1u);
@@ -178,4 +216,4 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -11,8 +11,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using testing::BusyCell;
 using testing::FillBusyScreen;
@@ -30,7 +32,7 @@ class RecordingConsole final : public Console {
   std::vector<Pause> pauses;
   int tones = 0;
 
-  void Present() override {}
+  void Present(const Frame&) override {}
   std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
   std::uint32_t Ticks() override { return 0; }
   void Delay(unsigned ms) override { pauses.push_back({ms, Video().cells}); }
@@ -150,4 +152,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AnimationClockTest,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -10,8 +10,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using testing::AttrAt;
 using testing::BusyCell;
@@ -293,8 +295,8 @@ TEST_F(ScreenOutputTest, RecolourChangesOnlyAttributesUpToTheEdge) {
 TEST_F(ScreenOutputTest, ReframeDrawsAFrameWithACentredHeader) {
   using namespace literals;
   WindowReframe({10, 5, 25, 9}, DoubleLineFrame, 0x1F, 0x1E, " Тема "_cp);
-  EXPECT_EQ(testing::RowText(5, 10, 16), "╔════ Тема ════╗");
-  EXPECT_EQ(testing::RowText(9, 10, 16), "╚══════════════╝");
+  EXPECT_EQ(testing::TextAt(10, 5, 16), "╔════ Тема ════╗");
+  EXPECT_EQ(testing::TextAt(10, 9, 16), "╚══════════════╝");
   EXPECT_EQ(CharAt(10, 7), DoubleLineFrame.vertical);
   EXPECT_EQ(CharAt(25, 7), DoubleLineFrame.vertical);
   EXPECT_EQ(AttrAt(14, 5), 0x1F);
@@ -305,4 +307,4 @@ TEST_F(ScreenOutputTest, ReframeDrawsAFrameWithACentredHeader) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

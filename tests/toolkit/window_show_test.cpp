@@ -10,8 +10,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using namespace literals;
 using testing::AttrAt;
@@ -19,6 +21,7 @@ using testing::BusyCell;
 using testing::CharAt;
 using testing::FillBusyScreen;
 using testing::RowText;
+using testing::TextAt;
 
 constexpr std::uint8_t kWindowAttr = 0x74;
 constexpr std::uint8_t kFrameAttr = 0x7F;
@@ -52,9 +55,9 @@ TEST_F(WindowShowTest, CreateTakesTheDefaultFrameAndDrawsNothing) {
 TEST_F(WindowShowTest, DrawsFrameClearsInteriorAndBecomesCurrent) {
   auto window = MakeWindow({10, 5, 29, 9});
   ASSERT_TRUE(WindowShow(*window));
-  EXPECT_EQ(RowText(5, 10, 20), "╒══════════════════╕");
-  EXPECT_EQ(RowText(7, 10, 20), "│                  │");
-  EXPECT_EQ(RowText(9, 10, 20), "╘══════════════════╛");
+  EXPECT_EQ(TextAt(10, 5, 20), "╒══════════════════╕");
+  EXPECT_EQ(TextAt(10, 7, 20), "│                  │");
+  EXPECT_EQ(TextAt(10, 9, 20), "╘══════════════════╛");
   EXPECT_EQ(AttrAt(10, 5), kFrameAttr);
   EXPECT_EQ(AttrAt(29, 7), kFrameAttr);
   EXPECT_EQ(AttrAt(15, 7), kWindowAttr);
@@ -71,8 +74,8 @@ TEST_F(WindowShowTest, FrameReplacedBeforeShowingIsTheOneDrawn) {
   auto window = MakeWindow({10, 5, 17, 8}, WindowAllFlags, " Ок "_cp);
   window->frame = BlankFrame;
   ASSERT_TRUE(WindowShow(*window));
-  EXPECT_EQ(RowText(5, 10, 8), "   Ок   ");
-  EXPECT_EQ(RowText(8, 10, 8), "        ");
+  EXPECT_EQ(TextAt(10, 5, 8), "   Ок   ");
+  EXPECT_EQ(TextAt(10, 8, 8), "        ");
   EXPECT_EQ(AttrAt(10, 8), kFrameAttr);
   EXPECT_EQ(AttrAt(11, 5), kFrameAttr);
   EXPECT_EQ(AttrAt(13, 5), kHeaderAttr);
@@ -83,7 +86,7 @@ TEST_F(WindowShowTest, WithoutClearFlagTheInteriorIsNotClearedAfterTheAnimation)
   ASSERT_TRUE(WindowShow(*window));
   // The last animation step leaves the full rectangle blank in the window
   // attribute; the frame is then drawn over it.
-  EXPECT_EQ(RowText(7, 10, 20), "│                  │");
+  EXPECT_EQ(TextAt(10, 7, 20), "│                  │");
   EXPECT_EQ(AttrAt(15, 7), kWindowAttr);
 }
 
@@ -167,7 +170,7 @@ TEST_P(HeaderTest, StandsCentredAndCutBetweenTheCorners) {
   auto window = MakeWindow(c.rect, WindowAllFlags, header);
   ASSERT_TRUE(WindowShow(*window));
   const int length = static_cast<int>(Utf8ToCp866(c.shown).size());
-  EXPECT_EQ(RowText(c.rect.top, c.column, length), c.shown);
+  EXPECT_EQ(TextAt(c.column, c.rect.top, length), c.shown);
   for (int column = c.rect.left + 1; column < c.rect.right; ++column) {
     const bool inHeader = column >= c.column && column < c.column + length;
     EXPECT_EQ(AttrAt(column, c.rect.top), inHeader ? kHeaderAttr : kFrameAttr) << column;
@@ -199,7 +202,7 @@ TEST_F(WindowShowTest, UnframedWindowHasNoFrameNorHeader) {
   auto window = MakeWindow({10, 5, 19, 8}, WindowClearInterior | WindowSaveContents, "Head");
   ASSERT_TRUE(WindowShow(*window));
   for (int row = 5; row <= 8; ++row) {
-    EXPECT_EQ(RowText(row, 10, 10), "          ") << row;
+    EXPECT_EQ(TextAt(10, row, 10), "          ") << row;
     EXPECT_EQ(AttrAt(10, row), kWindowAttr);
   }
   EXPECT_EQ(window->Interior(), window->rect);
@@ -257,10 +260,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowShowTest, ThreeByThreeHasItsFrame) {
   auto window = MakeWindow({10, 5, 12, 7});
   ASSERT_TRUE(WindowShow(*window));
-  EXPECT_EQ(RowText(5, 10, 3), "╒═╕");
-  EXPECT_EQ(RowText(6, 10, 3), "│ │");
-  EXPECT_EQ(RowText(7, 10, 3), "╘═╛");
+  EXPECT_EQ(TextAt(10, 5, 3), "╒═╕");
+  EXPECT_EQ(TextAt(10, 6, 3), "│ │");
+  EXPECT_EQ(TextAt(10, 7, 3), "╘═╛");
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -13,8 +13,10 @@
 #include "support/console_fixture.h"
 #include "toolkit/window.h"
 
-namespace vedo::platform {
+namespace vedo::toolkit {
 namespace {
+
+using namespace platform;
 
 using testing::FillBusyScreen;
 using testing::Screen;
@@ -402,4 +404,4 @@ TEST_F(WindowStackTest, DestroyingAShownWindowTakesItOffTheScreen) {
 }
 
 }  // namespace
-}  // namespace vedo::platform
+}  // namespace vedo::toolkit

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/cp866.h"
 #include "platform/key_words.h"
 #include "platform/terminal/key_words.h"
+#include "platform/utf8.h"
 
 namespace vedo::platform::terminal {
 
@@ -51,6 +53,10 @@ class Reader {
   }
   void GiveBackAll() {
     while (!taken_.empty()) GiveBackLast();
+  }
+  // Everything but the first byte goes back, to be read again after it.
+  void GiveBackAllButFirst() {
+    while (taken_.size() > 1) GiveBackLast();
   }
 
  private:
@@ -188,14 +194,53 @@ class SequenceParser {
     return loneEsc ? KeyEvent(keys::Esc) : Dropped();
   }
 
+  // Esc and the key after it, sent together: the terminal's form of an Alt
+  // chord. Esc followed by a key that has no Alt word, or by one that came
+  // only after the Esc delay, is Esc and then that key.
   Parse Escape() {
     const auto next = in_.Take();
     if (!next) return Short(true);
     if (*next == '[') return Csi();
     if (*next == 'O') return Ss3();
-    // Esc followed by anything else is the Esc key and then that byte.
-    in_.GiveBackLast();
+    if (atDeadline_) return EscThenTheRest();
+    if (*next == Esc) return EscapeThenSequence();
+    if (*next >= 0x80) {
+      const Parse typed = Utf8(*next);
+      if (typed.outcome == Outcome::Incomplete) return typed;
+      if (typed.outcome == Outcome::Event)
+        if (const auto alt = AltKeyWord(CharOf(typed.event.key))) return KeyEvent(*alt);
+    } else if (const auto alt = AltKeyWord(*next)) {
+      return KeyEvent(*alt);
+    }
+    return EscThenTheRest();
+  }
+
+  // Esc, then a function or cursor key's sequence: that key with Alt.
+  Parse EscapeThenSequence() {
+    const auto next = in_.Take();
+    if (!next) return Short();
+    if (*next == '[' || *next == 'O') {
+      alt_ = true;
+      const Parse key = *next == '[' ? Csi() : Ss3();
+      if (key.outcome == Outcome::Incomplete || (key.outcome == Outcome::Event && altTaken_))
+        return key;
+    }
+    alt_ = false;
+    return EscThenTheRest();
+  }
+
+  Parse EscThenTheRest() {
+    in_.GiveBackAllButFirst();
     return KeyEvent(keys::Esc);
+  }
+
+  // A named key's word, with Alt when an Esc came before its sequence.
+  Parse NamedKeyEvent(NamedKey key, std::uint8_t modifiers) {
+    if (alt_) {
+      modifiers |= AltModifier;
+      altTaken_ = true;
+    }
+    return KeyEvent(NamedKeyWord(key, modifiers));
   }
 
   Parse Csi() {
@@ -248,7 +293,7 @@ class SequenceParser {
     if (const auto key = LetterKey(final)) {
       // ESC [ 1 ; m X, or the older ESC [ m X.
       const std::size_t at = params.count >= 2 ? 1 : 0;
-      return KeyEvent(NamedKeyWord(*key, params.ModifiersAt(at)));
+      return NamedKeyEvent(*key, params.ModifiersAt(at));
     }
     if (final == 'Z') return KeyEvent(keys::ShiftTab);
     std::uint8_t modifiers;
@@ -269,7 +314,7 @@ class SequenceParser {
         return Dropped();
     }
     const auto key = TildeKey(params.Get(0, 0));
-    return key ? KeyEvent(NamedKeyWord(*key, modifiers)) : Dropped();
+    return key ? NamedKeyEvent(*key, modifiers) : Dropped();
   }
 
   // ESC [ [ A .. E: F1..F5 of the Linux console.
@@ -277,8 +322,8 @@ class SequenceParser {
     const auto letter = in_.Take();
     if (!letter) return Short();
     if (*letter >= 'A' && *letter <= 'E')
-      return KeyEvent(
-          NamedKeyWord(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (*letter - 'A')), 0));
+      return NamedKeyEvent(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (*letter - 'A')),
+                           0);
     return Dropped();
   }
 
@@ -326,8 +371,7 @@ class SequenceParser {
     }
     if (!byte) return Short();
     const std::uint8_t b = *byte;
-    if (const auto key = LetterKey(static_cast<char>(b)))
-      return KeyEvent(NamedKeyWord(*key, modifiers));
+    if (const auto key = LetterKey(static_cast<char>(b))) return NamedKeyEvent(*key, modifiers);
     switch (b) {
       case 'M':
         return KeyEvent(keys::Enter);  // keypad Enter
@@ -353,23 +397,20 @@ class SequenceParser {
 
   // A character typed as UTF-8 becomes its code page 866 byte, scan code 0.
   Parse Utf8(std::uint8_t lead) {
-    const int extra = lead >= 0xF5   ? -1
-                      : lead >= 0xF0 ? 3
-                      : lead >= 0xE0 ? 2
-                      : lead >= 0xC2 ? 1
-                                     : -1;
-    if (extra < 0) return Dropped();
-    char32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
+    const int length = Utf8SequenceLength(lead);
+    if (length == 0) return Dropped();
+    std::string bytes(1, static_cast<char>(lead));
+    while (static_cast<int>(bytes.size()) < length) {
       const auto next = in_.Take();
       if (!next) return Short();
-      if ((*next & 0xC0) != 0x80) {
+      if (!IsUtf8Continuation(*next)) {
         in_.GiveBackLast();
         return Dropped();
       }
-      code = (code << 6) | (*next & 0x3F);
+      bytes += static_cast<char>(*next);
     }
-    const int byte = Cp866FromUnicode(code);
+    std::size_t pos = 0;
+    const int byte = Cp866FromUnicode(DecodeUtf8(bytes, pos));
     // Glyphs of the control range do not type control characters.
     if (byte < 0x80) return Dropped();
     return KeyEvent(static_cast<std::uint16_t>(byte));
@@ -378,6 +419,8 @@ class SequenceParser {
   Reader in_;
   bool atDeadline_;
   std::uint8_t& held_;
+  bool alt_ = false;       // an Esc came before this sequence
+  bool altTaken_ = false;  // and the key it names took it as Alt
 };
 
 }  // namespace

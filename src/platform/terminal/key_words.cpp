@@ -58,6 +58,14 @@ constexpr std::array<std::uint8_t, 128> MakeAsciiScanCodes() {
 
 constexpr std::array<std::uint8_t, 128> kAsciiScanCodes = MakeAsciiScanCodes();
 
+// The US key of each Cyrillic letter on the Russian layout, in alphabetical
+// order а..я (Ё apart, on the ` key).
+constexpr char kCyrillicKeys[] = "f,dult;pbqrkvyjghcnea[wxio]sm'.z";
+static_assert(sizeof kCyrillicKeys - 1 == 32);
+
+// Alt with 1..9, 0 gives scan codes 78..81.
+constexpr std::uint8_t AltOneScanCode = 0x78;
+
 }  // namespace
 
 std::uint16_t NamedKeyWord(NamedKey key, std::uint8_t modifiers) {
@@ -96,6 +104,25 @@ std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte) {
   // backspace to every editor of the program.
   const std::uint8_t letter = byte < 0x20 ? static_cast<std::uint8_t>(byte + 0x60) : byte;
   return static_cast<std::uint16_t>(kAsciiScanCodes[letter] << 8 | byte);
+}
+
+std::optional<std::uint16_t> AltKeyWord(std::uint8_t cp866) {
+  char key = 0;  // the US key that types the character
+  if ((cp866 >= 'a' && cp866 <= 'z') || (cp866 >= 'A' && cp866 <= 'Z')) {
+    key = static_cast<char>(cp866 | 0x20);
+  } else if (cp866 >= '0' && cp866 <= '9') {
+    const int place = cp866 == '0' ? 9 : cp866 - '1';
+    return static_cast<std::uint16_t>((AltOneScanCode + place) << 8);
+  } else if (cp866 >= 0x80 && cp866 <= 0xAF) {  // А..Я, а..п
+    key = kCyrillicKeys[(cp866 - 0x80) % 32];
+  } else if (cp866 >= 0xE0 && cp866 <= 0xEF) {  // р..я
+    key = kCyrillicKeys[16 + (cp866 - 0xE0)];
+  } else if (cp866 == 0xF0 || cp866 == 0xF1) {  // Ё, ё
+    key = '`';
+  } else {
+    return std::nullopt;
+  }
+  return static_cast<std::uint16_t>(kAsciiScanCodes[static_cast<std::uint8_t>(key)] << 8);
 }
 
 }  // namespace vedo::platform::terminal

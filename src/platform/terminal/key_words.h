@@ -48,4 +48,10 @@ std::uint16_t NamedKeyWord(NamedKey key, std::uint8_t modifiers);
 // Ctrl-Break, which a terminal cannot send.
 std::optional<std::uint16_t> AsciiKeyWord(std::uint8_t byte);
 
+// The PC word of Alt held with the key that types this code page 866
+// character: character 0 and the Alt scan code. Latin and Cyrillic letters
+// by their key's place on the keyboard (Alt-F and Alt-А are one key), and
+// the digits; none for any other character.
+std::optional<std::uint16_t> AltKeyWord(std::uint8_t cp866);
+
 }  // namespace vedo::platform::terminal

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/utf8.h"
 
 namespace vedo::platform::terminal {
 
@@ -198,7 +199,7 @@ void RenderSmallTerminalNotice(int columns, int rows, std::string& out) {
   int shown = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) != 0x80 && shown++ == columns) break;
+    if (!IsUtf8Continuation(byte) && shown++ == columns) break;
     out += text[i];
   }
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/terminal/frame.h"
+#include "platform/frame.h"
 
 namespace vedo::platform::terminal {
 

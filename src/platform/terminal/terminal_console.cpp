@@ -11,8 +11,6 @@
 #include <chrono>
 
 #include "platform/halt.h"
-#include "platform/mouse.h"
-#include "platform/terminal/frame.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/timer.h"
@@ -73,7 +71,12 @@ void TerminalConsole::UpdateSize() {
   writer_.Invalidate();
 }
 
-void TerminalConsole::Present() {
+void TerminalConsole::Present(const Frame& frame) {
+  frame_ = frame;
+  Show();
+}
+
+void TerminalConsole::Show() {
   if (!open_) return;
   if (TakeRepaintRequest()) UpdateSize();
   bytes_.clear();
@@ -82,7 +85,7 @@ void TerminalConsole::Present() {
     RenderSmallTerminalNotice(columns_, rows_, bytes_);
     noticeShown_ = true;
   } else {
-    writer_.Render(ComposeFrame(Video(), CurrentMousePointer()), bytes_);
+    writer_.Render(frame_, bytes_);
   }
   if (!bytes_.empty()) SendToTerminal(bytes_);
 }
@@ -93,7 +96,7 @@ bool TerminalConsole::Wait(int timeoutMs) {
   if (ready == 0) return false;
   if (ready < 0 && errno == EINTR) return true;
   if (ready > 0) {
-    if (fds[1].revents & POLLIN) Present();
+    if (fds[1].revents & POLLIN) Show();
     if (fds[0].revents == 0) return true;
     std::uint8_t bytes[4096];
     const ssize_t count = read(inFd_, bytes, sizeof bytes);
@@ -166,7 +169,6 @@ std::uint32_t TerminalConsole::Ticks() {
 }
 
 void TerminalConsole::Delay(unsigned milliseconds) {
-  Present();
   timespec left{static_cast<time_t>(milliseconds / 1000),
                 static_cast<long>(milliseconds % 1000) * 1000000L};
   while (nanosleep(&left, &left) != 0 && errno == EINTR) {

@@ -1,4 +1,4 @@
-// The console on a real terminal: presents the video buffer through the
+// The console on a real terminal: shows the frames it is handed through the
 // screen writer, reads keys and mouse reports through the key decoder, and
 // gives the terminal back on every way out.
 #pragma once
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/frame.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/screen_writer.h"
 
@@ -24,7 +25,7 @@ class TerminalConsole final : public Console {
   bool Open(std::string& error);
   bool Open(int inFd, int outFd, std::string& error);
 
-  void Present() override;
+  void Present(const Frame& frame) override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
   // Everything the terminal holds has arrived.
   std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
@@ -37,6 +38,8 @@ class TerminalConsole final : public Console {
 
  private:
   void UpdateSize();
+  // Brings the terminal to the last frame presented.
+  void Show();
   // Waits at most timeoutMs (negative: without limit) for input or a repaint
   // request; false when the time ran out.
   bool Wait(int timeoutMs);
@@ -56,6 +59,7 @@ class TerminalConsole final : public Console {
   bool noticeShown_ = false;
   std::uint8_t shownButtons_ = 0;   // held, as the program was last told
   std::uint8_t hiddenButtons_ = 0;  // held, but pressed off the screen
+  Frame frame_;                     // the last frame presented, shown again after a resize
   std::string bytes_;
 };
 

@@ -105,8 +105,29 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Cyrillic", "аЯёЁ", {0x00A0, 0x009F, 0x00F1, 0x00F0}},
         KeyCase{"CyrillicLowerHalf", "р", {0x00E0}}, KeyCase{"LoneEsc", "\x1b", {0x011B}},
         KeyCase{"EscEsc", "\x1b\x1b", {0x011B, 0x011B}},
-        KeyCase{"EscThenLetter", "\x1bq", {0x011B, 0x1071}},
-        KeyCase{"EscThenArrow", "\x1b\x1b[A", {0x011B, 0x4800}},
+        KeyCase{"EscEscThenLetter", "\x1b\x1bq", {0x011B, 0x1000}},
+        KeyCase{"AltLetter", "\x1bq", {0x1000}},
+        KeyCase{"AltLetterShifted",
+                "\x1b"
+                "F",
+                {0x2100}},
+        KeyCase{"AltX", "\x1bx", {0x2D00}},
+        KeyCase{"AltDigits",
+                "\x1b"
+                "1\x1b"
+                "9\x1b"
+                "0",
+                {0x7800, 0x8000, 0x8100}},
+        KeyCase{"AltCyrillicByKeyPlace",
+                "\x1bи\x1bФ\x1bя\x1bх\x1bё",
+                {0x3000, 0x1E00, 0x2C00, 0x1A00, 0x2900}},
+        KeyCase{"AltCyrillicLowerHalf", "\x1bр", {0x2300}},
+        KeyCase{"AltFunctionKey", "\x1b\x1bOP\x1b\x1b[21~\x1b\x1b[[A", {0x6800, 0x7100, 0x6800}},
+        KeyCase{"AltArrow", "\x1b\x1b[A", {0x9800}},
+        KeyCase{"EscThenSignHasNoAlt", "\x1b;", {0x011B, 0x273B}},
+        KeyCase{"EscThenEnter", "\x1b\r", {0x011B, 0x1C0D}},
+        KeyCase{"EscThenCyrillicSign", "\x1b№", {0x011B, 0x00FC}},
+        KeyCase{"EscThenShiftTab", "\x1b\x1b[Z", {0x011B, 0x0F00}},
         KeyCase{"KeysInOneRead", "a\x1b[Ab\x1bOPc", {0x1E61, 0x4800, 0x3062, 0x3B00, 0x2E63}}),
     [](const auto& info) { return info.param.name; });
 
@@ -251,6 +272,16 @@ TEST_F(EscapeTimingTest, EscThenSlowBytesAreSeparateKeys) {
   d = decoder.Next(queue, 60);
   ASSERT_EQ(d.status, Decoded::Status::Event);
   EXPECT_EQ(d.event.key, 0x2D78);
+}
+
+TEST_F(EscapeTimingTest, LetterWithinTheDelayMakesAnAltChord) {
+  Feed(queue, "\x1b");
+  EXPECT_EQ(decoder.Next(queue, 0).status, Decoded::Status::Pending);
+  Feed(queue, "f");
+  const Decoded d = decoder.Next(queue, 30);
+  ASSERT_EQ(d.status, Decoded::Status::Event);
+  EXPECT_EQ(d.event.key, 0x2100);  // Alt-F
+  EXPECT_TRUE(queue.empty());
 }
 
 TEST_F(EscapeTimingTest, NewSequenceAfterResolvedOneWaitsAfresh) {

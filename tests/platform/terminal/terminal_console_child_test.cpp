@@ -20,6 +20,7 @@
 
 #include "platform/cp866.h"
 #include "platform/mouse.h"
+#include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
 #include "support/virtual_terminal.h"
@@ -129,7 +130,7 @@ TEST_F(ConsoleInChildTest, ContinuedAfterAStopTheTerminalIsTheProgramsAgain) {
       ClearScreen();
       PutText("Привет"_cp, 3, 2, 0x4F);
       HideCursor();
-      console.Present();
+      console.Present(ScreenFrame());
       TellReady();
       for (;;) console.NextEvent(-1);
     }));
@@ -175,7 +176,7 @@ TEST_F(ConsoleInChildTest, NonBlockingTerminalLosesNoOutput) {
         const std::uint8_t attr = frame % 2 ? 0x4F : 0x17;
         FillRect({1, 1, ScreenWidth, ScreenHeight},
                  Cell{static_cast<std::uint8_t>(0x80 + frame % 32), attr});
-        console.Present();
+        console.Present(ScreenFrame());
       }
       if (ending) raise(ending);
     }));

@@ -18,6 +18,7 @@
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/mouse.h"
+#include "platform/present.h"
 #include "platform/screen.h"
 #include "support/virtual_terminal.h"
 
@@ -115,14 +116,14 @@ TEST_F(TerminalConsoleTest, PresentShowsTheVideoBuffer) {
   Video().textAttr = 0x17;
   ClearScreen();
   PutText("Привет"_cp, 3, 2, 0x4F);
-  console.Present();
+  console.Present(ScreenFrame());
   VirtualTerminal terminal(80, 25);
   terminal.Feed(Sent());
   EXPECT_EQ(terminal.at(2, 1).glyph, "П");
   EXPECT_EQ(terminal.at(7, 1).glyph, "т");
   EXPECT_EQ(terminal.at(2, 1).background, 41);
   EXPECT_EQ(terminal.at(79, 24).background, 44);
-  console.Present();
+  console.Present(ScreenFrame());
   EXPECT_EQ(Sent(), "");  // nothing changed, nothing sent
 }
 
@@ -131,7 +132,7 @@ TEST_F(TerminalConsoleTest, MousePointerIsDrawnOverTheScreen) {
   ClearScreen();
   ShowMouse();
   MouseGotoXY(5, 5);
-  console.Present();
+  console.Present(ScreenFrame());
   VirtualTerminal terminal(80, 25);
   terminal.Feed(Sent());
   EXPECT_EQ(terminal.at(4, 4).background, 43);  // 0x17 under the default masks is 0x60
@@ -161,7 +162,7 @@ TEST_F(TerminalConsoleTest, WaitEndsWithoutInput) {
 // ends where the pointer has gone, and the pointer follows to the edge.
 TEST_F(TerminalConsoleTest, MouseReportsBecomeScreenCells) {
   Resize(100, 30);  // the screen now starts at terminal column 11, row 3
-  console.Present();
+  console.Present(ScreenFrame());
   struct Report {
     std::string_view bytes;
     std::optional<std::tuple<int, int, int>> event;  // column, row, buttons; none: dropped
@@ -200,15 +201,15 @@ TEST_F(TerminalConsoleTest, MouseReportsBecomeScreenCells) {
 TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
   Video().textAttr = 0x17;
   ClearScreen();
-  console.Present();
+  console.Present(ScreenFrame());
   Sent();
   const VideoBuffer video = Video();
   Resize(60, 20);
-  console.Present();
+  console.Present(ScreenFrame());
   const std::string notice = Sent();
   EXPECT_NE(notice.find("80 × 25"), std::string::npos);
   EXPECT_EQ(Video().cells, video.cells);
-  console.Present();
+  console.Present(ScreenFrame());
   EXPECT_EQ(Sent(), "");  // shown once
 
   // Typed blind while the notice is up: none of it reaches the program.
@@ -220,7 +221,7 @@ TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
   Resize(80, 25);
   Type("x");
   EXPECT_EQ(NextKey(), 0x2D78);
-  console.Present();
+  console.Present(ScreenFrame());
   VirtualTerminal terminal(80, 25);
   terminal.Feed(notice + Sent());
   for (int row = 0; row < 25; ++row) EXPECT_EQ(terminal.at(0, row).background, 44) << row;

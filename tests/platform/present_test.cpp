@@ -1,8 +1,12 @@
-#include "platform/terminal/frame.h"
+#include "platform/present.h"
 
 #include <gtest/gtest.h>
 
-namespace vedo::platform::terminal {
+#include "platform/input.h"
+#include "platform/mouse.h"
+#include "platform/scripted_console.h"
+
+namespace vedo::platform {
 namespace {
 
 class ComposeFrameTest : public ::testing::Test {
@@ -44,5 +48,26 @@ TEST_F(ComposeFrameTest, PointerOffScreenIsIgnored) {
   EXPECT_EQ(frame.cells, video.cells);
 }
 
+// The console is handed the frame a user sees, pointer and cursor included.
+TEST(PresentScreenTest, TheConsoleKeepsTheFrameAUserSees) {
+  ResetVideoForTests();
+  ResetMouseForTests();
+  ScriptedConsole console;
+  InstallConsole(&console);
+  Video().at(5, 3) = Cell{'x', 0x17};
+  Video().cursorColumn = 7;
+  Video().cursorRow = 2;
+  ShowMouse();
+  MouseGotoXY(5, 3);
+  EXPECT_FALSE(KeyPressed());  // a poll presents the screen first
+  InstallConsole(nullptr);
+  EXPECT_EQ(console.PresentCount(), 1);
+  EXPECT_EQ(console.LastFrame().at(5, 3), (Cell{'x', 0x60}));
+  EXPECT_EQ(Video().at(5, 3), (Cell{'x', 0x17}));
+  EXPECT_EQ(console.LastFrame().cursorColumn, 7);
+  EXPECT_EQ(console.LastFrame().cursorRow, 2);
+  HideMouse();
+}
+
 }  // namespace
-}  // namespace vedo::platform::terminal
+}  // namespace vedo::platform

@@ -1,6 +1,8 @@
-#include "platform/terminal/frame.h"
+#include "platform/present.h"
 
-namespace vedo::platform::terminal {
+#include "platform/console.h"
+
+namespace vedo::platform {
 
 Frame ComposeFrame(const VideoBuffer& video, const MousePointer& pointer) {
   Frame frame;
@@ -9,7 +11,7 @@ Frame ComposeFrame(const VideoBuffer& video, const MousePointer& pointer) {
   frame.cursorRow = video.cursorRow;
   frame.cursorShape = video.cursorShape;
   if (pointer.visible && VideoBuffer::OnScreen(pointer.column, pointer.row)) {
-    Cell& cell = frame.cells[(pointer.row - 1) * ScreenWidth + (pointer.column - 1)];
+    Cell& cell = frame.at(pointer.column, pointer.row);
     const auto word = static_cast<std::uint16_t>(((cell.attr << 8 | cell.ch) & pointer.screenMask) ^
                                                  pointer.cursorMask);
     cell = Cell{static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
@@ -17,4 +19,12 @@ Frame ComposeFrame(const VideoBuffer& video, const MousePointer& pointer) {
   return frame;
 }
 
-}  // namespace vedo::platform::terminal
+Frame ScreenFrame() {
+  return ComposeFrame(Video(), CurrentMousePointer());
+}
+
+void PresentScreen() {
+  CurrentConsole().Present(ScreenFrame());
+}
+
+}  // namespace vedo::platform

@@ -1,0 +1,33 @@
+#include "support/reset.h"
+
+#include "app/settings.h"
+#include "help/help_viewer.h"
+#include "help/pick_keys.h"
+#include "help/pick_list.h"
+#include "help/pick_settings.h"
+#include "menu/menu.h"
+#include "platform/input.h"
+#include "platform/mouse_state.h"
+#include "platform/screen.h"
+#include "results/exercise_stats.h"
+#include "shell/program_objects.h"
+#include "toolkit/window_show.h"
+
+namespace vedo::testing {
+
+void ResetProgramState() {
+  shell::MainMenu.reset();
+  app::ResetSettings();
+  results::ResetExerciseStats();
+  help::ResetHelpForTests();
+  help::ResetPickListForTests();
+  help::ResetPickKeysForTests();
+  help::ResetPickSettingsForTests();
+  menu::ResetMenuEngineForTests();
+  toolkit::ResetWindowsForTests();
+  platform::ResetMouseForTests();
+  platform::ResetInputForTests();
+  platform::ResetVideoForTests();
+}
+
+}  // namespace vedo::testing
