@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ResetVideoForTests();
   platform::ResetInputForTests();
   platform::ResetMouseForTests();
-  platform::ResetWindowsForTests();
+  toolkit::ResetWindowsForTests();
   platform::InstallConsole(console);
   platform::SetHaltHandler(ThrowHalt);
   app::ResetSettings();

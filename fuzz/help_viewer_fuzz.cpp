@@ -88,12 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ResetVideoForTests();
   platform::ResetInputForTests();
   platform::ResetMouseForTests();
-  platform::ResetWindowsForTests();
+  toolkit::ResetWindowsForTests();
   help::ResetHelpForTests();
   help::ResetPickListForTests();
   platform::InstallConsole(console);
   platform::SetHaltHandler(ThrowHalt);
-  platform::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
+  toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
   help::AttachHelpMouse();
 
   help::HelpHandle handle;
@@ -106,14 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QueueEvents(*console, rest + 2, restSize - 2);
   help::ShowHelpTopic(handle, topic);
   Check(platform::Video().cells == before.cells);
-  Check(platform::DefaultFrameSet() == platform::ToolkitDefaultFrame);
+  Check(toolkit::DefaultFrameSet() == platform::ToolkitDefaultFrame);
   Check(help::PickColumns == columns);
 
   QueueEvents(*console, rest + 2, restSize - 2);
   const std::uint16_t chosen = help::PickHelpTopic(handle, 10, 13, 9, 1);
   Check(chosen <= handle.file->reader.Header.TopicCount);
   Check(platform::Video().cells == before.cells);
-  Check(platform::DefaultFrameSet() == platform::ToolkitDefaultFrame);
+  Check(toolkit::DefaultFrameSet() == platform::ToolkitDefaultFrame);
   Check(help::PickColumns == columns);
 
   help::CloseHelpFile(handle);
