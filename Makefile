@@ -71,7 +71,8 @@ fuzz:
 	  if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$corpus/; fi; \
 	  $$target -max_total_time=$(FUZZ_SECONDS) $$corpus || exit 1; done
 
-# The help reader fuzzed for a few seconds, from its seeds.
+# The help reader fuzzed for a few seconds, from its seeds; two more targets
+# for a moment.
 fuzz-smoke:
 	$(FUZZ_CONFIGURE) > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_reader_fuzz
@@ -79,6 +80,13 @@ fuzz-smoke:
 	$(FUZZ_BUILD)/bin/help_reader_fuzz -max_total_time=$(FUZZ_SMOKE_SECONDS) $(FUZZ_BUILD)/smoke \
 	  > $(FUZZ_BUILD)/smoke.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke.log; exit 1; }
 	tail -n 1 $(FUZZ_BUILD)/smoke.log
+	@# The targets that work in a directory of their own, a second each, on a
+	@# corpus path relative to here as `make fuzz` gives it.
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target register_list_fuzz exercise_run_fuzz
+	for name in register_list exercise_run; do \
+	  rm -rf $(FUZZ_BUILD)/smoke-$$name && mkdir -p $(FUZZ_BUILD)/smoke-$$name; \
+	  $(FUZZ_BUILD)/bin/$${name}_fuzz -max_total_time=1 $(FUZZ_BUILD)/smoke-$$name \
+	    > $(FUZZ_BUILD)/smoke-$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-$$name.log; exit 1; }; done
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "results/list_results.h"
+#include "scratch_directory.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -32,23 +33,14 @@ ScriptedConsole& FuzzConsole() {
 
 // Every register file is written in a directory of the fuzzer's own,
 // removed when it ends.
-std::string& FuzzDirectory() {
-  static std::string directory;
-  return directory;
-}
-
 void RemoveFuzzDirectory() {
-  ::unlink((FuzzDirectory() + "/vedo.res").c_str());
-  ::rmdir(FuzzDirectory().c_str());
+  ::unlink((vedo::fuzz::ScratchDirectory() + "/vedo.res").c_str());
+  ::rmdir(vedo::fuzz::ScratchDirectory().c_str());
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char pattern[] = "/tmp/vedo-register-fuzz-XXXXXX";
-  Check(::mkdtemp(pattern) != nullptr);
-  Check(::chdir(pattern) == 0);
-  FuzzDirectory() = pattern;
   std::atexit(RemoveFuzzDirectory);
   InstallConsole(&FuzzConsole());
   // A failure of the file services is no crash; it must not end the fuzzer.
@@ -57,6 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const vedo::fuzz::InScratchDirectory inScratch;
   std::FILE* file = std::fopen("vedo.res", "wb");
   Check(file != nullptr);
   Check(std::fwrite(data, 1, size, file) == size);

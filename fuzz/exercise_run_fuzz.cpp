@@ -1,0 +1,124 @@
+// One whole exercise on any file, with any settings and any keys, then the
+// results window: the run comes to its end (the script ends with Esc and a
+// key for the results), the figures hold together and the screen is given
+// back as it was.
+//
+// Input: settings byte, command byte, line limit byte; the rest is split in
+// two halves, the exercise file and the keys typed.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/settings.h"
+#include "exercise/exercise_files.h"
+#include "exercise/exercise_run.h"
+#include "platform/halt.h"
+#include "platform/input.h"
+#include "platform/key_words.h"
+#include "platform/mouse_state.h"
+#include "platform/screen.h"
+#include "platform/scripted_console.h"
+#include "results/exercise_stats.h"
+#include "scratch_directory.h"
+#include "toolkit/window_show.h"
+
+using namespace vedo;
+namespace keys = platform::keys;
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void ThrowHalt(int exitCode) {
+  throw platform::HaltRequest{exitCode};
+}
+
+// The exercise files lie in a directory of their own, removed at the end.
+void RemoveScratchDirectory() {
+  for (const std::string_view name : exercise::ExerciseFileTable)
+    ::unlink((fuzz::ScratchDirectory() + "/" + std::string(name)).c_str());
+  ::rmdir(fuzz::ScratchDirectory().c_str());
+}
+
+void WriteFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
+  FILE* out = std::fopen(std::string(name).c_str(), "wb");
+  Check(out != nullptr);
+  if (size > 0) Check(std::fwrite(data, 1, size, out) == size);
+  std::fclose(out);
+}
+
+void FillScreen() {
+  for (int row = 1; row <= platform::ScreenHeight; ++row)
+    for (int column = 1; column <= platform::ScreenWidth; ++column)
+      platform::PutCell(column, row,
+                        {static_cast<std::uint8_t>('a' + (column * row) % 26),
+                         static_cast<std::uint8_t>(0x17 + row % 5)});
+}
+
+// A key byte: mostly the character itself, some cursor keys and Ctrl-Break
+// never (it ends the program by its own rule).
+std::uint16_t KeyOf(std::uint8_t byte) {
+  if (byte == 0) return keys::Left;
+  if (byte == 0xFF) return keys::F1;
+  return byte;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  static const bool removedAtExit = std::atexit(RemoveScratchDirectory) == 0;
+  Check(removedAtExit);
+  const fuzz::InScratchDirectory inScratch;
+  static platform::ScriptedConsole* console = nullptr;
+  delete console;
+  console = new platform::ScriptedConsole;
+  platform::ResetVideoForTests();
+  platform::ResetInputForTests();
+  platform::ResetMouseForTests();
+  toolkit::ResetWindowsForTests();
+  platform::InstallConsole(console);
+  platform::SetHaltHandler(ThrowHalt);
+  app::ResetSettings();
+  results::ResetExerciseStats();
+
+  const std::uint8_t settings = data[0];
+  app::Settings.RussianText = settings & 1;
+  app::Settings.ShowWrongChars = settings & 2;
+  app::Settings.LowerCaseText = settings & 4;
+  app::Settings.ShowKeyboard = settings & 8;
+  app::Settings.ErrorBell = settings & 16;
+  const exercise::RowExercise& row =
+      exercise::RowExercises[data[1] % exercise::RowExercises.size()];
+  app::CurrentCommand = row.code;
+  app::Settings.LinesPerExercise = static_cast<std::int16_t>(1 + data[2] % 60);
+  const std::string_view name = exercise::ExerciseFileName(row.position, app::Settings.RussianText);
+
+  const std::uint8_t* rest = data + 3;
+  const std::size_t restSize = size - 3;
+  const std::size_t fileSize = restSize / 2;
+  WriteFile(name, rest, fileSize);
+  for (std::size_t i = fileSize; i < restSize; ++i) {
+    console->Key(KeyOf(rest[i]));
+    console->AdvanceMilliseconds(rest[i] % 200);
+  }
+  console->Key(keys::Esc);
+  console->Key(keys::Enter);
+
+  FillScreen();
+  const platform::VideoBuffer before = platform::Video();
+  exercise::RunExercise(name);
+
+  const auto& stats = results::ExerciseStats;
+  Check(platform::Video().cells == before.cells);
+  Check(stats.TypedChars >= 0 && stats.ErrorCount >= 0 && stats.WordCount >= 0);
+  Check(stats.ResultAvailable == (stats.TypedChars > 1));
+  Check(stats.ElapsedSeconds >= 0.0F);
+  if (stats.ErrorCount == 0) Check(console->BeepCount() == 0);
+  return 0;
+}
