@@ -146,15 +146,78 @@ TEST_F(ExerciseTest, ATallyCounterWrapsPast65535) {
   EXPECT_EQ(ExerciseStats.ErrorCount, 1);
 }
 
-TEST(TallyIndexTest, LatinAndCyrillicShareTheCounters) {
-  EXPECT_EQ(TallyIndex('a'), 0);
-  EXPECT_EQ(TallyIndex(Cp("а"_cp)), 0);
-  EXPECT_EQ(TallyIndex('Z'), 25);
-  EXPECT_EQ(TallyIndex(Cp("Ъ"_cp)), 26);
-  EXPECT_EQ(TallyIndex(Cp("р"_cp)), 16);
-  EXPECT_EQ(TallyIndex('{'), -1) << "its capital [ is no letter";
-  EXPECT_EQ(TallyIndex(Cp("Ё"_cp)), -1);
-  EXPECT_EQ(TallyIndex(0xB1), -1);
+struct TallyCase {
+  std::uint8_t expected;
+  int index;  // -1: no entry
+  const char* why;
+};
+
+class TallyIndexTest : public ::testing::TestWithParam<TallyCase> {};
+
+TEST_P(TallyIndexTest, LatinAndCyrillicShareTheCounters) {
+  const TallyCase& c = GetParam();
+  EXPECT_EQ(TallyIndex(c.expected), c.index) << "byte " << int{c.expected} << ": " << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, TallyIndexTest,
+    ::testing::Values(TallyCase{'A', 0, "first Latin capital"}, TallyCase{'a', 0, "its small letter"},
+                      TallyCase{'Z', 25, "last Latin capital"}, TallyCase{'z', 25, "its small letter"},
+                      TallyCase{'@', -1, "just before A"}, TallyCase{'[', -1, "just after Z"},
+                      TallyCase{'`', -1, "just before a"},
+                      TallyCase{'{', -1, "its capital [ is no letter"},
+                      TallyCase{0x7F, -1, "its capital _ is no letter"},
+                      TallyCase{0x80, 0, "А"}, TallyCase{Cp("а"_cp), 0, "а"},
+                      TallyCase{Cp("Ъ"_cp), 26, "Ъ, past the Latin letters"},
+                      TallyCase{0x9F, 31, "Я"}, TallyCase{0xAF, 15, "п, last of the first run"},
+                      TallyCase{0xE0, 16, "р, first of the second run"},
+                      TallyCase{0xEF, 31, "я"}, TallyCase{0xB0, -1, "box character after п"},
+                      TallyCase{0xB1, -1, "box character"}, TallyCase{0xDF, -1, "box character before р"},
+                      TallyCase{Cp("Ё"_cp), -1, "Ё"}, TallyCase{Cp("ё"_cp), -1, "ё"},
+                      TallyCase{0xFF, -1, "last byte"}, TallyCase{0x00, -1, "the 0 of a two-part key"},
+                      TallyCase{' ', -1, "blank"}, TallyCase{'5', -1, "digit"}),
+    [](const auto& info) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const std::uint8_t byte = info.param.expected;
+      return std::string("Byte") + kHex[byte >> 4] + kHex[byte & 15];
+    });
+
+// Ctrl-Break while a key is awaited ends the program there: nothing more is
+// counted or echoed.
+TEST_F(ExerciseTest, CtrlBreakWhileAKeyIsAwaitedEndsTheProgram) {
+  TextPane pane;
+  pane.Open(10, 15, 75, 22, "");
+  console.Keys({'b', keys::CtrlBreak, 'a'});
+  try {
+    CheckKeystroke('a', pane);
+    ADD_FAILURE() << "the check came back";
+  } catch (const platform::HaltRequest&) {
+  }
+  EXPECT_EQ(ExerciseStats.ErrorCount, 1);
+  EXPECT_FALSE(ExerciseStats.StopRequested);
+  EXPECT_EQ(CharAt(11, 16), 'b');
+  EXPECT_EQ(AttrAt(12, 16), 0x37) << "nothing echoed for the break";
+  pane.Close();
+}
+
+// Every wrong key takes a cell of the echo pane, so a run of them wraps to
+// the next row and the right key follows them there.
+TEST_F(ExerciseTest, ManyWrongKeysWrapInTheEchoPane) {
+  TextPane pane;
+  pane.Open(10, 15, 75, 22, "");
+  for (int i = 0; i < 65; ++i) console.Key('0' + i % 10);
+  console.Key('q');
+  CheckKeystroke('q', pane);
+  EXPECT_EQ(ExerciseStats.ErrorCount, 65);
+  EXPECT_EQ(ExerciseStats.ErrorTally[16], 65);
+  EXPECT_EQ(CharAt(74, 16), '3') << "the 64th wrong key ends row 1";
+  EXPECT_EQ(CharAt(11, 17), '4') << "the 65th starts row 2";
+  EXPECT_EQ(AttrAt(11, 17), 0x40);
+  EXPECT_EQ(CharAt(12, 17), 'q');
+  EXPECT_EQ(AttrAt(12, 17), 0x71);
+  EXPECT_EQ(pane.Row(), 2);
+  EXPECT_EQ(pane.Column(), 3);
+  pane.Close();
 }
 
 }  // namespace
