@@ -156,6 +156,48 @@ TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
   EXPECT_EQ(ExerciseStats.ErrorTally[0], 1);
 }
 
+struct PictureLanguageCase {
+  const char* name;
+  bool russian;
+  const char* file;
+  const char* middleRow;  // interior row 2 of the picture
+};
+
+class KeyboardPictureRunTest : public ExerciseRunTest,
+                               public ::testing::WithParamInterface<PictureLanguageCase> {};
+
+// The picture is drawn once, in the language of the text, and no key
+// typed changes it: letters shown in it, wrong or right, two-part keys.
+TEST_P(KeyboardPictureRunTest, ThePictureStaysAsDrawnWhateverIsTyped) {
+  const PictureLanguageCase& c = GetParam();
+  app::Settings.RussianText = c.russian;
+  WriteLines(c.file, {"ab", "cd"});
+  auto picture = [] {
+    std::vector<platform::Cell> cells;
+    for (int row = 1; row <= 6; ++row)
+      for (int column = 45; column <= 71; ++column)
+        cells.push_back(platform::Video().at(column, row));
+    return cells;
+  };
+  std::vector<platform::Cell> before;
+  Run(c.file, {Checkpoint("drawn",
+                          [&] {
+                            EXPECT_EQ(TextAt(47, 3, 22), c.middleRow);
+                            before = picture();
+                          }),
+               T("a"), T("Q"), T("Й"_cp), K(keys::Left), K(keys::F1), K(keys::Enter), T("b"),
+               T("ФЫВА"_cp), T("c"),
+               Checkpoint("typed", [&] { EXPECT_EQ(picture(), before) << "the picture changed"; }),
+               K(keys::Esc), ResultsShownWith(4), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.ErrorCount, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, KeyboardPictureRunTest,
+    ::testing::Values(PictureLanguageCase{"Russian", true, "job1a.rus", " Ф Ы В А П Р О Л Д Ж Э"},
+                      PictureLanguageCase{"Latin", false, "job1a.eng", "  A S D F G H J K L   "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct LineLimitCase {
   int fileLines;
   int linesPerExercise;

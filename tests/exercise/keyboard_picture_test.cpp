@@ -54,5 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
             "Latin", false, {" Q W E R T Y U I O P", "  A S D F G H J K L", "   Z X C V B N M"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExerciseTest, APictureThatCannotBeShownEndsTheProgramWithCode0) {
+  try {
+    OpenKeyboardPicture(60, 1);  // its right edge would be column 84
+    ADD_FAILURE() << "the program went on";
+  } catch (const platform::HaltRequest& halt) {
+    EXPECT_EQ(halt.exitCode, 0);
+  }
+}
+
 }  // namespace
 }  // namespace vedo::exercise
