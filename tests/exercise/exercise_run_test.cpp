@@ -51,6 +51,14 @@ class ExerciseRunTest : public ExerciseTest {
     EXPECT_EQ(toolkit::TopWindow(), nullptr);
   }
 
+  // Lets the clock run on until the tick count has grown by this many.
+  Check TicksPass(std::uint32_t ticks) {
+    return Checkpoint("ticks pass", [this, ticks] {
+      const std::uint32_t target = console.Ticks() + ticks;
+      while (console.Ticks() != target) console.AdvanceMilliseconds(1);
+    });
+  }
+
   static bool ResultsShown() { return TextAt(43, 5, 12) == " Результаты "; }
   static Check ResultsShownWith(int chars) {
     return Checkpoint("results", [chars] {
@@ -287,14 +295,154 @@ TEST_F(ExerciseRunTest, AMissingFileShowsProblemBox0AndChangesNoFigure) {
   EXPECT_TRUE(ExerciseStats.StopRequested);
 }
 
-TEST_F(ExerciseRunTest, TheSkipOfCommand123RunsBeforeEveryLine) {
+struct SkipCase {
+  menu::CommandCode command;
+  std::string typed;  // the lines presented, each one character
+  std::int32_t words;
+};
+
+class LineSkipTest : public ExerciseRunTest, public ::testing::WithParamInterface<SkipCase> {};
+
+// Sixty lines of one character each, '!' first: the skip runs before every
+// line, and a skip that runs into the end of the file gives an empty line.
+TEST_P(LineSkipTest, TheSkipOfTheCommandRunsBeforeEveryLine) {
+  const SkipCase& c = GetParam();
   std::vector<std::string> lines;
   for (int i = 0; i < 60; ++i) lines.push_back(std::string(1, static_cast<char>('!' + i)));
   WriteLines("job2b.rus", lines);
-  app::CurrentCommand = 123;
-  // Lines 26 and 52, then an empty line where the skip ran out.
-  Run("job2b.rus", {T(":T"), ResultsShownWith(2), K(keys::Enter)});
+  app::Settings.LinesPerExercise = 3;
+  app::CurrentCommand = c.command;
+  std::vector<Step> steps = {T(c.typed)};
+  if (c.typed.size() > 1) {
+    steps.push_back(ResultsShownWith(static_cast<int>(c.typed.size())));
+    steps.push_back(K(keys::Enter));
+  }
+  Run("job2b.rus", std::move(steps));
+  EXPECT_EQ(ExerciseStats.TypedChars, static_cast<std::int32_t>(c.typed.size()));
+  EXPECT_EQ(ExerciseStats.WordCount, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LineSkipTest,
+    ::testing::Values(SkipCase{122, "!\"#$", 4},  // lines 1 to 4: the limit plus one
+                      SkipCase{123, ":T", 2},       // lines 26 and 52, then an empty one
+                      SkipCase{124, "L", 1},        // line 44, then an empty one
+                      SkipCase{133, "I", 1},        // line 41, then an empty one
+                      SkipCase{14, "!\"#$", 4}),
+    [](const auto& info) { return std::to_string(info.param.command); });
+
+TEST_F(ExerciseRunTest, EveryFigureIsResetAtTheStartAndResultAvailableKeepsItsValue) {
+  for (const bool available : {false, true}) {
+    ExerciseStats.TypedChars = 7;
+    ExerciseStats.ErrorCount = 3;
+    ExerciseStats.WordCount = 4;
+    ExerciseStats.ElapsedSeconds = 2.5F;
+    ExerciseStats.WordsPerMinute = 9;
+    ExerciseStats.Points = 11;
+    ExerciseStats.ErrorTally.fill(5);
+    ExerciseStats.ResultAvailable = available;
+    ExerciseStats.StopRequested = true;
+    files.WriteFile("job1a.rus", "");
+    Run("job1a.rus", {});
+    EXPECT_EQ(ExerciseStats.TypedChars, 0);
+    EXPECT_EQ(ExerciseStats.ErrorCount, 0);
+    EXPECT_EQ(ExerciseStats.WordCount, 0);
+    EXPECT_EQ(ExerciseStats.ElapsedSeconds, 0.0F);
+    EXPECT_EQ(ExerciseStats.WordsPerMinute, 0);
+    EXPECT_EQ(ExerciseStats.Points, 0);
+    EXPECT_EQ(ExerciseStats.ErrorTally, decltype(ExerciseStats.ErrorTally){});
+    EXPECT_FALSE(ExerciseStats.StopRequested);
+    EXPECT_EQ(ExerciseStats.ResultAvailable, available);
+  }
+}
+
+struct TimingCase {
+  const char* name;
+  std::vector<std::uint32_t> ticks;  // before the key of each one-letter line
+};
+
+class LineTimingTest : public ExerciseRunTest, public ::testing::WithParamInterface<TimingCase> {};
+
+// A line's time runs from before its first key to after its last: its
+// ticks × 0.054925 in extended precision, made single; the sum is stored
+// back in single precision after every line.
+TEST_P(LineTimingTest, EachLineIsTimedInTicksAndTheSumIsKeptInSingle) {
+  const TimingCase& c = GetParam();
+  const std::string letters = "abcdefgh";
+  std::vector<std::string> lines;
+  std::vector<Step> steps;
+  float expected = 0.0F;
+  for (std::size_t i = 0; i < c.ticks.size(); ++i) {
+    lines.emplace_back(1, letters[i]);
+    steps.push_back(TicksPass(c.ticks[i]));
+    steps.push_back(T(lines.back()));
+    expected += static_cast<float>(c.ticks[i] * 0.054925L);
+  }
+  if (c.ticks.size() > 1) steps.push_back(K(keys::Enter));  // the results
+  WriteLines("job1a.rus", lines);
+  Run("job1a.rus", std::move(steps));
+  EXPECT_EQ(ExerciseStats.ElapsedSeconds, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, LineTimingTest,
+    ::testing::Values(
+        // 9 × 0.054925 made single differs from the product in single.
+        TimingCase{"NineTicks", {9}},
+        // Single sums of 1 and 8, or 1 and 10, ticks differ from the single of
+        // 9 or 11 ticks: the time is summed line by line, not tick by tick.
+        TimingCase{"OneThenEight", {1, 8}}, TimingCase{"OneThenTen", {1, 10}},
+        // Summed in double and made single only at the end, 1, 2 and 5 ticks
+        // would give another value: the sum is made single after each line.
+        TimingCase{"OneTwoFive", {1, 2, 5}},
+        // A line beyond 16 bits of ticks, and one within a single tick.
+        TimingCase{"LongPauses", {18207, 3, 0, 65536}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExerciseRunTest, EscAddsTheTimeOfTheLineSoFarAndReadsNoFurtherLine) {
+  WriteLines("job1a.eng", {"ab", "cd ef gh"});
+  Run("job1a.eng", {T("a"), TicksPass(5), K(keys::Esc),
+                    Checkpoint("results",
+                               [] {
+                                 EXPECT_TRUE(ResultsShown());
+                                 EXPECT_EQ(TextAt(kSampleLeft, kSampleTop + 1, 2), "  ")
+                                     << "no second line shown";
+                               }),
+                    K(keys::Enter)});
   EXPECT_EQ(ExerciseStats.TypedChars, 2);
+  EXPECT_EQ(ExerciseStats.WordCount, 1) << "only the first line's word";
+  EXPECT_EQ(ExerciseStats.ElapsedSeconds, static_cast<float>(5 * 0.054925L));
+}
+
+TEST_F(ExerciseRunTest, ALongLineIsShownAndTypedToColumn63ButAllItsWordsCount) {
+  std::string raw;
+  for (int i = 0; i < 20; ++i) raw += "abc ";  // 80 characters, 20 words
+  WriteLines("job1a.eng", {raw});
+  const std::string shown = raw.substr(0, 63);
+  Run("job1a.eng", {Checkpoint("the line shown",
+                               [&shown] {
+                                 EXPECT_EQ(TextAt(kSampleLeft, kSampleTop, 64), shown + " ");
+                                 EXPECT_EQ(AttrAt(kSampleLeft + 62, kSampleTop), 0x30);
+                                 EXPECT_EQ(AttrAt(kSampleLeft + 63, kSampleTop), 0x37)
+                                     << "the last interior column stays empty";
+                               }),
+                    T(shown), ResultsShownWith(63), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.TypedChars, 63);
+  EXPECT_EQ(ExerciseStats.WordCount, 20);
+}
+
+TEST_F(ExerciseRunTest, ABlankLineIsPresentedAsAnEmptyRowAndCountsAgainstTheLimit) {
+  WriteLines("job1a.eng", {"ab", " \t  \t", "cd", "ef"});
+  app::Settings.LinesPerExercise = 2;  // three lines: the blank one among them
+  Run("job1a.eng", {T("ab"),
+                    Checkpoint("after the blank line",
+                               [] {
+                                 EXPECT_EQ(TextAt(kSampleLeft, kSampleTop + 1, 4), "    ");
+                                 EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop + 1), 0x37);
+                                 EXPECT_EQ(TextAt(kSampleLeft, kSampleTop + 2, 2), "cd");
+                                 EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop + 2), 0x71);
+                               }),
+                    T("cd"), ResultsShownWith(4), K(keys::Enter)});
   EXPECT_EQ(ExerciseStats.WordCount, 2);
 }
 

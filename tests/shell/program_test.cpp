@@ -312,6 +312,7 @@ struct RowExercise {
   menu::CommandCode code;
   int exercisesRow;  // the row entry's screen row in the exercises submenu
   const char* file;  // without the language
+  int skipped;       // lines passed over before each line typed
 };
 
 class RowExerciseTest : public ProgramTest,
@@ -320,6 +321,11 @@ class RowExerciseTest : public ProgramTest,
 TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
   const auto& [row, russian] = GetParam();
   const std::string file = std::string(row.file) + (russian ? ".rus" : ".eng");
+  // "fg" only where the command's skip lands: the run must pass over the
+  // lines the chosen command calls for.
+  std::string lines;
+  for (int i = 0; i < 50; ++i) lines += i == row.skipped ? "fg\r\n" : "hk\r\n";
+  files.WriteFile(file, lines);
   std::string header = " Файл " + file + " ";
   std::transform(header.begin(), header.end(), header.begin(), [](char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -373,18 +379,18 @@ TEST_F(ProgramTest, TheCurrentResultCommandShowsTheLastFiguresOnceThereAreAny) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RowExerciseTest,
-    ::testing::Combine(::testing::Values(RowExercise{"MiddleEight", "С", 0, 111, 7, "job1a"},
-                                         RowExercise{"MiddleWhole", "С", 1, 112, 7, "job1b"},
-                                         RowExercise{"MiddleTest", "С", 2, 113, 7, "job1c"},
-                                         RowExercise{"UpperCentre", "В", 0, 121, 8, "job2a"},
-                                         RowExercise{"UpperPlusTwo", "В", 1, 122, 8, "job2b"},
-                                         RowExercise{"UpperPlusFour", "В", 2, 123, 8, "job2b"},
-                                         RowExercise{"UpperAll", "В", 3, 124, 8, "job2b"},
-                                         RowExercise{"UpperTest", "В", 4, 125, 8, "job2c"},
-                                         RowExercise{"LowerCentre", "Н", 0, 131, 9, "job3a"},
-                                         RowExercise{"LowerPlusFour", "Н", 1, 132, 9, "job3b"},
-                                         RowExercise{"LowerAll", "Н", 2, 133, 9, "job3b"},
-                                         RowExercise{"LowerTest", "Н", 3, 134, 9, "job3c"}),
+    ::testing::Combine(::testing::Values(RowExercise{"MiddleEight", "С", 0, 111, 7, "job1a", 0},
+                                         RowExercise{"MiddleWhole", "С", 1, 112, 7, "job1b", 0},
+                                         RowExercise{"MiddleTest", "С", 2, 113, 7, "job1c", 0},
+                                         RowExercise{"UpperCentre", "В", 0, 121, 8, "job2a", 0},
+                                         RowExercise{"UpperPlusTwo", "В", 1, 122, 8, "job2b", 0},
+                                         RowExercise{"UpperPlusFour", "В", 2, 123, 8, "job2b", 25},
+                                         RowExercise{"UpperAll", "В", 3, 124, 8, "job2b", 43},
+                                         RowExercise{"UpperTest", "В", 4, 125, 8, "job2c", 0},
+                                         RowExercise{"LowerCentre", "Н", 0, 131, 9, "job3a", 0},
+                                         RowExercise{"LowerPlusFour", "Н", 1, 132, 9, "job3b", 0},
+                                         RowExercise{"LowerAll", "Н", 2, 133, 9, "job3b", 40},
+                                         RowExercise{"LowerTest", "Н", 3, 134, 9, "job3c", 0}),
                        ::testing::Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) +
