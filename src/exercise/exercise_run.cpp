@@ -45,7 +45,7 @@ float TypeLine(std::string_view line, TextPane& sample, TextPane& typing) {
   // The tick count only grows (it does not start again at midnight), and
   // the difference of two readings is right across its 32-bit wrap too.
   const auto ticks = static_cast<std::int32_t>(TickCount() - start);
-  return static_cast<float>(ticks * SecondsPerTick);
+  return static_cast<float>(ticks * platform::SecondsPerTick);
 }
 
 namespace {

@@ -9,9 +9,6 @@
 
 namespace vedo::exercise {
 
-// The length of a timer tick in seconds.
-inline constexpr long double SecondsPerTick = 0.054925L;
-
 // The exercise screen.
 inline constexpr platform::Rect KeyboardPlace = {45, 1, 69, 5};
 inline constexpr platform::Rect TypingPlace = {10, 15, 75, 22};

@@ -5,7 +5,9 @@
 
 namespace vedo::platform {
 
-inline constexpr double SecondsPerTick = 0.054925;
+// The length of a timer tick in seconds, in extended precision: the
+// exercise timing multiplies by it before rounding to single.
+inline constexpr long double SecondsPerTick = 0.054925L;
 
 std::uint32_t TickCount();
 

@@ -164,7 +164,8 @@ std::optional<InputEvent> TerminalConsole::NextEvent(int timeoutMs) {
 
 std::uint32_t TerminalConsole::Ticks() {
   using namespace std::chrono;
-  const double seconds = duration<double>(steady_clock::now().time_since_epoch()).count();
+  const long double seconds =
+      duration<long double>(steady_clock::now().time_since_epoch()).count();
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds / SecondsPerTick));
 }
 
