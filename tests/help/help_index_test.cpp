@@ -115,5 +115,42 @@ TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
   EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
 }
 
+TEST_F(HelpViewerTest, LeavingFromTheIndexAddsNothingToTheHistory) {
+  Open();
+  EXPECT_TRUE(Show(1, {K(Right), K(F1), IndexHeaderShown(), K(Esc)}));
+  // Nothing to go back to: Alt-F1 stays on the topic shown.
+  EXPECT_TRUE(Show(3, {K(AltF1), HeaderIs("Three"), TextAt(10, 6, "Line 1 "), K(Esc)}));
+  EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), K(Esc)})) << "the Esc before was pushed";
+}
+
+TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
+  Open();
+  struct FailingBlocks {
+    FailingBlocks() {
+      help::SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+    }
+    ~FailingBlocks() { help::SetHelpBlockAllocator(nullptr); }
+  } failing;
+  const Screen busy = FillBusyScreen();
+  EXPECT_EQ(PickTopic({}), 0);
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  EXPECT_EQ(help::PickColumns, 1);
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+  EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
+                       CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
+                       HeaderIs("Three"), K(Esc)}));
+  // The way back to the topic was bound for the attempt and is gone again.
+  static std::uint16_t key;
+  key = AltF1;
+  EXPECT_EQ(platform::LookupCommand(help::PickKeyTableBytes(),
+                                    [] {
+                                      const std::uint16_t word = key;
+                                      key = Esc;
+                                      return word;
+                                    })
+                .command,
+            help::PickNone);
+}
+
 }  // namespace
 }  // namespace vedo::testing
