@@ -152,5 +152,35 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
             help::PickNone);
 }
 
+TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
+  // Names of NameSize 16 fit twice into 40 - 4 columns: two columns of 19
+  // inside the topic window, filled column by column.
+  const std::string path =
+      scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
+  ASSERT_EQ(help::OpenHelpFile(path, 8, 5, 20, 2, kHelpColours, handle), 0);
+  ASSERT_EQ(handle.file->IndexColumns, 2);
+  EXPECT_TRUE(Show(1, {K(F1),
+                       Checkpoint("two columns",
+                                  [] {
+                                    EXPECT_EQ(TextAt(9, 6, 19), " Three             ");
+                                    EXPECT_EQ(TextAt(28, 6, 4), " Two");
+                                    EXPECT_EQ(TextAt(9, 7, 6), " Intro");
+                                  }),
+                       K(Right), K(Enter), HeaderIs("Two"), K(Esc)}));
+  EXPECT_EQ(help::PickColumns, 1);
+  // A window of its own: XLow + columns x (NameSize + 1) + 1 = column 45.
+  EXPECT_EQ(RunScripted(console,
+                        {Checkpoint("two columns in a window of its own",
+                                    [] {
+                                      EXPECT_EQ(TextAt(45, 13, 1), "╕");
+                                      EXPECT_EQ(TextAt(10, 14, 7), "░ Three");
+                                      EXPECT_EQ(TextAt(28, 14, 4), " Two");
+                                    }),
+                         K(Right), K(Enter)},
+                        [&] { return help::PickHelpTopic(handle, 10, 13, 9, 2); }),
+            2);
+  EXPECT_EQ(help::PickColumns, 1);
+}
+
 }  // namespace
 }  // namespace vedo::testing

@@ -33,9 +33,18 @@ TEST_F(HelpMouseTest, MarksAndMouseArea) {
                                     EXPECT_EQ(area.bottom, 19);
                                     EXPECT_EQ(TextAt(47, 5, 1), "╕") << "no arrows";
                                   }),
+                       Checkpoint("pointer on the corner, chords reported",
+                                  [] {
+                                    EXPECT_EQ(platform::MouseColumn(), 8);
+                                    EXPECT_EQ(platform::MouseRow(), 5);
+                                    EXPECT_EQ(platform::GetMouseButtonMode(),
+                                              platform::MouseButtonMode::CombineUntilRelease);
+                                  }),
                        K(Esc)}));
   EXPECT_EQ(platform::CurrentMouseWindow().right, 80);
   EXPECT_EQ(platform::MouseColumn(), 70);
+  EXPECT_EQ(platform::MouseRow(), 22);
+  EXPECT_EQ(platform::GetMouseButtonMode(), platform::MouseButtonMode::Immediate);
   EXPECT_TRUE(platform::MouseVisible());
 }
 
