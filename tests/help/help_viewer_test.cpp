@@ -326,5 +326,21 @@ TEST_F(UnframedHelpTest, ReferenceRedrawStopsAtThePageEnd) {
                        CellIs("nothing below the page", 9, 19, " ", kText), K(Esc)}));
 }
 
+TEST_F(UnframedHelpTest, IndexWithoutFrame) {
+  Open();
+  EXPECT_TRUE(Show(1, {K(F1), TextAt(8, 5, " Three  "), CellIs("highlighted", 8, 5, " ", kSelected),
+                       TextAt(8, 6, " Intro  "), K(AltF1), TextAt(9, 5, "Hello bright"),
+                       CellIs("selection kept", 13, 6, "T", kSelected), K(Esc)}));
+  // A window of its own: columns 10..28 with no frame, three rows from row 13.
+  const Screen busy = FillBusyScreen();
+  EXPECT_EQ(PickTopic({TextAt(10, 13, " Three"), TextAt(10, 15, " Two"),
+                       CellIs("last column", 28, 15, " ", kText),
+                       Checkpoint("below the window",
+                                  [] { EXPECT_EQ(platform::Video().at(12, 16).attr, 0x07); }),
+                       K(Down), K(Enter)}),
+            1);
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+}
+
 }  // namespace
 }  // namespace vedo::testing
