@@ -1,6 +1,6 @@
-// The keys the pick list and the help viewer both read: the grey keys with
-// their WordStar twins, Esc, Enter, F1 and the mouse buttons. Each table
-// gives them its own commands.
+// The keys of the pick list's table: the grey keys with their WordStar
+// twins, Esc, Enter, F1 and the mouse buttons, each given a command. (The
+// help viewer reads the same keys but keeps them in an order of its own.)
 #pragma once
 
 #include <array>

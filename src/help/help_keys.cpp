@@ -3,23 +3,44 @@
 #include <array>
 #include <vector>
 
-#include "help/cursor_keys.h"
+#include "platform/key_words.h"
 
 namespace vedo::help {
 
 namespace {
 
-constexpr platform::KeyBinding BackTopicKey[] = {{platform::keys::AltF1, BackTopic}};
+using namespace platform::keys;
 
-// F1 and both buttons show the topic index; Alt-F1 goes back a topic.
-// clang-format off
-constexpr CursorCommands HelpCommands = {
-    .up = RefUp, .down = RefDown, .pageUp = PageUp, .pageDown = PageDown,
-    .left = RefPrevious, .right = RefNext, .help = TopicIndex, .home = FirstPage, .end = LastPage,
-    .quit = Quit, .select = Select, .click = MouseClick};
-// clang-format on
-constexpr std::array<std::uint8_t, 91> HelpKeyBytes =
-    CursorKeyTable<91>(HelpCommands, BackTopicKey);
+// The grey keys with their WordStar twins, Alt-F1 back a topic, F1 and both
+// buttons the topic index; in this order.
+constexpr platform::KeyBinding HelpKeys[] = {
+    {Up, RefUp},
+    {Down, RefDown},
+    {PgUp, PageUp},
+    {PgDn, PageDown},
+    {Left, RefPrevious},
+    {Right, RefNext},
+    {AltF1, BackTopic},
+    {Home, FirstPage},
+    {End, LastPage},
+    {F1, TopicIndex},
+    {CtrlE, RefUp},
+    {CtrlW, RefUp},
+    {CtrlX, RefDown},
+    {CtrlZ, RefDown},
+    {CtrlR, PageUp},
+    {CtrlC, PageDown},
+    {CtrlS, RefPrevious},
+    {CtrlD, RefNext},
+    {Esc, Quit},
+    {Enter, Select},
+    {CtrlQ, CtrlR, FirstPage},
+    {CtrlQ, CtrlC, LastPage},
+    {MouseLeft, MouseClick},
+    {MouseRight, Quit},
+    {MouseBoth, TopicIndex},
+};
+constexpr std::array<std::uint8_t, 91> HelpKeyBytes = platform::MakeCommandKeyTable<91>(HelpKeys);
 static_assert(platform::SoundCommandKeyTable(HelpKeyBytes));
 
 }  // namespace

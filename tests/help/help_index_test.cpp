@@ -115,5 +115,72 @@ TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
   EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
 }
 
+TEST_F(HelpViewerTest, LeavingFromTheIndexAddsNothingToTheHistory) {
+  Open();
+  EXPECT_TRUE(Show(1, {K(Right), K(F1), IndexHeaderShown(), K(Esc)}));
+  // Nothing to go back to: Alt-F1 stays on the topic shown.
+  EXPECT_TRUE(Show(3, {K(AltF1), HeaderIs("Three"), TextAt(10, 6, "Line 1 "), K(Esc)}));
+  EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), K(Esc)})) << "the Esc before was pushed";
+}
+
+TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
+  Open();
+  struct FailingBlocks {
+    FailingBlocks() {
+      help::SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+    }
+    ~FailingBlocks() { help::SetHelpBlockAllocator(nullptr); }
+  } failing;
+  const Screen busy = FillBusyScreen();
+  EXPECT_EQ(PickTopic({}), 0);
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  EXPECT_EQ(help::PickColumns, 1);
+  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
+  EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
+                       CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
+                       HeaderIs("Three"), K(Esc)}));
+  // The way back to the topic was bound for the attempt and is gone again.
+  static std::uint16_t key;
+  key = AltF1;
+  EXPECT_EQ(platform::LookupCommand(help::PickKeyTableBytes(),
+                                    [] {
+                                      const std::uint16_t word = key;
+                                      key = Esc;
+                                      return word;
+                                    })
+                .command,
+            help::PickNone);
+}
+
+TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
+  // Names of NameSize 16 fit twice into 40 - 4 columns: two columns of 19
+  // inside the topic window, filled column by column.
+  const std::string path =
+      scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
+  ASSERT_EQ(help::OpenHelpFile(path, 8, 5, 20, 2, kHelpColours, handle), 0);
+  ASSERT_EQ(handle.file->IndexColumns, 2);
+  EXPECT_TRUE(Show(1, {K(F1),
+                       Checkpoint("two columns",
+                                  [] {
+                                    EXPECT_EQ(TextAt(9, 6, 19), " Three             ");
+                                    EXPECT_EQ(TextAt(28, 6, 4), " Two");
+                                    EXPECT_EQ(TextAt(9, 7, 6), " Intro");
+                                  }),
+                       K(Right), K(Enter), HeaderIs("Two"), K(Esc)}));
+  EXPECT_EQ(help::PickColumns, 1);
+  // A window of its own: XLow + columns x (NameSize + 1) + 1 = column 45.
+  EXPECT_EQ(RunScripted(console,
+                        {Checkpoint("two columns in a window of its own",
+                                    [] {
+                                      EXPECT_EQ(TextAt(45, 13, 1), "╕");
+                                      EXPECT_EQ(TextAt(10, 14, 7), "░ Three");
+                                      EXPECT_EQ(TextAt(28, 14, 4), " Two");
+                                    }),
+                         K(Right), K(Enter)},
+                        [&] { return help::PickHelpTopic(handle, 10, 13, 9, 2); }),
+            2);
+  EXPECT_EQ(help::PickColumns, 1);
+}
+
 }  // namespace
 }  // namespace vedo::testing

@@ -1,6 +1,7 @@
 // Finding and opening the help file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "help/help_search.h"
@@ -64,6 +65,21 @@ TEST_F(HelpSearchTest, NothingIsNotAFile) {
   EXPECT_FALSE(found) << "a directory of that name";
   EXPECT_EQ(Find(scratch.path() + "/p1", ""), "");
   EXPECT_FALSE(found) << "an empty name";
+}
+
+TEST_F(HelpSearchTest, AlongThePathOfTheEnvironment) {
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  const std::string& root = scratch.path();
+  scratch.Write("p2/vedo.HLP", "x");
+  ::setenv("PATH", (root + "/p1:" + root + "/p2").c_str(), 1);
+  SetHelpProgramDirectoryForTests(root + "/prog/bin");
+  std::string path;
+  const bool foundThere = FindHelpFile("vedo.HLP", path);
+  ::setenv("PATH", saved.c_str(), 1);
+  ResetHelpSearchForTests();
+  EXPECT_TRUE(foundThere);
+  EXPECT_EQ(path, root + "/p2/vedo.HLP");
 }
 
 class HelpOpenTest : public ::testing::Test {

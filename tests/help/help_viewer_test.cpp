@@ -261,6 +261,29 @@ TEST_F(HelpViewerTest, CursorHiddenWhileShownAndGivenBack) {
   EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
 }
 
+TEST_F(HelpViewerTest, PagesStartInTheAttributesInForce) {
+  // A highlight over a page break, and a cross-reference whose text runs
+  // over the line end that fills page 1 (14 lines): its second line opens
+  // page 2 in the cross-reference colour, but it is selected on page 1 only.
+  std::string text =
+      "\x02"
+      "a\fb\x02"
+      "c\f";
+  for (int i = 1; i < 14; ++i) text += "L" + std::to_string(i) + "\r";
+  text += Link(1, "top") + " " + Link(1, "ab\rcd") + " z";
+  Open({{"Spans", text}}, {1});
+  EXPECT_TRUE(Show(
+      1,
+      {CellIs("highlight on page 1", 10, 6, "a", kHigh2), K(PgDn),
+       CellIs("still on at the start of page 2", 10, 6, "b", kHigh2),
+       CellIs("off again", 11, 6, "c", kText), K(PgDn),
+       CellIs("first selected", 10, 19, "t", kSelected), CellIs("second plain", 14, 19, "a", kRef),
+       K(Right), CellIs("second selected", 14, 19, "a", kSelected),
+       CellIs("redraw stops at the page end", 10, 20, "═", kFrame), K(PgDn),
+       CellIs("rest of the reference", 10, 6, "c", kRef), CellIs("after it", 13, 6, "z", kText),
+       K(Right), CellIs("nothing to select here", 10, 6, "c", kRef), K(Esc)}));
+}
+
 class UnframedHelpTest : public HelpViewerTest {
  protected:
   void SetUp() override {
@@ -288,6 +311,34 @@ TEST_F(UnframedHelpTest, WindowTwoColumnsNarrowerWithoutFrameOrHint) {
                 EXPECT_EQ(platform::Video().at(48, 12), BusyCell(48, 12));
               }),
           K(PgDn), TextAt(9, 5, "Line 15"), K(Esc)}));
+  EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+}
+
+TEST_F(UnframedHelpTest, ReferenceRedrawStopsAtThePageEnd) {
+  // Page 1 holds 14 lines; the second reference runs over the line end
+  // that fills it. The unframed interior has two rows more than a page.
+  std::string text;
+  for (int i = 1; i < 14; ++i) text += "L" + std::to_string(i) + "\r";
+  text += Link(1, "top") + " " + Link(1, "ab\rcd");
+  Open({{"Span", text}}, {1});
+  EXPECT_TRUE(Show(1, {CellIs("first selected", 9, 18, "t", kSelected), K(Right),
+                       CellIs("second selected", 13, 18, "a", kSelected),
+                       CellIs("nothing below the page", 9, 19, " ", kText), K(Esc)}));
+}
+
+TEST_F(UnframedHelpTest, IndexWithoutFrame) {
+  Open();
+  EXPECT_TRUE(Show(1, {K(F1), TextAt(8, 5, " Three  "), CellIs("highlighted", 8, 5, " ", kSelected),
+                       TextAt(8, 6, " Intro  "), K(AltF1), TextAt(9, 5, "Hello bright"),
+                       CellIs("selection kept", 13, 6, "T", kSelected), K(Esc)}));
+  // A window of its own: columns 10..28 with no frame, three rows from row 13.
+  const Screen busy = FillBusyScreen();
+  EXPECT_EQ(PickTopic({TextAt(10, 13, " Three"), TextAt(10, 15, " Two"),
+                       CellIs("last column", 28, 15, " ", kText),
+                       Checkpoint("below the window",
+                                  [] { EXPECT_EQ(platform::Video().at(12, 16).attr, 0x07); }),
+                       K(Down), K(Enter)}),
+            1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
 }
 
