@@ -182,15 +182,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinnerCase{"AtopZsHalfBar", false, 25, 2, 37, 17, 0x17}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BarHeightTest, RoundsHalvesToTheEvenHeight) {
-  EXPECT_EQ(BarHeight(1, 16), 0);
-  EXPECT_EQ(BarHeight(3, 16), 2);
-  EXPECT_EQ(BarHeight(5, 16), 2);
-  EXPECT_EQ(BarHeight(7, 16), 4);
-  EXPECT_EQ(BarHeight(16, 16), 8);
-  EXPECT_EQ(BarHeight(65535, 65535), 8);
-  EXPECT_EQ(BarHeight(1, 65535), 0);
-  EXPECT_EQ(BarHeight(2, 3), 5);
+// The height is (8 ÷ maximum) × counter with halves to the even height; a
+// half must be taken as the exact half it is, also where 8 ÷ maximum has no
+// exact binary value (240: 8 × 75 ÷ 240 is 2.5 exactly).
+struct BarCase {
+  std::uint16_t counter, maximum;
+  int height;
+};
+
+TEST(BarHeightTest, RoundsToTheNearestHeightWithHalvesToTheEvenOne) {
+  const BarCase cases[] = {
+      {1, 16, 0},    {3, 16, 2},      {5, 16, 2},        {7, 16, 4},    {16, 16, 8},
+      {2, 3, 5},     {1, 65535, 0},   {65535, 65535, 8}, {3, 48, 0},    {5, 80, 0},
+      {75, 240, 2},  {195, 240, 6},   {150, 480, 2},     {287, 656, 4}, {615, 656, 8},
+      {183, 976, 2}, {1183, 1456, 6}, {147, 784, 2},     {0, 1, 0},
+  };
+  for (const BarCase& c : cases)
+    EXPECT_EQ(BarHeight(c.counter, c.maximum), c.height) << c.counter << " of " << c.maximum;
 }
 
 }  // namespace
