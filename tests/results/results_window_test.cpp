@@ -80,6 +80,10 @@ TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
       EXPECT_EQ(AttrAt(column, 6), column == 30 || column == 67 ? 0x77 : 0x71) << column;
     }
     EXPECT_EQ(AttrAt(68, 6), 0x07) << "shadow";
+    EXPECT_EQ(TextAt(30, 5, 2), "╒═") << "the toolkit's frame";
+    EXPECT_EQ(TextAt(66, 11, 2), "═╛");
+    EXPECT_EQ(AttrAt(30, 11), 0x77);
+    EXPECT_EQ(AttrAt(42, 5), 0x77) << "the frame beside the header";
     EXPECT_FALSE(ChartShown()) << "no letter was mistyped";
   });
 }
@@ -115,6 +119,20 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
     EXPECT_EQ(CharAt(10, 12), ' ') << "the top interior row stays empty";
     EXPECT_EQ(TextAt(35, 10, 14), "очков      500") << "the results window stays visible";
     EXPECT_EQ(AttrAt(8, 11), 0x33) << "the chart lies over the results' bottom row";
+    EXPECT_EQ(TextAt(8, 11, 2), "╒═") << "the toolkit's frame";
+    EXPECT_EQ(TextAt(49, 22, 2), "═╛");
+    EXPECT_EQ(TextAt(50, 11, 1), "╕");
+    EXPECT_EQ(AttrAt(51, 11), 0x77) << "the results' bottom frame beside the chart";
+    for (int column = 15; column <= 42; ++column) EXPECT_EQ(AttrAt(column, 11), 0x74) << column;
+    EXPECT_EQ(AttrAt(14, 11), 0x33);
+    EXPECT_EQ(AttrAt(43, 11), 0x33);
+    EXPECT_EQ(AttrAt(9, 20), 0x30) << "the interior";
+    EXPECT_EQ(AttrAt(49, 12), 0x30);
+    EXPECT_EQ(AttrAt(9, 23), vedo::testing::BusyCell(9, 23).attr) << "no shadow there";
+    EXPECT_EQ(AttrAt(10, 23), 0x07) << "shadow";
+    EXPECT_EQ(AttrAt(52, 23), 0x07);
+    EXPECT_EQ(AttrAt(51, 12), 0x07);
+    EXPECT_EQ(AttrAt(52, 22), 0x07);
   });
 }
 
