@@ -1,7 +1,6 @@
 #include "results/results_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -87,9 +86,13 @@ std::string FormatSeconds(float seconds) {
 
 int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
   if (maximum == 0) return 0;
-  // Default rounding: to nearest, ties to even.
-  const long double height = (static_cast<long double>(kFullBar) / maximum) * counter;
-  return static_cast<int>(std::nearbyint(height));
+  // In whole numbers, so that a half is a half exactly: 8 ÷ maximum in
+  // binary floating point can land just beside it (75 of 240 is 2.5).
+  const std::uint32_t scaled = std::uint32_t{kFullBar} * counter;
+  const std::uint32_t whole = scaled / maximum;
+  const std::uint32_t twiceRest = 2 * (scaled % maximum);
+  const bool up = twiceRest > maximum || (twiceRest == maximum && whole % 2 == 1);
+  return static_cast<int>(whole + (up ? 1 : 0));
 }
 
 void ShowResults() {

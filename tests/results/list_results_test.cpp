@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -63,7 +64,14 @@ class ListResultsTest : public testing::RegisterScreenTest {
   }
 };
 
-TEST_F(ListResultsTest, WithoutARegisterOnlyTheProblemBoxShows) {
+// Whatever keeps the register from opening for reading and writing.
+class UnopenableRegisterTest : public ListResultsTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnopenableRegisterTest, OnlyTheProblemBoxShows) {
+  const std::string what = GetParam();
+  if (what == "a directory") std::filesystem::create_directory("vedo.res");
+  if (what == "a dangling link") std::filesystem::create_symlink("gone", "vedo.res");
   RunScripted(console,
               {Checkpoint("problem box",
                           [] {
@@ -78,6 +86,14 @@ TEST_F(ListResultsTest, WithoutARegisterOnlyTheProblemBoxShows) {
               });
 }
 
+INSTANTIATE_TEST_SUITE_P(Files, UnopenableRegisterTest,
+                         ::testing::Values("no file", "a directory", "a dangling link"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
 TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
   files.WriteFile("vedo.res", RecordBytesOf(platform::Utf8ToCp866("Петя"), 300, 45, 2) +
                                   RecordBytesOf("", 0, 0, 0) +
@@ -89,6 +105,11 @@ TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
     EXPECT_EQ(CharAt(38, 5), 'C') << "a Latin C";
     for (int column = 19; column <= 57; ++column) EXPECT_EQ(AttrAt(column, 5), 0x31) << column;
     EXPECT_EQ(AttrAt(13, 5), 0x33);
+    EXPECT_EQ(TextAt(13, 5, 2), "╒═") << "the toolkit's frame";
+    EXPECT_EQ(TextAt(63, 17, 2), "═╛");
+    EXPECT_EQ(TextAt(64, 5, 1), "╕");
+    EXPECT_EQ(AttrAt(18, 5), 0x33);
+    EXPECT_EQ(AttrAt(58, 5), 0x33);
     EXPECT_EQ(AttrAt(64, 17), 0x33);
     EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
     EXPECT_EQ(TextAt(15, 7, 39), Line("Петя", "300", "45", "2").substr(1));

@@ -120,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"at most ten characters", KeyScript({"ABCDEFGHIJKL", keys::Enter}),
                  "ABCDEFGHIJ"}));
 
+TEST_F(RegisterResultTest, AControlCharacterInTheNameShowsAsItsLetterInLightRed) {
+  Register({T("A"), K(keys::CtrlP), K(keys::CtrlChar('B')), T("c"),
+            Checkpoint("typed",
+                       [] {
+                         EXPECT_EQ(TextAt(61, 25, 3), "ABc");
+                         EXPECT_EQ(AttrAt(61, 25), 0x30);
+                         EXPECT_EQ(AttrAt(62, 25), 0x7C);
+                         EXPECT_EQ(AttrAt(63, 25), 0x30);
+                       }),
+            K(keys::Enter)});
+  EXPECT_EQ(Register(), Filed("A\x02"
+                              "c"));
+}
+
 TEST_F(RegisterResultTest, EscRegistersNothingAndTheNextRegistrationAsksAgain) {
   Register({T("Bob"), K(keys::Esc)});
   EXPECT_FALSE(std::filesystem::exists("vedo.res"));

@@ -80,6 +80,10 @@ TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
       EXPECT_EQ(AttrAt(column, 6), column == 30 || column == 67 ? 0x77 : 0x71) << column;
     }
     EXPECT_EQ(AttrAt(68, 6), 0x07) << "shadow";
+    EXPECT_EQ(TextAt(30, 5, 2), "╒═") << "the toolkit's frame";
+    EXPECT_EQ(TextAt(66, 11, 2), "═╛");
+    EXPECT_EQ(AttrAt(30, 11), 0x77);
+    EXPECT_EQ(AttrAt(42, 5), 0x77) << "the frame beside the header";
     EXPECT_FALSE(ChartShown()) << "no letter was mistyped";
   });
 }
@@ -115,6 +119,20 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
     EXPECT_EQ(CharAt(10, 12), ' ') << "the top interior row stays empty";
     EXPECT_EQ(TextAt(35, 10, 14), "очков      500") << "the results window stays visible";
     EXPECT_EQ(AttrAt(8, 11), 0x33) << "the chart lies over the results' bottom row";
+    EXPECT_EQ(TextAt(8, 11, 2), "╒═") << "the toolkit's frame";
+    EXPECT_EQ(TextAt(49, 22, 2), "═╛");
+    EXPECT_EQ(TextAt(50, 11, 1), "╕");
+    EXPECT_EQ(AttrAt(51, 11), 0x77) << "the results' bottom frame beside the chart";
+    for (int column = 15; column <= 42; ++column) EXPECT_EQ(AttrAt(column, 11), 0x74) << column;
+    EXPECT_EQ(AttrAt(14, 11), 0x33);
+    EXPECT_EQ(AttrAt(43, 11), 0x33);
+    EXPECT_EQ(AttrAt(9, 20), 0x30) << "the interior";
+    EXPECT_EQ(AttrAt(49, 12), 0x30);
+    EXPECT_EQ(AttrAt(9, 23), vedo::testing::BusyCell(9, 23).attr) << "no shadow there";
+    EXPECT_EQ(AttrAt(10, 23), 0x07) << "shadow";
+    EXPECT_EQ(AttrAt(52, 23), 0x07);
+    EXPECT_EQ(AttrAt(51, 12), 0x07);
+    EXPECT_EQ(AttrAt(52, 22), 0x07);
   });
 }
 
@@ -182,15 +200,23 @@ INSTANTIATE_TEST_SUITE_P(
                       SpinnerCase{"AtopZsHalfBar", false, 25, 2, 37, 17, 0x17}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BarHeightTest, RoundsHalvesToTheEvenHeight) {
-  EXPECT_EQ(BarHeight(1, 16), 0);
-  EXPECT_EQ(BarHeight(3, 16), 2);
-  EXPECT_EQ(BarHeight(5, 16), 2);
-  EXPECT_EQ(BarHeight(7, 16), 4);
-  EXPECT_EQ(BarHeight(16, 16), 8);
-  EXPECT_EQ(BarHeight(65535, 65535), 8);
-  EXPECT_EQ(BarHeight(1, 65535), 0);
-  EXPECT_EQ(BarHeight(2, 3), 5);
+// The height is (8 ÷ maximum) × counter with halves to the even height; a
+// half must be taken as the exact half it is, also where 8 ÷ maximum has no
+// exact binary value (240: 8 × 75 ÷ 240 is 2.5 exactly).
+struct BarCase {
+  std::uint16_t counter, maximum;
+  int height;
+};
+
+TEST(BarHeightTest, RoundsToTheNearestHeightWithHalvesToTheEvenOne) {
+  const BarCase cases[] = {
+      {1, 16, 0},    {3, 16, 2},      {5, 16, 2},        {7, 16, 4},    {16, 16, 8},
+      {2, 3, 5},     {1, 65535, 0},   {65535, 65535, 8}, {3, 48, 0},    {5, 80, 0},
+      {75, 240, 2},  {195, 240, 6},   {150, 480, 2},     {287, 656, 4}, {615, 656, 8},
+      {183, 976, 2}, {1183, 1456, 6}, {147, 784, 2},     {0, 1, 0},
+  };
+  for (const BarCase& c : cases)
+    EXPECT_EQ(BarHeight(c.counter, c.maximum), c.height) << c.counter << " of " << c.maximum;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 #include <tuple>
 
 #include "app/settings.h"
@@ -376,6 +377,61 @@ TEST_F(ProgramTest, TheCurrentResultCommandShowsTheLastFiguresOnceThereAreAny) {
            Keys({Enter, Esc, Esc, "В"_cp})}),
       0);
 }
+
+// The three results entries and how the user answers what each one shows
+// when there is neither a result nor a register yet.
+struct ResultsEntry {
+  const char* name;
+  const char* letter;  // UTF-8
+  const char* shown;   // UTF-8, at column 9 of row 19 or column 50 of row 25
+  int shownRow;
+  std::uint16_t answer;
+  int row;  // of the entry in the submenu
+};
+
+void PrintTo(const ResultsEntry& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class ResultsEntryTest : public ProgramTest, public ::testing::WithParamInterface<ResultsEntry> {};
+
+TEST_P(ResultsEntryTest, KeepsTheResultsSubmenuOpenWithTheEntrySelected) {
+  const ResultsEntry& entry = GetParam();
+  // Only the register entry is given a result, so that it asks for the name.
+  const bool withResult = entry.shownRow == 25;
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
+                 Checkpoint("after start-up",
+                            [withResult] { results::ExerciseStats.ResultAvailable = withResult; }),
+                 T("Р"_cp), T(platform::Utf8ToCp866(entry.letter)),
+                 Checkpoint("shown",
+                            [&entry] {
+                              const int column = entry.shownRow == 25 ? 50 : 9;
+                              const std::string text = entry.shown;
+                              EXPECT_EQ(
+                                  TextAt(column, entry.shownRow,
+                                         static_cast<int>(platform::Utf8ToCp866(text).size())),
+                                  text);
+                            }),
+                 K(entry.answer),
+                 Checkpoint("back in the submenu",
+                            [&entry] {
+                              EXPECT_EQ(TextAt(47, 7, 25), "Покажет текущий результат");
+                              EXPECT_EQ(TextAt(47, 9, 28), "Увидите последние результаты");
+                              for (int row = 7; row <= 9; ++row)
+                                EXPECT_EQ(AttrAt(47, row) == 0x1F, row == entry.row) << row;
+                            }),
+                 Keys({Esc, Esc, "В"_cp})}),
+            0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ResultsEntryTest,
+    ::testing::Values(ResultsEntry{"CurrentResult", "П", " Результаты не получены ", 19, Enter, 7},
+                      ResultsEntry{"RegisterResult", "Р", "Ваше имя : Man", 25, Esc, 8},
+                      ResultsEntry{"LastResults", "У",
+                                   " Файл регистрации результатов VEDO.RES не найден ", 19, Enter,
+                                   9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, RowExerciseTest,
