@@ -122,9 +122,15 @@ TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
 
 TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
   help::AttachPickMouse();
+  platform::MouseGotoXY(70, 3);
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("bar at the start",
                                [] {
+                                 const platform::Rect area = platform::CurrentMouseWindow();
+                                 EXPECT_EQ(area.left, 10) << "the whole frame";
+                                 EXPECT_EQ(area.bottom, 12);
+                                 EXPECT_EQ(platform::MouseColumn(), 10);
+                                 EXPECT_EQ(platform::MouseRow(), 6);
                                  EXPECT_EQ(TextAt(15, 12, 13), "═════════════");
                                  EXPECT_EQ(TextAt(30, 5, 1), "↑");
                                  EXPECT_EQ(TextAt(30, 12, 1), "↓");
