@@ -339,6 +339,45 @@ TEST_F(PickTest, MouseSupportNeedsADriver) {
   EXPECT_EQ(choice, 2) << "a click is not read";
 }
 
+// Without a frame the items fill the whole rectangle, one row less on every
+// side than framed; there is no MoreHint.
+TEST_F(PickTest, WindowWithoutFrame) {
+  const Screen busy = FillBusyScreen();
+  const struct {
+    const char* name;
+    int count, yLow, yHigh;
+    bool made;
+    int lastRow;  // of the window
+  } cases[] = {
+      {"AsTallAsItsItems", 5, 13, 9, true, 17},
+      {"RowsGiven", 20, 5, 7, true, 7},
+      {"NoRowsLeft", 5, 13, 12, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::uint16_t chosen = 1;
+    std::vector<Step> script;
+    if (c.made)
+      script = {Checkpoint("window",
+                           [&] {
+                             EXPECT_EQ(TextAt(10, c.yLow, 21), "Item 1               ");
+                             EXPECT_EQ(AttrAt(30, c.yLow), kBarAttr);
+                             EXPECT_EQ(
+                                 TextAt(10, c.lastRow, 6),
+                                 ItemName(static_cast<std::uint16_t>(c.lastRow - c.yLow + 1)));
+                             EXPECT_EQ(platform::Video().at(10, c.lastRow + 1),
+                                       BusyCell(10, c.lastRow + 1));
+                           }),
+                K(Enter)};
+    const bool made = RunScripted(console, std::move(script), [&] {
+      return help::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow, 30,
+                                     c.yHigh, false, kPickColours, "", chosen);
+    });
+    EXPECT_EQ(made, c.made);
+    EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  }
+}
+
 TEST_F(PickTest, NoWindowWithoutRows) {
   const Screen busy = FillBusyScreen();
   EXPECT_FALSE(Pick(0, 10, 13, 30, 9, {}));
