@@ -6,6 +6,7 @@
 
 #include "help/pick_fixture.h"
 #include "help/pick_settings.h"
+#include "platform/input.h"
 #include "platform/mouse.h"
 #include "support/busy_screen.h"
 #include "toolkit/window.h"
@@ -257,6 +258,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
                                  EXPECT_EQ(platform::MouseRow(), 14);
                                  EXPECT_EQ(platform::GetMouseButtonMode(),
                                            platform::MouseButtonMode::CombineUntilRelease);
+                                 EXPECT_FALSE(platform::CheckBreak) << "Ctrl-Break is a key";
                                }),
                     K(Enter)}));
   EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
@@ -266,6 +268,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
   EXPECT_EQ(platform::MouseColumn(), 70);
   EXPECT_EQ(platform::GetMouseButtonMode(), platform::MouseButtonMode::Immediate);
   EXPECT_TRUE(platform::MouseVisible());
+  EXPECT_TRUE(platform::CheckBreak);
 }
 
 // The bar starts on the row of the choice as far as the window allows; a
