@@ -2,14 +2,28 @@
 
 namespace vedo::help {
 
-std::uint8_t PickColumns = 1;
-std::uint16_t PickMinRows = 0;
-std::uint16_t PickMaxRows = 9999;
-bool PickStopAtEnds = true;
-bool PickMoreHint = true;
-bool PickPageMovesBar = true;
-bool PickHideCursor = true;
-bool PickScrollBar = true;
+namespace {
+// The values every run starts with; tests go back to the same.
+constexpr PickSettingsSnapshot Defaults = {
+    .columns = 1,
+    .minRows = 0,
+    .maxRows = 9999,
+    .stopAtEnds = true,
+    .moreHint = true,
+    .pageMovesBar = true,
+    .hideCursor = true,
+    .scrollBar = true,
+};
+}  // namespace
+
+std::uint8_t PickColumns = Defaults.columns;
+std::uint16_t PickMinRows = Defaults.minRows;
+std::uint16_t PickMaxRows = Defaults.maxRows;
+bool PickStopAtEnds = Defaults.stopAtEnds;
+bool PickMoreHint = Defaults.moreHint;
+bool PickPageMovesBar = Defaults.pageMovesBar;
+bool PickHideCursor = Defaults.hideCursor;
+bool PickScrollBar = Defaults.scrollBar;
 
 PickSettingsSnapshot PickSettingsSnapshot::Take() {
   return {PickColumns,  PickMinRows,      PickMaxRows,    PickStopAtEnds,
@@ -28,7 +42,7 @@ void PickSettingsSnapshot::Restore() const {
 }
 
 void ResetPickSettingsForTests() {
-  PickSettingsSnapshot{1, 0, 9999, true, true, true, true, true}.Restore();
+  Defaults.Restore();
 }
 
 }  // namespace vedo::help

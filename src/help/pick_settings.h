@@ -23,6 +23,7 @@ struct PickSettingsSnapshot {
 
   static PickSettingsSnapshot Take();
   void Restore() const;
+  bool operator==(const PickSettingsSnapshot&) const = default;
 };
 
 void ResetPickSettingsForTests();

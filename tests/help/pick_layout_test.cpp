@@ -19,6 +19,7 @@ struct LayoutCase {
   bool wrapping, moreHint;
   int hintLength, hintColumn;
   bool scrollBar;
+  bool moreHintSetting = true, scrollBarSetting = true;
 };
 
 class PickLayoutTest : public ::testing::TestWithParam<LayoutCase> {
@@ -32,6 +33,8 @@ TEST_P(PickLayoutTest, ComputesValues) {
   PickMinRows = c.minRows;
   PickMaxRows = c.maxRows;
   PickStopAtEnds = c.stopAtEnds;
+  PickMoreHint = c.moreHintSetting;
+  PickScrollBar = c.scrollBarSetting;
   const PickLayout l = ComputePickLayout(c.width, c.height, c.count, c.framed, c.mouse);
   EXPECT_EQ(l.columnWidth, c.columnWidth);
   EXPECT_EQ(l.rowsPerColumn, c.rowsPerColumn);
@@ -58,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PickLayoutTest, ::testing::Values(
     LayoutCase{"MinRowsRaisesRows",    20, 20,    5, 2,   4, 9999, true, true, false, 10, 4,  4, true, false, 0, 0, false},
     LayoutCase{"MaxRowsLimitsView",    20, 20,   10, 1,   0, 3,    true, true, false, 20, 10, 3, false, true, 13, 6, false},
     LayoutCase{"NoStopWraps",          20, 6,    20, 1,   0, 9999, false, true, false, 20, 20, 6, true, true, 13, 6, false},
-    LayoutCase{"NoItemsNoRows",        20, 6,     0, 1,   0, 9999, true, true, false, 20, 0,  0, true, false, 0, 0, false}),
+    LayoutCase{"NoItemsNoRows",        20, 6,     0, 1,   0, 9999, true, true, false, 20, 0,  0, true, false, 0, 0, false},
+    LayoutCase{"WideEnoughForLongHint",15, 6,    20, 1,   0, 9999, true, true, false, 15, 20, 6, false, true, 13, 1, false},
+    LayoutCase{"ShortHintBelowFifteen",14, 6,    20, 1,   0, 9999, true, true, false, 14, 20, 6, false, true, 4, 9, false},
+    LayoutCase{"NarrowestShortHint",    6, 6,    20, 1,   0, 9999, true, true, false,  6, 20, 6, false, true, 4, 1, false},
+    LayoutCase{"HintSwitchedOff",      20, 6,    20, 1,   0, 9999, true, true, false, 20, 20, 6, false, false, 0, 0, false, false, true},
+    LayoutCase{"ScrollBarSwitchedOff", 20, 6,    20, 1,   0, 9999, true, true, true,  20, 20, 6, false, true, 13, 6, false, true, false},
+    LayoutCase{"FitsNeedsNeither",     20, 6,     6, 1,   0, 9999, true, true, true,  20, 6,  6, true, false, 0, 0, false}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 

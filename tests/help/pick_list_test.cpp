@@ -6,6 +6,7 @@
 
 #include "help/pick_fixture.h"
 #include "help/pick_settings.h"
+#include "platform/input.h"
 #include "platform/mouse.h"
 #include "support/busy_screen.h"
 #include "toolkit/window.h"
@@ -46,6 +47,27 @@ TEST_F(PickTest, WindowBelowYHighIsAsTallAsItsItemsAndWraps) {
   EXPECT_EQ(choice, 1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_EQ(platform::Video().at(10, 20), BusyCell(10, 20)) << "no item row below the items";
+}
+
+// The window's item rows: as many as the items, at least PickMinRows.
+TEST_F(PickTest, WindowHeightFollowsItemsAndMinRows) {
+  const struct {
+    int count;
+    std::uint16_t minRows;  // 0: as the list starts
+    int bottomRow;
+  } cases[] = {{1, 0, 15}, {2, 4, 18}, {5, 3, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    help::ResetPickListForTests();
+    if (c.minRows != 0) help::PickMinRows = c.minRows;
+    EXPECT_TRUE(Pick(c.count, 10, 13, 30, 9,
+                     {Checkpoint("bottom frame",
+                                 [&] {
+                                   EXPECT_EQ(TextAt(10, c.bottomRow, 1), "╘");
+                                   EXPECT_EQ(TextAt(10, c.bottomRow - 1, 1), "│");
+                                 }),
+                      K(Enter)}));
+  }
 }
 
 // Twenty items in six rows: rows 6..11 of a window from row 5 to 12.
@@ -101,9 +123,15 @@ TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
 
 TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
   help::AttachPickMouse();
+  platform::MouseGotoXY(70, 3);
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("bar at the start",
                                [] {
+                                 const platform::Rect area = platform::CurrentMouseWindow();
+                                 EXPECT_EQ(area.left, 10) << "the whole frame";
+                                 EXPECT_EQ(area.bottom, 12);
+                                 EXPECT_EQ(platform::MouseColumn(), 10);
+                                 EXPECT_EQ(platform::MouseRow(), 6);
                                  EXPECT_EQ(TextAt(15, 12, 13), "═════════════");
                                  EXPECT_EQ(TextAt(30, 5, 1), "↑");
                                  EXPECT_EQ(TextAt(30, 12, 1), "↓");
@@ -186,20 +214,30 @@ TEST_F(PickTest, ColumnsFilledColumnByColumn) {
   EXPECT_EQ(help::PickColumns, 2);
 }
 
-TEST_F(PickTest, SettingsComeBackAfterTheCall) {
+// Every setting as the caller left it, after either call, even when the
+// item texts change them while the list runs.
+TEST_F(PickTest, SettingsComeBackAfterEitherCall) {
+  const help::PickSettingsSnapshot callers{1, 2, 30, false, false, false, false, false};
   const help::PickItemText meddling = [](std::uint16_t item) {
-    help::PickColumns = 3;
-    help::PickMaxRows = 2;
-    help::PickStopAtEnds = false;
-    help::PickHideCursor = false;
+    help::PickSettingsSnapshot{3, 7, 2, true, true, true, true, true}.Restore();
     return ItemName(item);
   };
+  callers.Restore();
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9, {K(Enter)}, 1, meddling));
-  const auto now = help::PickSettingsSnapshot::Take();
-  EXPECT_EQ(now.columns, 1);
-  EXPECT_EQ(now.maxRows, 9999);
-  EXPECT_TRUE(now.stopAtEnds);
-  EXPECT_TRUE(now.hideCursor);
+  EXPECT_TRUE(help::PickSettingsSnapshot::Take() == callers) << "PickFromNewWindow";
+
+  std::unique_ptr<toolkit::FramedWindow> window;
+  ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 40, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
+                                    0x74, "Win"));
+  ASSERT_TRUE(toolkit::WindowShow(*window));
+  std::uint16_t chosen = 1, bar = 1;
+  callers.Restore();
+  RunScripted(console, {K(Enter)}, [&] {
+    help::PickInWindow(*window, meddling, 20, kPickColours, chosen, bar);
+    return 0;
+  });
+  EXPECT_TRUE(help::PickSettingsSnapshot::Take() == callers) << "PickInWindow";
+  toolkit::WindowClose(window);
 }
 
 TEST_F(PickTest, CursorAndMouseGivenBack) {
@@ -220,6 +258,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
                                  EXPECT_EQ(platform::MouseRow(), 14);
                                  EXPECT_EQ(platform::GetMouseButtonMode(),
                                            platform::MouseButtonMode::CombineUntilRelease);
+                                 EXPECT_FALSE(platform::CheckBreak) << "Ctrl-Break is a key";
                                }),
                     K(Enter)}));
   EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
@@ -229,6 +268,117 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
   EXPECT_EQ(platform::MouseColumn(), 70);
   EXPECT_EQ(platform::GetMouseButtonMode(), platform::MouseButtonMode::Immediate);
   EXPECT_TRUE(platform::MouseVisible());
+  EXPECT_TRUE(platform::CheckBreak);
+}
+
+// The bar starts on the row of the choice as far as the window allows; a
+// choice outside the list starts on the first item.
+TEST_F(PickTest, StartingChoice) {
+  const struct {
+    std::uint16_t start;
+    int barRow;
+    const char* item;
+  } cases[] = {{15, 11, "Item 15"}, {4, 9, "Item 4"}, {0, 6, "Item 1"}, {21, 6, "Item 1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    EXPECT_TRUE(Pick(20, 10, 5, 30, 12, {BarOn(c.barRow, c.item), K(Enter)}, c.start));
+    EXPECT_EQ(choice, c.start >= 1 && c.start <= 20 ? c.start : 1);
+  }
+}
+
+// With the cursor left on, it stands on the first cell of the bar.
+TEST_F(PickTest, CursorFollowsTheBarWhenNotHidden) {
+  help::PickHideCursor = false;
+  help::PickColumns = 2;
+  platform::NormalCursor();
+  auto cursorAt = [](int column, int row) {
+    return Checkpoint("cursor", [=] {
+      EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
+      EXPECT_EQ(platform::Video().cursorColumn, column);
+      EXPECT_EQ(platform::Video().cursorRow, row);
+    });
+  };
+  EXPECT_TRUE(
+      Pick(7, 10, 13, 29, 9,
+           {cursorAt(11, 14), K(Right), cursorAt(20, 14), K(Right), cursorAt(11, 15), K(Enter)}));
+}
+
+// Item texts longer than a column are cut to it, highlighted or not.
+TEST_F(PickTest, LongItemsCutToTheColumn) {
+  const help::PickItemText longText = [](std::uint16_t item) {
+    return ItemName(item) + " with a text far longer than its column";
+  };
+  EXPECT_TRUE(Pick(3, 10, 13, 30, 9,
+                   {Checkpoint("cut",
+                               [] {
+                                 EXPECT_EQ(TextAt(10, 14, 21), "│Item 1 with a text │");
+                                 EXPECT_EQ(TextAt(10, 15, 21), "│Item 2 with a text │");
+                                 EXPECT_EQ(AttrAt(30, 14), kPickFrameAttr);
+                               }),
+                    K(Enter)},
+                   1, longText));
+}
+
+// Without a mouse driver the list stays on the keyboard; detaching gives the
+// event handler back.
+TEST_F(PickTest, MouseSupportNeedsADriver) {
+  console.SetMousePresent(false);
+  help::AttachPickMouse();
+  EXPECT_FALSE(help::PickMouseAttached());
+  EXPECT_FALSE(platform::MouseEventsEnabled());
+  EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
+                   {Checkpoint("hint instead of a scroll bar",
+                               [] { EXPECT_EQ(TextAt(15, 12, 13), "  ↓ for more "); }),
+                    K(Enter)}));
+
+  console.SetMousePresent(true);
+  help::AttachPickMouse();
+  EXPECT_TRUE(help::PickMouseAttached());
+  EXPECT_TRUE(platform::MouseEventsEnabled());
+  help::DetachPickMouse();
+  EXPECT_FALSE(help::PickMouseAttached());
+  EXPECT_FALSE(platform::MouseEventsEnabled());
+  EXPECT_TRUE(Pick(5, 10, 13, 30, 9, {C(12, 16), K(Down), K(Enter)}));
+  EXPECT_EQ(choice, 2) << "a click is not read";
+}
+
+// Without a frame the items fill the whole rectangle, one row less on every
+// side than framed; there is no MoreHint.
+TEST_F(PickTest, WindowWithoutFrame) {
+  const Screen busy = FillBusyScreen();
+  const struct {
+    const char* name;
+    int count, yLow, yHigh;
+    bool made;
+    int lastRow;  // of the window
+  } cases[] = {
+      {"AsTallAsItsItems", 5, 13, 9, true, 17},
+      {"RowsGiven", 20, 5, 7, true, 7},
+      {"NoRowsLeft", 5, 13, 12, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::uint16_t chosen = 1;
+    std::vector<Step> script;
+    if (c.made)
+      script = {Checkpoint("window",
+                           [&] {
+                             EXPECT_EQ(TextAt(10, c.yLow, 21), "Item 1               ");
+                             EXPECT_EQ(AttrAt(30, c.yLow), kBarAttr);
+                             EXPECT_EQ(
+                                 TextAt(10, c.lastRow, 6),
+                                 ItemName(static_cast<std::uint16_t>(c.lastRow - c.yLow + 1)));
+                             EXPECT_EQ(platform::Video().at(10, c.lastRow + 1),
+                                       BusyCell(10, c.lastRow + 1));
+                           }),
+                K(Enter)};
+    const bool made = RunScripted(console, std::move(script), [&] {
+      return help::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow, 30,
+                                     c.yHigh, false, kPickColours, "", chosen);
+    });
+    EXPECT_EQ(made, c.made);
+    EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
+  }
 }
 
 TEST_F(PickTest, NoWindowWithoutRows) {
