@@ -137,12 +137,25 @@ constexpr int kEndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,
 constexpr int kCoreSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
                                 SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 
+// A stack overflow leaves no stack for the crash handler: it runs on a
+// stack of its own. One already set up (by a sanitizer) is kept.
+void ProvideCrashStack() {
+  static char crashStack[64 * 1024];
+  stack_t current{};
+  if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+  stack_t own{};
+  own.ss_sp = crashStack;
+  own.ss_size = sizeof crashStack;
+  sigaltstack(&own, nullptr);
+}
+
 void InstallHandlers() {
   if (handlersInstalled) return;
   handlersInstalled = true;
+  ProvideCrashStack();
   for (const int signo : kEndingSignals) Install(signo, OnEndingSignal, 0);
   for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) Install(signo, OnEndingSignal, 0);
-  for (const int signo : kCoreSignals) Install(signo, OnCrash, SA_RESETHAND);
+  for (const int signo : kCoreSignals) Install(signo, OnCrash, SA_RESETHAND | SA_ONSTACK);
   Install(SIGWINCH, OnResize, SA_RESTART);
   Install(SIGCONT, OnContinue, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);

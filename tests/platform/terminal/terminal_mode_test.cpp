@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -117,6 +119,52 @@ TEST_F(TerminalModeTest, EveryEndingSignalGivesTheTerminalBack) {
     } else {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signo) << status;
     }
+    ExpectTerminalGivenBack();
+    VirtualTerminal terminal(80, 25);
+    terminal.Feed(sent);
+    EXPECT_EQ(terminal.modes, (std::set<int>{7, 25}));  // main screen, no mouse reports
+  }
+}
+
+// Stops a runaway recursion never: read at every level, so that the
+// compiler can neither end the recursion nor turn it into a loop.
+volatile bool recursionEnds = false;
+
+int Deeper(int depth) {
+  volatile char frame[1024];
+  frame[0] = static_cast<char>(depth);
+  if (recursionEnds) return depth;
+  return Deeper(depth + 1) + frame[0];
+}
+
+// Crashes inside the program, not signals from outside: the terminal is
+// back before the program ends by the crash's own signal, also when the
+// crash is a stack overflow and no stack is left for a handler.
+TEST_F(TerminalModeTest, EveryCrashGivesTheTerminalBack) {
+  struct Case {
+    const char* name;
+    int signo;
+    void (*crash)();
+  };
+  const Case cases[] = {
+      {"write to a read-only page", SIGSEGV,
+       [] {
+         void* page = mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+         *static_cast<volatile char*>(page) = 1;
+       }},
+      {"abort", SIGABRT, [] { std::abort(); }},
+      {"stack overflow", SIGSEGV, [] { Deeper(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sent.clear();
+    tcsetattr(slave, TCSANOW, &before);  // whatever the case before left
+    ASSERT_NO_FATAL_FAILURE(Start([&] {
+      TellReady();
+      c.crash();
+    }));
+    const int status = Finish();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signo) << status;
     ExpectTerminalGivenBack();
     VirtualTerminal terminal(80, 25);
     terminal.Feed(sent);
