@@ -34,6 +34,35 @@ std::vector<std::uint16_t> DecodeKeys(std::string_view bytes) {
   return words;
 }
 
+// The same, the bytes arriving one read at a time, a millisecond apart, as
+// a slow line or a busy terminal may bring them: within the Esc delay the
+// reads make the same keys as one read.
+std::vector<std::uint16_t> DecodeKeysByteByByte(std::string_view bytes) {
+  ByteQueue queue;
+  KeyDecoder decoder;
+  std::vector<std::uint16_t> words;
+  std::int64_t now = 0;
+  auto drain = [&](bool toTheDeadline) {
+    for (int guard = 0; guard < 1000; ++guard) {
+      const Decoded d = decoder.Next(queue, now);
+      if (d.status == Decoded::Status::Empty) return;
+      if (d.status == Decoded::Status::Pending) {
+        if (!toTheDeadline) return;
+        now = *decoder.Deadline();
+        continue;
+      }
+      words.push_back(d.event.key);
+    }
+  };
+  for (const char byte : bytes) {
+    Feed(queue, std::string_view(&byte, 1));
+    drain(false);
+    ++now;
+  }
+  drain(true);
+  return words;
+}
+
 struct KeyCase {
   const char* name;
   std::string bytes;
@@ -44,6 +73,10 @@ class KeyBytesTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyBytesTest, GiveThePcKeyWords) {
   EXPECT_EQ(DecodeKeys(GetParam().bytes), GetParam().words);
+}
+
+TEST_P(KeyBytesTest, GiveTheSameWordsByteByByte) {
+  EXPECT_EQ(DecodeKeysByteByByte(GetParam().bytes), GetParam().words);
 }
 
 // The bytes xterm and tmux send for each key, in their normal and
