@@ -15,7 +15,7 @@ trap e2e_cleanup EXIT
 
 t() { tmux -L "$E2E_SOCKET" "$@"; }
 
-# A key sent within the Esc delay (50 ms) after an Esc makes an Alt chord
+# A key sent within the Esc delay (40 ms) after an Esc makes an Alt chord
 # with it, as a terminal sends Alt; a script waits this long after an Esc
 # whose effect it cannot see.
 ESC_DELAY=0.1

@@ -48,8 +48,9 @@ struct Decoded {
 
 class KeyDecoder {
  public:
-  // A lone ESC is the Esc key once this long has passed without more bytes.
-  static constexpr std::int64_t EscapeTimeoutMs = 50;
+  // A lone ESC is the Esc key once this long has passed without more bytes:
+  // short of 50 ms, so that the key is answered, drawn and all, within them.
+  static constexpr std::int64_t EscapeTimeoutMs = 40;
 
   // The next event from the source at time nowMs (milliseconds, any origin,
   // never going back). Bytes that form no key are dropped; a sequence still

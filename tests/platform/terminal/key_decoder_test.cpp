@@ -246,24 +246,25 @@ INSTANTIATE_TEST_SUITE_P(
                    InputEvent::Key(0x3062)}}),
     [](const auto& info) { return info.param.name; });
 
-// A lone ESC waits up to 50 ms for what may follow it.
+// A lone ESC waits 40 ms for what may follow it, so that the Esc key is
+// answered, drawn and all, within 50 ms.
 class EscapeTimingTest : public ::testing::Test {
  protected:
   ByteQueue queue;
   KeyDecoder decoder;
 };
 
-TEST_F(EscapeTimingTest, LoneEscIsEscAfterFiftyMilliseconds) {
+TEST_F(EscapeTimingTest, LoneEscIsEscAfterFortyMilliseconds) {
   Feed(queue, "\x1b");
   EXPECT_EQ(decoder.Next(queue, 1000).status, Decoded::Status::Pending);
   ASSERT_TRUE(decoder.Deadline());
-  EXPECT_EQ(*decoder.Deadline(), 1050);
-  EXPECT_EQ(decoder.Next(queue, 1049).status, Decoded::Status::Pending);
-  const Decoded d = decoder.Next(queue, 1050);
+  EXPECT_EQ(*decoder.Deadline(), 1040);
+  EXPECT_EQ(decoder.Next(queue, 1039).status, Decoded::Status::Pending);
+  const Decoded d = decoder.Next(queue, 1040);
   ASSERT_EQ(d.status, Decoded::Status::Event);
   EXPECT_EQ(d.event.key, 0x011B);
   EXPECT_FALSE(decoder.Deadline());
-  EXPECT_EQ(decoder.Next(queue, 1050).status, Decoded::Status::Empty);
+  EXPECT_EQ(decoder.Next(queue, 1040).status, Decoded::Status::Empty);
 }
 
 TEST_F(EscapeTimingTest, SequenceSplitAcrossReadsIsOneKey) {
@@ -290,7 +291,7 @@ TEST_F(EscapeTimingTest, DeadlineCountsFromTheFirstWait) {
   Feed(queue, "\x1b");
   EXPECT_EQ(decoder.Next(queue, 0).status, Decoded::Status::Pending);
   EXPECT_EQ(decoder.Next(queue, 30).status, Decoded::Status::Pending);
-  EXPECT_EQ(*decoder.Deadline(), 50);
+  EXPECT_EQ(*decoder.Deadline(), 40);
 }
 
 TEST_F(EscapeTimingTest, EscThenSlowBytesAreSeparateKeys) {
@@ -320,10 +321,10 @@ TEST_F(EscapeTimingTest, LetterWithinTheDelayMakesAnAltChord) {
 TEST_F(EscapeTimingTest, NewSequenceAfterResolvedOneWaitsAfresh) {
   Feed(queue, "\x1b");
   decoder.Next(queue, 0);
-  ASSERT_EQ(decoder.Next(queue, 50).event.key, 0x011B);
+  ASSERT_EQ(decoder.Next(queue, 40).event.key, 0x011B);
   Feed(queue, "\x1b");
   EXPECT_EQ(decoder.Next(queue, 200).status, Decoded::Status::Pending);
-  EXPECT_EQ(*decoder.Deadline(), 250);
+  EXPECT_EQ(*decoder.Deadline(), 240);
 }
 
 }  // namespace
