@@ -158,6 +158,21 @@ TEST_F(MenuKeyTest, CloseAllWithResetSelectsFirstEntries) {
   EXPECT_EQ(Run({K(Enter), K(Enter)}).code, 11);
 }
 
+// Every submenu of the tree goes back to its first entry, the deeper and
+// the closed ones too.
+TEST_F(MenuKeyTest, ResetReachesEverySubmenu) {
+  Build();
+  // Column C on Xenon (then closed), column A on Beta, column B on Two.
+  EXPECT_EQ(Run({K(Left), K(Enter), K(Down), K(Esc), K(Left), K(Left), K(Enter), K(Down), K(Enter),
+                 K(Down), K(Blank)})
+                .code,
+            122);
+  menu::CloseAllSubmenus(*tree, true);
+  EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Blank)}).code, 121) << "A and B reset";
+  menu::CloseAllSubmenus(*tree, false);
+  EXPECT_EQ(Run({K(End), K(Enter), K(Blank)}).code, 31) << "C reset";
+}
+
 TEST_F(MenuKeyTest, CloseAllWithoutResetKeepsSelections) {
   Build();
   EXPECT_EQ(Run({K(Right), K(Right), K(Enter), K(Down), K(Enter)}).code, 32);
