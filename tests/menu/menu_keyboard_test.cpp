@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlQSmallCIsEnd", {K(Enter), K(CtrlQ), T("c"), K(Enter)}, 14, 13},
         KeyCase{"CtrlQThenOtherLetterDropped", {K(Enter), K(CtrlQ), T("x"), K(Enter)}, 11, 13},
         KeyCase{"CtrlQThenArrowDropped", {K(Enter), K(CtrlQ), K(Down), K(Enter)}, 11, 13},
+        // The sequence means nothing, but its last key is a choose key.
+        KeyCase{"CtrlQThenBlankTakes", {K(Enter), K(Down), K(CtrlQ), K(Blank)}, 12, ' '},
         KeyCase{"ControlCharacterIgnored", {K(0x1E01), K(Blank)}, 1, ' '},
         KeyCase{"UnknownFunctionKeyIgnored", {K(0x3C00), K(Blank)}, 1, ' '}),
     [](const auto& info) { return info.param.name; });
