@@ -218,6 +218,53 @@ TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
   EXPECT_EQ(AttrAt(11, 3), 0x07);
 }
 
+// Six blanks are a frame like any other: a border of blank cells in the
+// frame colour around the entries.
+TEST_F(MenuDrawTest, BlankFrameIsABorderInFrameColour) {
+  Build();
+  EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Blank)}).code, 121);
+  const platform::Rect box{8, 6, 14, 10};  // column B
+  for (int row = box.top; row <= box.bottom; ++row)
+    for (int column = box.left; column <= box.right; ++column) {
+      const bool border = row == box.top || row == box.bottom || column == box.left ||
+                          column == box.right;
+      if (!border) continue;
+      EXPECT_EQ(CharAt(column, row), ' ') << column << "," << row;
+      EXPECT_EQ(AttrAt(column, row), FrameAttr) << column << "," << row;
+    }
+  EXPECT_EQ(TextAt(9, 7, 5), " One ");
+  EXPECT_EQ(AttrAt(9, 7), SelectedAttr);
+  EXPECT_EQ(AttrAt(9, 9), EntryAttr);
+}
+
+// A box without a frame has no header either, and a submenu without a help
+// row leaves the bottom row alone: only the box's own cells change.
+TEST_F(MenuDrawTest, UnframedBoxWithoutHeaderOrHelpRow) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(*tree, {.left = 1,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = menu::Orientation::Horizontal,
+                           .frame = platform::NoFrame,
+                           .colours = kTestColours,
+                           .header = "Hd"});
+  menu::AddMenuEntry(*tree, {.name = "ab",
+                             .displayPosition = 5,
+                             .selectPosition = 0,
+                             .code = 5,
+                             .help = " help ab"});
+  menu::EndSubmenu(*tree);
+  menu::ResetSelections(*tree);
+  FillBusyScreen();
+  const Screen before = Snapshot();
+  EXPECT_EQ(Run({K(Enter)}).code, 5);
+  EXPECT_EQ(TextAt(1, 1, 6), "    ab");
+  for (int column = 1; column <= 4; ++column) EXPECT_EQ(AttrAt(column, 1), EntryAttr) << column;
+  Changes box;
+  for (int column = 1; column <= 6; ++column) box.emplace_back(column, 1);
+  EXPECT_EQ(ChangedCells(before, Snapshot()), box);
+}
+
 TEST_F(MenuDrawTest, TextRunningPastRightEdgeIsCut) {
   tree = menu::CreateMenu({}, nullptr);
   menu::AddSubmenu(*tree, {.left = 70,

@@ -83,6 +83,7 @@ TEST_F(MenuFailureTest, EveryAllocationWhileDrawingCanFail) {
     }
     const bool failed = menu::MenuBuildFailed;
     EXPECT_EQ(choice.code, failed ? 0 : 1221) << allowed;
+    EXPECT_EQ(choice.endingKey, failed ? 0 : ' ') << allowed;
     menu::CloseAllSubmenus(*tree, false);
     EXPECT_EQ(ChangedCells(start, Snapshot()), (std::vector<std::pair<int, int>>{})) << allowed;
     menu::DestroyMenu(tree);

@@ -151,5 +151,33 @@ TEST_F(MenuGeometryTest, UnframedColumnLayout) {
   EXPECT_EQ(AttrAt(9, 3), 0x07);
 }
 
+// In a framed bar the entries stand on the row inside the frame, each at
+// its column offset from the first column inside; a click hits only a name.
+TEST_F(MenuGeometryTest, FramedBarLayout) {
+  tree = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(*tree, {.left = 1,
+                           .top = 1,
+                           .helpRow = 0,
+                           .orientation = Orientation::Horizontal,
+                           .frame = platform::SingleLineFrame,
+                           .colours = kTestColours});
+  menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 2, .code = 1});
+  menu::AddMenuEntry(*tree, {.name = "cd", .displayPosition = 5, .selectPosition = 1, .code = 2});
+  menu::EndSubmenu(*tree);
+  menu::ResetSelections(*tree);
+  menu::AttachMenuMouse();
+  const auto drawn = [] {
+    EXPECT_EQ(TextAt(1, 1, 9), "┌───────┐");
+    EXPECT_EQ(TextAt(1, 2, 9), "│ab  cd │");
+    EXPECT_EQ(TextAt(1, 3, 9), "└───────┘");
+    EXPECT_EQ(AttrAt(2, 2), SelectedAttr);
+    EXPECT_EQ(AttrAt(3, 2), SelectedAttr);
+    EXPECT_EQ(AttrAt(4, 2), EntryAttr);
+    EXPECT_EQ(AttrAt(6, 2), LetterAttr);
+    EXPECT_EQ(AttrAt(7, 2), EntryAttr);
+  };
+  EXPECT_EQ(RunScript({drawn, C(5, 2), C(8, 2), C(6, 1), C(7, 2)}).code, 2);
+}
+
 }  // namespace
 }  // namespace vedo::testing

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlQSmallCIsEnd", {K(Enter), K(CtrlQ), T("c"), K(Enter)}, 14, 13},
         KeyCase{"CtrlQThenOtherLetterDropped", {K(Enter), K(CtrlQ), T("x"), K(Enter)}, 11, 13},
         KeyCase{"CtrlQThenArrowDropped", {K(Enter), K(CtrlQ), K(Down), K(Enter)}, 11, 13},
+        // The sequence means nothing, but its last key is a choose key.
+        KeyCase{"CtrlQThenBlankTakes", {K(Enter), K(Down), K(CtrlQ), K(Blank)}, 12, ' '},
         KeyCase{"ControlCharacterIgnored", {K(0x1E01), K(Blank)}, 1, ' '},
         KeyCase{"UnknownFunctionKeyIgnored", {K(0x3C00), K(Blank)}, 1, ' '}),
     [](const auto& info) { return info.param.name; });
@@ -100,6 +102,43 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"LetterMatchingNothing", {T("a"), T("z"), K(Enter)}, 11, 13}),
     [](const auto& info) { return info.param.name; });
 
+// Select letters stop at character 239 (я); from 240 on (Ё, ё, ...) a key
+// never selects, even where it stands at an entry's select position.
+TEST_F(MenuKeyTest, LetterSelectionEndsAtCharacter239) {
+  const struct {
+    const char* name;
+    std::vector<Input> script;
+    menu::CommandCode code;
+    std::uint8_t endingKey;
+  } cases[] = {
+      {"SmallYaSelectsCapital", {T("я"_cp)}, 1, 13},
+      {"CapitalYa", {T("Я"_cp)}, 1, 13},
+      {"CapitalYoNeverSelects", {T("Ё"_cp), K(Esc)}, 3, 27},
+      {"SmallYoNeverSelects", {T("ё"_cp), K(Esc)}, 3, 27},
+  };
+  for (const auto& c : cases) {
+    menu::ResetMenuEngineForTests();
+    menu::DestroyMenu(tree);
+    tree = menu::CreateMenu({}, nullptr);
+    menu::AddSubmenu(*tree, {.left = 1,
+                             .top = 1,
+                             .helpRow = 0,
+                             .orientation = menu::Orientation::Horizontal,
+                             .frame = platform::NoFrame,
+                             .colours = kTestColours});
+    menu::AddMenuEntry(*tree, {.name = "Zz", .displayPosition = 1, .selectPosition = 1, .code = 3});
+    menu::AddMenuEntry(*tree,
+                       {.name = "Ёж"_cp, .displayPosition = 4, .selectPosition = 1, .code = 2});
+    menu::AddMenuEntry(*tree,
+                       {.name = "Яма"_cp, .displayPosition = 7, .selectPosition = 1, .code = 1});
+    menu::EndSubmenu(*tree);
+    menu::ResetSelections(*tree);
+    const menu::MenuChoice choice = Run(c.script);
+    EXPECT_EQ(choice.code, c.code) << c.name;
+    EXPECT_EQ(choice.endingKey, c.endingKey) << c.name;
+  }
+}
+
 TEST_F(MenuKeyTest, MenuStaysOpenBetweenRuns) {
   Build();
   EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Enter)}).code, 121);
@@ -119,6 +158,21 @@ TEST_F(MenuKeyTest, CloseAllWithResetSelectsFirstEntries) {
   menu::CloseAllSubmenus(*tree, true);
   EXPECT_FALSE(tree->active);
   EXPECT_EQ(Run({K(Enter), K(Enter)}).code, 11);
+}
+
+// Every submenu of the tree goes back to its first entry, the deeper and
+// the closed ones too.
+TEST_F(MenuKeyTest, ResetReachesEverySubmenu) {
+  Build();
+  // Column C on Xenon (then closed), column A on Beta, column B on Two.
+  EXPECT_EQ(Run({K(Left), K(Enter), K(Down), K(Esc), K(Left), K(Left), K(Enter), K(Down), K(Enter),
+                 K(Down), K(Blank)})
+                .code,
+            122);
+  menu::CloseAllSubmenus(*tree, true);
+  EXPECT_EQ(Run({K(Enter), K(Down), K(Enter), K(Blank)}).code, 121) << "A and B reset";
+  menu::CloseAllSubmenus(*tree, false);
+  EXPECT_EQ(Run({K(End), K(Enter), K(Blank)}).code, 31) << "C reset";
 }
 
 TEST_F(MenuKeyTest, CloseAllWithoutResetKeepsSelections) {
@@ -206,6 +260,29 @@ TEST_F(MenuKeyTest, UpAndDownInBarOpenTheEntrysOwnSubmenuFirst) {
     BuildBarUnderColumn(tree, true);
     EXPECT_EQ(Run({K(Enter), K(key), K(Enter)}).code, 111) << std::hex << key;
     EXPECT_EQ(tree->openStack.size(), 3u);
+  }
+}
+
+// In a root column, which has no parent, Left and Right open the entry's
+// submenu or do nothing; in the bar below it they move along the bar.
+TEST_F(MenuKeyTest, LeftAndRightInRootColumnAndInBarUnderIt) {
+  const struct {
+    const char* name;
+    std::vector<Input> script;
+    menu::CommandCode code;
+    std::size_t levels;
+  } cases[] = {
+      {"RightOpensSubmenu", {K(Right), K(Enter)}, 11, 2},
+      {"LeftOpensSubmenu", {K(Left), K(Enter)}, 11, 2},
+      {"CtrlDOpensSubmenu", {K(CtrlD), K(Enter)}, 11, 2},
+      {"RightWithoutSubmenuDoesNothing", {K(Down), K(Right), K(Left), K(Enter)}, 2, 1},
+      {"RightAlongBar", {K(Enter), K(Right), K(Enter)}, 12, 2},
+      {"LeftAlongBarWraps", {K(Enter), K(Left), K(Enter)}, 12, 2},
+  };
+  for (const auto& c : cases) {
+    BuildBarUnderColumn(tree, false);
+    EXPECT_EQ(Run(c.script).code, c.code) << c.name;
+    EXPECT_EQ(tree->openStack.size(), c.levels) << c.name;
   }
 }
 

@@ -54,6 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
             "ParentColumnEntryOpensItsSubmenu", {C(3, 1), C(4, 5), C(10, 8), C(15, 9)}, 1221, 13},
         MouseCase{"RightButtonActsAsEsc", {C(3, 1), C(50, 20, RightButton), K(Blank)}, 1, ' '},
         MouseCase{"RightButtonOnBarTakesSelected", {K(Right), C(50, 20, RightButton)}, 2, 0xEE},
+        MouseCase{"ReleasePositionCounts",
+                  {Input{{platform::InputEvent::Mouse(LeftButton, 3, 1),
+                          platform::InputEvent::Mouse(0, 8, 1)},
+                         true}},
+                  2,
+                  13},
         MouseCase{"MiddleButtonDoesNothing", {C(3, 1), C(5, 6, MiddleButton), K(Enter)}, 11, 13}),
     [](const auto& info) { return info.param.name; });
 
