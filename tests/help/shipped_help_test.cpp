@@ -5,6 +5,7 @@
 // LinkMark of a real one inside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,13 +29,27 @@ std::string ShippedSource() {
   return text.str();
 }
 
-TEST(ShippedHelpTest, OnlyCrossReferencesWearTheCrossReferenceColour) {
-  const std::string text = ShippedSource();
-  if (text.empty()) GTEST_SKIP() << "VEDO_SOURCE_DIR does not lead to data/help/vedo.help";
-  std::vector<vedohelp::SourceError> errors;
-  const vedohelp::HelpSource source = vedohelp::ParseHelpSource(text, errors);
-  ASSERT_TRUE(errors.empty()) << errors.front().line << ": " << errors.front().reason;
+// Lines of a page in the window the program opens its help in: rows 5 to
+// 20, frame included.
+constexpr int ShippedLinesPerPage = 20 - 5 + 1 - 2;
 
+class ShippedHelpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string text = ShippedSource();
+    if (text.empty()) GTEST_SKIP() << "VEDO_SOURCE_DIR does not lead to data/help/vedo.help";
+    std::vector<vedohelp::SourceError> errors;
+    source = vedohelp::ParseHelpSource(text, errors);
+    ASSERT_TRUE(errors.empty()) << errors.front().line << ": " << errors.front().reason;
+    for (const vedohelp::SourceTopic& topic : source.topics)
+      layouts.push_back(LayOutTopic(topic.text, ShippedLinesPerPage, shell::HelpColours));
+  }
+
+  vedohelp::HelpSource source;
+  std::vector<TopicLayout> layouts;  // of topic n at n - 1
+};
+
+TEST_F(ShippedHelpTest, OnlyCrossReferencesWearTheCrossReferenceColour) {
   const HelpColourSet& colours = shell::HelpColours;
   const std::uint8_t link = colours[RefColour];
   for (const vedohelp::SourceTopic& topic : source.topics) {
@@ -64,6 +79,56 @@ TEST(ShippedHelpTest, OnlyCrossReferencesWearTheCrossReferenceColour) {
     }
     EXPECT_EQ(wrong, 0) << "characters coloured against their kind, the first at byte " << first
                         << " of the text";
+  }
+}
+
+// The index is the one list of every topic: each belongs in it once.
+TEST_F(ShippedHelpTest, EveryTopicIsInTheIndexOnce) {
+  for (std::size_t n = 1; n <= source.topics.size(); ++n) {
+    SCOPED_TRACE(source.topics[n - 1].key);
+    EXPECT_EQ(std::count(source.index.begin(), source.index.end(), n), 1);
+  }
+}
+
+// Following cross-references from the introduction leads everywhere; only
+// the cross-references the viewer lets the user select count.
+TEST_F(ShippedHelpTest, EveryTopicCanBeReachedFromTheIntroduction) {
+  std::vector<bool> reached(source.topics.size() + 1, false);
+  std::vector<std::uint16_t> next = {1};
+  reached[1] = true;
+  while (!next.empty()) {
+    const std::uint16_t topic = next.back();
+    next.pop_back();
+    for (const CrossRef& ref : layouts[topic - 1].crossRefs) {
+      ASSERT_GE(ref.target, 1);
+      ASSERT_LE(ref.target, source.topics.size());
+      if (!reached[ref.target]) next.push_back(ref.target);
+      reached[ref.target] = true;
+    }
+  }
+  for (std::size_t n = 1; n <= source.topics.size(); ++n)
+    EXPECT_TRUE(reached[n]) << source.topics[n - 1].key << " cannot be reached";
+}
+
+// A reader never lands on a topic that leads nowhere else.
+TEST_F(ShippedHelpTest, EveryTopicLeadsOn) {
+  for (std::size_t n = 1; n <= source.topics.size(); ++n)
+    EXPECT_FALSE(layouts[n - 1].crossRefs.empty()) << source.topics[n - 1].key;
+}
+
+// Every page ends where its @page says: a page grown past the window would be
+// cut by the viewer in mid-paragraph, leaving its tail on a page of its own.
+TEST_F(ShippedHelpTest, PagesBreakWhereTheSourceBreaksThem) {
+  for (std::size_t n = 1; n <= source.topics.size(); ++n) {
+    const std::vector<std::uint8_t>& text = source.topics[n - 1].text;
+    int breaks = 0;
+    for (std::size_t p = 0; p < text.size() && text[p] != EndOfTopic; ++p) {
+      if (text[p] == LinkTarget)
+        p += 2;  // the target's number may hold any byte
+      else if (text[p] == PageBreak)
+        ++breaks;
+    }
+    EXPECT_EQ(layouts[n - 1].PageCount(), breaks + 1) << source.topics[n - 1].key;
   }
 }
 
