@@ -90,6 +90,29 @@ TEST_F(ProgramHelpTest, IntroductionFromTheBarAndBackToTheMenu) {
       0);
 }
 
+// The help file is opened for a topic window from column 8 and rows 5 to 20,
+// whose index lists its topics in one column although two would fit.
+TEST_F(ProgramHelpTest, TopicWindowStandsOnRowsFiveToTwentyWithAOneColumnIndex) {
+  EXPECT_EQ(Run({K(Enter),
+                 Checkpoint("the introduction's window",
+                            [] {
+                              EXPECT_EQ(TextAt(7, 5, 2), " ╒");
+                              EXPECT_EQ(TextAt(7, 20, 2), " ╘");
+                              EXPECT_EQ(TextAt(8, 21, 40), std::string(40, ' '));
+                            }),
+                 K(F1),
+                 Checkpoint("the index inside it",
+                            [] {
+                              EXPECT_EQ(TextAt(8, 5, 1), "╒");
+                              EXPECT_EQ(TextAt(8, 6, 20), "░ Intro             ");
+                              EXPECT_EQ(TextAt(8, 7, 20), "░ Keys              ");
+                              EXPECT_EQ(TextAt(8, 8, 20), "░ Gone              ");
+                              EXPECT_EQ(TextAt(8, 20, 1), "╘");
+                            }),
+                 K(Esc), K(Left), K(Enter)}),
+            0);
+}
+
 TEST_F(ProgramHelpTest, IndexFromTheMenuIsAsTallAsItsEntries) {
   EXPECT_EQ(
       Run({Checkpoint("menu", [this] { menuScreen = Snapshot(); }), K(F1),
