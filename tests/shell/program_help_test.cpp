@@ -113,6 +113,37 @@ TEST_F(ProgramHelpTest, TopicWindowStandsOnRowsFiveToTwentyWithAOneColumnIndex) 
             0);
 }
 
+// The help viewer draws in the shell's colours: frame, text, header, the
+// selected and the other cross-references, and the three highlights.
+TEST_F(ProgramHelpTest, TopicIsDrawnInTheHelpColours) {
+  scratch.Write("vedo.HLP",
+                help::testing::BuildHelpFile(
+                    {{"Intro", "See " + help::testing::Link(2, "Keys") + " " +
+                                   help::testing::Link(2, "Rows") +
+                                   "\r\x01one\x01 \x02two\x02 \x03three\x03"},
+                     {"Keys", "About keys"}},
+                    {1, 2}));
+  EXPECT_EQ(Run({K(Enter),
+                 Checkpoint("the introduction",
+                            [] {
+                              EXPECT_EQ(TextAt(10, 6, 13), "See Keys Rows");
+                              EXPECT_EQ(TextAt(10, 7, 13), "one two three");
+                              struct Cell {
+                                int column, row;
+                                std::uint8_t attr;
+                              };
+                              for (const Cell& cell : {Cell{8, 5, 0x71}, Cell{8, 12, 0x71},
+                                                       Cell{24, 5, 0x74}, Cell{10, 6, 0x70},
+                                                       Cell{14, 6, 0x1F}, Cell{19, 6, 0x71},
+                                                       Cell{10, 7, 0x71}, Cell{14, 7, 0x74},
+                                                       Cell{18, 7, 0x7F}, Cell{30, 10, 0x70}})
+                                EXPECT_EQ(AttrAt(cell.column, cell.row), cell.attr)
+                                    << cell.column << "," << cell.row;
+                            }),
+                 K(Esc), K(Left), K(Enter)}),
+            0);
+}
+
 TEST_F(ProgramHelpTest, IndexFromTheMenuIsAsTallAsItsEntries) {
   EXPECT_EQ(
       Run({Checkpoint("menu", [this] { menuScreen = Snapshot(); }), K(F1),
