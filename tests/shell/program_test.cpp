@@ -189,6 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LineCountTest,
                          ::testing::Values(LineCountCase{"1", true, 1},
                                            LineCountCase{"5000", true, 5000},
                                            LineCountCase{"0050", true, 50},
+                                           LineCountCase{"000012", true, 1},
                                            LineCountCase{"0", false, 50},
                                            LineCountCase{"5001", false, 50},
                                            LineCountCase{"-3", false, 50},
@@ -243,6 +244,7 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
                         EXPECT_EQ(TextAt(60, 7, 7), " 50    ");
                         EXPECT_EQ(AttrAt(60, 7), 0x70);
                         EXPECT_EQ(AttrAt(66, 7), 0x70);
+                        EXPECT_EQ(AttrAt(67, 7), 0x78) << "the submenu's frame beside the field";
                       }),
            Keys({"0", Enter}),
            Checkpoint("zero rejected with a beep", [this] { EXPECT_EQ(console.BeepCount(), 1u); }),
