@@ -78,6 +78,29 @@ TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
   EXPECT_TRUE(script.Done());
 }
 
+// The message goes through the window's text output, so the spinner turns
+// one blank after it, at interior column L + 2, whatever the cursor was.
+TEST_P(ProblemBoxGeometryTest, SpinnerTurnsOneBlankAfterTheMessage) {
+  const BoxGeometry& box = GetParam();
+  const int length = static_cast<int>(ProblemMessage(box.code).size());
+  const int spinner = 9 + length + 1;
+  toolkit::GotoXY(60, 3);
+  int waits = 0;
+  bool seen = false;
+  console.OnWait([&](platform::ScriptedConsole& c) {
+    if (CharAt(spinner, 19) == '/') {
+      seen = true;
+      EXPECT_EQ(TextAt(9, 19, length + 1), std::string(box.message) + " ");
+      EXPECT_EQ(AttrAt(spinner, 19), 0x4F);
+      EXPECT_EQ(TextAt(spinner + 1, 19, box.rightColumn - spinner),
+                std::string(static_cast<std::size_t>(box.rightColumn - spinner), ' '));
+    }
+    if (seen || ++waits == 100) c.Key(keys::Enter);
+  });
+  ProblemBox(static_cast<std::uint8_t>(box.code));
+  EXPECT_TRUE(seen);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Codes, ProblemBoxGeometryTest,
     ::testing::Values(BoxGeometry{0, " Проблемы с файлом урока ", 39, 19},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keyboard, MainMenuChoiceTest,
     ::testing::Values(
         ChoiceCase{"Introduction", {K(Enter)}, 0}, ChoiceCase{"IntroductionByEsc", {K(Esc)}, 0},
+        ChoiceCase{"IntroductionByLetter", {K(Right), T("З"_cp)}, 0},
+        ChoiceCase{"IntroductionBySmallLetter", {K(End), T("з"_cp)}, 0},
         ChoiceCase{"ExercisesByBlank", {K(Right), K(Blank)}, 10},
         ChoiceCase{"ExercisesByEsc", {K(Right), K(Down), K(Esc), K(Esc)}, 10},
         ChoiceCase{"MiddleRowByBlank", {K(Right), K(Down), K(Blank)}, 11},
@@ -208,6 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"LowerPlusFour", {T("У"_cp), T("н"_cp), K(Down), K(Blank)}, 132},
         ChoiceCase{"LowerAll", {T("У"_cp), T("Н"_cp), K(CtrlQ), K(CtrlC), K(CtrlE), K(Enter)}, 133},
         ChoiceCase{"LowerTest", {T("У"_cp), T("Н"_cp), T("к"_cp)}, 134},
+        ChoiceCase{"MiddlePatternsHaveNoLetter",
+                   {T("У"_cp), T("С"_cp), T("o"), T("O"), T("."), K(Down), K(Enter)},
+                   112},
+        ChoiceCase{"UpperPatternsHaveNoLetter",
+                   {T("У"_cp), T("В"_cp), T("o"), T("O"), T("."), K(Down), K(Enter)},
+                   122},
+        ChoiceCase{"LowerPatternsHaveNoLetter",
+                   {T("У"_cp), T("Н"_cp), T("o"), T("O"), T("."), K(Down), K(Enter)},
+                   132},
         ChoiceCase{"RowSubmenuIgnoresLeftAndRight",
                    {T("У"_cp), T("С"_cp), K(Right), K(Left), K(Enter)},
                    111},
@@ -374,6 +386,93 @@ INSTANTIATE_TEST_SUITE_P(
                 platform::BlankFrame,
                 0x78}),
     [](const auto& info) { return info.param.name; });
+
+// Every column as the user sees it on opening: each entry on its row in the
+// stored text, the first one selected, and the select letter of the others
+// marked (f frame and text, S selected, l letter).
+struct ColumnPicture {
+  const char* name;
+  std::vector<Input> open;  // from the first run's bar
+  Rect box;
+  std::uint8_t frameAttr, letterAttr;
+  Rows text;
+  Rows attrs;
+};
+
+void PrintTo(const ColumnPicture& column, std::ostream* out) {
+  *out << column.name;
+}
+
+class MainMenuColumnTest : public MainMenuTest,
+                           public ::testing::WithParamInterface<ColumnPicture> {};
+
+TEST_P(MainMenuColumnTest, ShowsItsEntriesOnTheirRows) {
+  Build();
+  const ColumnPicture& c = GetParam();
+  const AttrLegend legend = {{'f', c.frameAttr}, {'S', 0x1F}, {'l', c.letterAttr}};
+  std::vector<Step> steps(c.open.begin(), c.open.end());
+  steps.push_back(Checkpoint(c.name, [&] {
+    EXPECT_EQ(ScreenText(console.LastFrame().cells, c.box), Picture(c.text));
+    EXPECT_EQ(ScreenAttrs(console.LastFrame().cells, legend, c.box), Picture(c.attrs));
+  }));
+  steps.push_back(K(Blank));
+  Run(std::move(steps));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, MainMenuColumnTest,
+    ::testing::Values(
+        ColumnPicture{"Exercises",
+                      {K(Right), K(Down)},
+                      {16, 6, 37, 12},
+                      0x38,
+                      0x3C,
+                      {Padded("", 22), Padded("  Средний ряд", 22), Padded("  Верхний ряд", 22),
+                       Padded("  Нижний ряд", 22), Padded("  Произвольный текст", 22),
+                       Padded("  Языковые термины", 22), Padded("", 22)},
+                      {"ffffffffffffffffffffff", "fSSSSSSSSSSSSSSSSSSSSf",
+                       "fflfffffffffffffffffff", "fflfffffffffffffffffff",
+                       "fflfffffffffffffffffff", "fflfffffffffffffffffff",
+                       "ffffffffffffffffffffff"}},
+        ColumnPicture{"MiddleRow",
+                      {T("У"_cp), K(Enter)},
+                      {7, 8, 21, 12},
+                      0x78,
+                      0x7C,
+                      {Padded("", 15), Padded("  oooo..oooo", 15), Padded("  oooooooooo", 15),
+                       Padded("  Контрольная", 15), Padded("", 15)},
+                      {"fffffffffffffff", "fSSSSSSSSSSSSSf", "fffffffffffffff", "fflffffffffffff",
+                       "fffffffffffffff"}},
+        ColumnPicture{"UpperRow",
+                      {T("У"_cp), K(Down), K(Enter)},
+                      {7, 9, 21, 15},
+                      0x78,
+                      0x7C,
+                      {"┌─────────────┐", "│ ...oooo...  │", "│ ..oooooo..  │", "│ .oooooooo.  │",
+                       "│ oooooooooo  │", "│ Контрольная │", "└─────────────┘"},
+                      {"fffffffffffffff", "fSSSSSSSSSSSSSf", "fffffffffffffff", "fffffffffffffff",
+                       "fffffffffffffff", "fflffffffffffff", "fffffffffffffff"}},
+        ColumnPicture{"LowerRow",
+                      {T("У"_cp), K(Down), K(Down), K(Enter)},
+                      {7, 10, 21, 15},
+                      0x78,
+                      0x7C,
+                      {Padded("", 15), Padded("  ...oooo...", 15), Padded("  .oooooooo.", 15),
+                       Padded("  oooooooooo", 15), Padded("  Контрольная", 15), Padded("", 15)},
+                      {"fffffffffffffff", "fSSSSSSSSSSSSSf", "fffffffffffffff", "fffffffffffffff",
+                       "fflffffffffffff", "fffffffffffffff"}},
+        ColumnPicture{"Results",
+                      {K(End), K(Left), K(Left), K(Up)},
+                      {45, 6, 76, 10},
+                      0x78,
+                      0x7C,
+                      {Padded("", 32), Padded("  Покажет текущий результат", 32),
+                       Padded("  Регистрация результата", 32),
+                       Padded("  Увидите последние результаты", 32), Padded("", 32)},
+                      {"ffffffffffffffffffffffffffffffff", "fSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSf",
+                       "fflfffffffffffffffffffffffffffff", "fflfffffffffffffffffffffffffffff",
+                       "ffffffffffffffffffffffffffffffff"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, TopBarBoxIsExactAndHasNoFrame) {
   Build();

@@ -90,6 +90,60 @@ TEST_F(ProgramHelpTest, IntroductionFromTheBarAndBackToTheMenu) {
       0);
 }
 
+// The help file is opened for a topic window from column 8 and rows 5 to 20,
+// whose index lists its topics in one column although two would fit.
+TEST_F(ProgramHelpTest, TopicWindowStandsOnRowsFiveToTwentyWithAOneColumnIndex) {
+  EXPECT_EQ(Run({K(Enter),
+                 Checkpoint("the introduction's window",
+                            [] {
+                              EXPECT_EQ(TextAt(7, 5, 2), " ╒");
+                              EXPECT_EQ(TextAt(7, 20, 2), " ╘");
+                              EXPECT_EQ(TextAt(8, 21, 40), std::string(40, ' '));
+                            }),
+                 K(F1),
+                 Checkpoint("the index inside it",
+                            [] {
+                              EXPECT_EQ(TextAt(8, 5, 1), "╒");
+                              EXPECT_EQ(TextAt(8, 6, 20), "░ Intro             ");
+                              EXPECT_EQ(TextAt(8, 7, 20), "░ Keys              ");
+                              EXPECT_EQ(TextAt(8, 8, 20), "░ Gone              ");
+                              EXPECT_EQ(TextAt(8, 20, 1), "╘");
+                            }),
+                 K(Esc), K(Left), K(Enter)}),
+            0);
+}
+
+// The help viewer draws in the shell's colours: frame, text, header, the
+// selected and the other cross-references, and the three highlights.
+TEST_F(ProgramHelpTest, TopicIsDrawnInTheHelpColours) {
+  scratch.Write("vedo.HLP",
+                help::testing::BuildHelpFile(
+                    {{"Intro", "See " + help::testing::Link(2, "Keys") + " " +
+                                   help::testing::Link(2, "Rows") +
+                                   "\r\x01one\x01 \x02two\x02 \x03three\x03"},
+                     {"Keys", "About keys"}},
+                    {1, 2}));
+  EXPECT_EQ(Run({K(Enter),
+                 Checkpoint("the introduction",
+                            [] {
+                              EXPECT_EQ(TextAt(10, 6, 13), "See Keys Rows");
+                              EXPECT_EQ(TextAt(10, 7, 13), "one two three");
+                              struct Cell {
+                                int column, row;
+                                std::uint8_t attr;
+                              };
+                              for (const Cell& cell : {Cell{8, 5, 0x71}, Cell{8, 12, 0x71},
+                                                       Cell{24, 5, 0x74}, Cell{10, 6, 0x70},
+                                                       Cell{14, 6, 0x1F}, Cell{19, 6, 0x71},
+                                                       Cell{10, 7, 0x71}, Cell{14, 7, 0x74},
+                                                       Cell{18, 7, 0x7F}, Cell{30, 10, 0x70}})
+                                EXPECT_EQ(AttrAt(cell.column, cell.row), cell.attr)
+                                    << cell.column << "," << cell.row;
+                            }),
+                 K(Esc), K(Left), K(Enter)}),
+            0);
+}
+
 TEST_F(ProgramHelpTest, IndexFromTheMenuIsAsTallAsItsEntries) {
   EXPECT_EQ(
       Run({Checkpoint("menu", [this] { menuScreen = Snapshot(); }), K(F1),

@@ -109,6 +109,99 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
   for (const auto& cell : Video().cells) ASSERT_EQ(cell, (platform::Cell{' ', 0x07}));
 }
 
+// Whatever an earlier run left in the globals, every run starts from the
+// built-in values.
+TEST_F(ProgramTest, StartUpGivesTheSettingsAndGlobalsTheirBuiltInValues) {
+  app::Settings = {.LinesPerExercise = 7,
+                   .RussianText = false,
+                   .ShowWrongChars = false,
+                   .LowerCaseText = false,
+                   .ShowKeyboard = false,
+                   .ErrorBell = true};
+  app::UserName = "Bob";
+  app::NameEntered = true;
+  results::ExerciseStats.ResultAvailable = true;
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
+                 Checkpoint("menu",
+                            [] {
+                              EXPECT_EQ(app::Settings.LinesPerExercise, 50);
+                              EXPECT_TRUE(app::Settings.RussianText);
+                              EXPECT_TRUE(app::Settings.ShowWrongChars);
+                              EXPECT_TRUE(app::Settings.LowerCaseText);
+                              EXPECT_TRUE(app::Settings.ShowKeyboard);
+                              EXPECT_FALSE(app::Settings.ErrorBell);
+                              EXPECT_EQ(app::UserName, "Man");
+                              EXPECT_FALSE(app::NameEntered);
+                              EXPECT_FALSE(results::ExerciseStats.ResultAvailable);
+                            }),
+                 T("В"_cp)}),
+            0);
+  EXPECT_EQ(console.Tones().size(), 0u) << "the help problem box of a run without the bell";
+}
+
+// The screen is left cleared in the attribute found at the start, whatever
+// that was.
+TEST_F(ProgramTest, ShutdownClearsInTheAttributeFoundAtTheStart) {
+  Video().textAttr = 0x2E;
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("В"_cp)}), 0);
+  EXPECT_EQ(Video().textAttr, 0x2E);
+  for (const auto& cell : Video().cells) ASSERT_EQ(cell, (platform::Cell{' ', 0x2E}));
+}
+
+// What the line-count editor keeps of what is typed over the 50: 1 to 5000
+// are taken and close the parameters submenu; anything else beeps, the
+// editor stays, and Esc then leaves the 50.
+struct LineCountCase {
+  const char* typed;
+  bool taken;
+  std::int16_t value;
+};
+
+void PrintTo(const LineCountCase& c, std::ostream* out) {
+  *out << '"' << c.typed << '"';
+}
+
+class LineCountTest : public ProgramTest, public ::testing::WithParamInterface<LineCountCase> {};
+
+TEST_P(LineCountTest, TakesOneToFiveThousandOnly) {
+  const LineCountCase& c = GetParam();
+  std::vector<Step> steps = {HelpProblemShown(), K(Enter), T("ПЧ"_cp), T(c.typed), K(Enter)};
+  if (!c.taken) {
+    steps.push_back(Checkpoint("rejected", [this, &c] {
+      EXPECT_EQ(console.BeepCount(), 1u);
+      EXPECT_EQ(TextAt(61, 7, 6), std::string(c.typed).append(6 - std::string(c.typed).size(), ' '))
+          << "the editor stays, with the text typed";
+      EXPECT_EQ(app::Settings.LinesPerExercise, 50);
+    }));
+    steps.push_back(K(Esc));
+  }
+  steps.push_back(Checkpoint("left", [&c] {
+    EXPECT_EQ(app::Settings.LinesPerExercise, c.value);
+    ExpectOnlyTopBar();
+    EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
+  }));
+  steps.push_back(T("В"_cp));
+  EXPECT_EQ(Run(std::move(steps)), 0);
+  EXPECT_EQ(console.BeepCount(), c.taken ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LineCountTest,
+                         ::testing::Values(LineCountCase{"1", true, 1},
+                                           LineCountCase{"5000", true, 5000},
+                                           LineCountCase{"0050", true, 50},
+                                           LineCountCase{"000012", true, 1},
+                                           LineCountCase{"0", false, 50},
+                                           LineCountCase{"5001", false, 50},
+                                           LineCountCase{"-3", false, 50},
+                                           LineCountCase{"32767", false, 50},
+                                           LineCountCase{"1x", false, 50}),
+                         [](const auto& info) {
+                           std::string name = info.param.typed;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return "Typed" + name;
+                         });
+
 TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
                  Checkpoint("first toggle taken once",
@@ -151,6 +244,7 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
                         EXPECT_EQ(TextAt(60, 7, 7), " 50    ");
                         EXPECT_EQ(AttrAt(60, 7), 0x70);
                         EXPECT_EQ(AttrAt(66, 7), 0x70);
+                        EXPECT_EQ(AttrAt(67, 7), 0x78) << "the submenu's frame beside the field";
                       }),
            Keys({"0", Enter}),
            Checkpoint("zero rejected with a beep", [this] { EXPECT_EQ(console.BeepCount(), 1u); }),
