@@ -241,13 +241,7 @@ TEST_F(MenuDrawTest, BlankFrameIsABorderInFrameColour) {
 // row leaves the bottom row alone: only the box's own cells change.
 TEST_F(MenuDrawTest, UnframedBoxWithoutHeaderOrHelpRow) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(*tree, {.left = 1,
-                           .top = 1,
-                           .helpRow = 0,
-                           .orientation = menu::Orientation::Horizontal,
-                           .frame = platform::NoFrame,
-                           .colours = kTestColours,
-                           .header = "Hd"});
+  AddPlainBar(*tree, 1, "Hd");
   menu::AddMenuEntry(*tree, {.name = "ab",
                              .displayPosition = 5,
                              .selectPosition = 0,
@@ -267,12 +261,7 @@ TEST_F(MenuDrawTest, UnframedBoxWithoutHeaderOrHelpRow) {
 
 TEST_F(MenuDrawTest, TextRunningPastRightEdgeIsCut) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(*tree, {.left = 70,
-                           .top = 1,
-                           .helpRow = 0,
-                           .orientation = menu::Orientation::Horizontal,
-                           .frame = platform::NoFrame,
-                           .colours = kTestColours});
+  AddPlainBar(*tree, 70);
   menu::AddMenuEntry(
       *tree, {.name = "0123456789abcdef", .displayPosition = 1, .selectPosition = 0, .code = 5});
   menu::EndSubmenu(*tree);

@@ -32,12 +32,7 @@ TEST_F(MenuFailureTest, FlagStopsBuilding) {
   menu::MenuBuildFailed = false;
   tree = menu::CreateMenu({}, nullptr);
   menu::MenuBuildFailed = true;
-  menu::AddSubmenu(*tree, {.left = 1,
-                           .top = 1,
-                           .helpRow = 0,
-                           .orientation = menu::Orientation::Horizontal,
-                           .frame = platform::NoFrame,
-                           .colours = kTestColours});
+  AddPlainBar(*tree);
   menu::AddMenuEntry(*tree, {.name = "a", .displayPosition = 1, .selectPosition = 0, .code = 1});
   EXPECT_EQ(tree->root, nullptr);
 }

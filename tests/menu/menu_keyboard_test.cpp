@@ -120,12 +120,7 @@ TEST_F(MenuKeyTest, LetterSelectionEndsAtCharacter239) {
     menu::ResetMenuEngineForTests();
     menu::DestroyMenu(tree);
     tree = menu::CreateMenu({}, nullptr);
-    menu::AddSubmenu(*tree, {.left = 1,
-                             .top = 1,
-                             .helpRow = 0,
-                             .orientation = menu::Orientation::Horizontal,
-                             .frame = platform::NoFrame,
-                             .colours = kTestColours});
+    AddPlainBar(*tree);
     menu::AddMenuEntry(*tree, {.name = "Zz", .displayPosition = 1, .selectPosition = 1, .code = 3});
     menu::AddMenuEntry(*tree,
                        {.name = "Ёж"_cp, .displayPosition = 4, .selectPosition = 1, .code = 2});

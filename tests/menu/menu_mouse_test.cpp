@@ -101,12 +101,7 @@ TEST_F(MenuHelpTest, HelpKeysCallHookWithCurrentEntry) {
 
 TEST_F(MenuHelpTest, HookGetsLowSixteenBitsOfCode) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(*tree, {.left = 1,
-                           .top = 1,
-                           .helpRow = 0,
-                           .orientation = menu::Orientation::Horizontal,
-                           .frame = platform::NoFrame,
-                           .colours = kTestColours});
+  AddPlainBar(*tree);
   menu::AddMenuEntry(*tree,
                      {.name = "Wide", .displayPosition = 1, .selectPosition = 0, .code = 0x12345});
   menu::EndSubmenu(*tree);
@@ -117,12 +112,7 @@ TEST_F(MenuHelpTest, HookGetsLowSixteenBitsOfCode) {
 
 TEST_F(MenuHelpTest, SubmenuWithoutEntriesGivesZero) {
   tree = menu::CreateMenu({}, nullptr);
-  menu::AddSubmenu(*tree, {.left = 1,
-                           .top = 1,
-                           .helpRow = 0,
-                           .orientation = menu::Orientation::Horizontal,
-                           .frame = platform::NoFrame,
-                           .colours = kTestColours});
+  AddPlainBar(*tree);
   menu::EndSubmenu(*tree);
   const menu::MenuChoice choice = Run({K(F1), K(Down), K(Enter), T("a"), K(Esc)});
   EXPECT_EQ(choice.code, 0);

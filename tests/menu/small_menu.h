@@ -24,6 +24,18 @@ inline constexpr std::uint8_t FrameAttr = 0x11, HeaderAttr = 0x12, EntryAttr = 0
                               SelectedAttr = 0x14, LetterAttr = 0x15, HelpAttr = 0x16,
                               ShadowAttr = 0x18;
 
+// A bar on row 1 without a frame or a help row: the plainest submenu, for
+// tests that build a menu of their own.
+inline void AddPlainBar(menu::MenuTree& tree, std::uint8_t left = 1, std::string_view header = {}) {
+  menu::AddSubmenu(tree, {.left = left,
+                          .top = 1,
+                          .helpRow = 0,
+                          .orientation = menu::Orientation::Horizontal,
+                          .frame = platform::NoFrame,
+                          .colours = kTestColours,
+                          .header = header});
+}
+
 inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(menu::ItemTextFunction itemText = nullptr) {
   using namespace platform::literals;
   using menu::Orientation;
