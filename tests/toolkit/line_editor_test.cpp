@@ -35,6 +35,14 @@ constexpr int kRow = 5, kColumn = 3;
 constexpr std::string_view kPrompt = "Name: ";
 constexpr int kFieldColumn = kColumn + 6;
 constexpr std::uint8_t kPromptAttr = 0x1E, kTextAttr = 0x30, kCtrlAttr = 0x7C;
+// The field most tests edit in: the prompt at (kColumn, kRow), ten characters.
+constexpr LineField kField = {.prompt = kPrompt,
+                              .column = kColumn,
+                              .row = kRow,
+                              .maxLength = 10,
+                              .promptAttr = kPromptAttr,
+                              .textAttr = kTextAttr,
+                              .ctrlAttr = kCtrlAttr};
 
 struct LineCase {
   const char* name;
@@ -61,14 +69,9 @@ TEST_P(LineEditorKeys, EditsText) {
       console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - kFieldColumn; }, K(c.endKey)});
   std::string text = Utf8ToCp866(c.start);
   bool escaped = !c.escaped;
-  LineEditor({.prompt = kPrompt,
-              .column = kColumn,
-              .row = kRow,
-              .maxLength = c.maxLength,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineField field = kField;
+  field.maxLength = c.maxLength;
+  LineEditor(field, escaped, text);
   EXPECT_EQ(text, Utf8ToCp866(c.expected));
   EXPECT_EQ(escaped, c.escaped);
   if (c.cursor >= 0) {
@@ -233,14 +236,7 @@ TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
                 T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
-  LineEditor({.prompt = kPrompt,
-              .column = kColumn,
-              .row = kRow,
-              .maxLength = 10,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineEditor(kField, escaped, text);
   // The field is left showing the text given back.
   ExpectField(kRow, kColumn, kPrompt, "Bob", 11);
 }
@@ -249,14 +245,7 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
   InputScript script(console, {T("Bob"), K(Esc)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor({.prompt = kPrompt,
-              .column = kColumn,
-              .row = kRow,
-              .maxLength = 10,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineEditor(kField, escaped, text);
   ExpectField(kRow, kColumn, kPrompt, "Man", 11);
 }
 
@@ -265,14 +254,7 @@ TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
       console, {Keys({CtrlChar('P'), CtrlChar('A'), "b", CtrlChar('P'), CtrlChar('Z'), Enter})});
   std::string text;
   bool escaped = false;
-  LineEditor({.prompt = kPrompt,
-              .column = kColumn,
-              .row = kRow,
-              .maxLength = 10,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineEditor(kField, escaped, text);
   EXPECT_EQ(text,
             "\x01"
             "b\x1A");
@@ -292,14 +274,10 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   InputScript script(console, {K(Enter)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor({.prompt = kPrompt,
-              .column = 3,
-              .row = 2,
-              .maxLength = 10,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineField field = kField;
+  field.column = 3;
+  field.row = 2;
+  LineEditor(field, escaped, text);
   ExpectField(7, 13, kPrompt, "Man", 11);
 }
 
@@ -323,14 +301,11 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
                                K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor({.prompt = "P:",
-              .column = 35,
-              .row = 1,
-              .maxLength = 10,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineField field = kField;
+  field.prompt = "P:";
+  field.column = 35;
+  field.row = 1;
+  LineEditor(field, escaped, text);
   EXPECT_EQ(text, "abcdef");
   EXPECT_EQ(TextAt(45, 6, 6), "P:abc#");
 }
@@ -341,14 +316,7 @@ TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
   InputScript script(console, {record, K(Ins), record, K(Ins), record, K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor({.prompt = kPrompt,
-              .column = kColumn,
-              .row = kRow,
-              .maxLength = 10,
-              .promptAttr = kPromptAttr,
-              .textAttr = kTextAttr,
-              .ctrlAttr = kCtrlAttr},
-             escaped, text);
+  LineEditor(kField, escaped, text);
   EXPECT_EQ(shapes, (std::vector{CursorShape::Insert, CursorShape::Normal, CursorShape::Insert}));
 }
 
@@ -364,14 +332,7 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
                        {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
-    LineEditor({.prompt = kPrompt,
-                .column = kColumn,
-                .row = kRow,
-                .maxLength = 10,
-                .promptAttr = kPromptAttr,
-                .textAttr = kTextAttr,
-                .ctrlAttr = kCtrlAttr},
-               escaped, text);
+    LineEditor(kField, escaped, text);
     EXPECT_FALSE(breakCheckedWhileEditing);
     EXPECT_TRUE(CheckBreak);
     EXPECT_EQ(Video().cursorColumn, 40);
@@ -392,14 +353,7 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
     InputScript script(console, {T("ab"), C(10, 10), C(12, 12, RightButton), T("c"), K(Enter)});
     std::string text;
     bool escaped = false;
-    LineEditor({.prompt = kPrompt,
-                .column = kColumn,
-                .row = kRow,
-                .maxLength = 10,
-                .promptAttr = kPromptAttr,
-                .textAttr = kTextAttr,
-                .ctrlAttr = kCtrlAttr},
-               escaped, text);
+    LineEditor(kField, escaped, text);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(MouseEventsEnabled(), eventsOn);
     EXPECT_FALSE(KeyOrButtonPressed());
