@@ -4,8 +4,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,6 +21,7 @@
 #include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
+#include "support/pty_child.h"
 #include "support/virtual_terminal.h"
 
 namespace vedo::platform::terminal {
@@ -32,34 +31,18 @@ using namespace vedo::platform::literals;
 using namespace std::chrono_literals;
 using vedo::testing::VirtualTerminal;
 
-class ConsoleInChildTest : public ::testing::Test {
+class ConsoleInChildTest : public vedo::testing::PtyChildTest {
  protected:
   void SetUp() override {
     setenv("TERM", "xterm-256color", 1);
     unsetenv("VEDO_NO_MOUSE");
-    winsize size{25, 80, 0, 0};
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    ASSERT_EQ(tcgetattr(slave, &shellModes), 0);
-  }
-  void TearDown() override {
-    if (child > 0) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-    }
-    close(master);
-    close(slave);
+    PtyChildTest::SetUp();
   }
 
   // Runs body in a child that has opened the console on the terminal; the
   // parent goes on once body has called TellReady.
   void Start(const std::function<void(TerminalConsole&)>& body) {
-    ASSERT_EQ(pipe(ready), 0);
-    child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const rlimit noCore{0, 0};
-      setrlimit(RLIMIT_CORE, &noCore);
+    StartChild([&] {
       ResetVideoForTests();
       ResetMouseForTests();
       TerminalConsole console;
@@ -69,49 +52,8 @@ class ConsoleInChildTest : public ::testing::Test {
       body(console);
       console.Shutdown();
       _exit(0);
-    }
-    close(ready[1]);
-    char byte;
-    const ssize_t got = read(ready[0], &byte, 1);
-    close(ready[0]);
-    ASSERT_EQ(got, 1) << "the child ended early";
+    });
   }
-  void TellReady() const {
-    if (write(ready[1], "r", 1) != 1) _exit(3);
-  }
-
-  void Drain() {
-    char buffer[4096];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
-  }
-  // Reads what the child sends until done() holds or two seconds have passed.
-  bool ReadUntil(const std::function<bool()>& done) {
-    for (int tries = 0; tries < 200; ++tries) {
-      pollfd output{master, POLLIN, 0};
-      poll(&output, 1, 10);
-      Drain();
-      if (done()) return true;
-    }
-    return false;
-  }
-  // Reads what the child sends until it has ended; its wait status.
-  int Finish() {
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-      pollfd output{master, POLLIN, 0};
-      poll(&output, 1, 10);
-      Drain();
-    }
-    Drain();
-    child = -1;
-    return status;
-  }
-
-  int master = -1, slave = -1;
-  int ready[2] = {-1, -1};
-  termios shellModes{};
-  pid_t child = -1;
-  std::string sent;
 };
 
 bool Raw(int fd) {

@@ -5,9 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <pty.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -20,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "support/pty_child.h"
 #include "support/virtual_terminal.h"
 
 namespace vedo::platform::terminal {
@@ -27,71 +26,25 @@ namespace {
 
 using vedo::testing::VirtualTerminal;
 
-class TerminalModeTest : public ::testing::Test {
+class TerminalModeTest : public vedo::testing::PtyChildTest {
  protected:
-  void SetUp() override {
-    winsize size{25, 80, 0, 0};
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    ASSERT_EQ(tcgetattr(slave, &before), 0);
-  }
-  void TearDown() override {
-    close(master);
-    close(slave);
-  }
-
   // Runs body in a child that has taken the terminal over; body tells the
   // parent it is ready with TellReady and then waits to be signalled.
   void Start(const std::function<void()>& body) {
-    ASSERT_EQ(pipe(ready), 0);
-    child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const rlimit noCore{0, 0};
-      setrlimit(RLIMIT_CORE, &noCore);
+    StartChild([&] {
       if (!EnterTerminalMode(slave, slave, true)) _exit(1);
       body();
       _exit(2);
-    }
-    close(ready[1]);
-    char byte;
-    const ssize_t got = read(ready[0], &byte, 1);
-    close(ready[0]);
-    ASSERT_EQ(got, 1) << "the child ended early";
-  }
-  void TellReady() const {
-    if (write(ready[1], "r", 1) != 1) _exit(3);
-  }
-
-  // Reads what the child sends until it has ended; its wait status.
-  int Finish() {
-    int status = 0;
-    while (waitpid(child, &status, WNOHANG) == 0) {
-      pollfd output{master, POLLIN, 0};
-      poll(&output, 1, 10);
-      Drain();
-    }
-    Drain();
-    return status;
-  }
-  void Drain() {
-    char buffer[4096];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
+    });
   }
 
   void ExpectTerminalGivenBack() {
     termios after{};
     ASSERT_EQ(tcgetattr(slave, &after), 0);
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    EXPECT_EQ(after.c_iflag, before.c_iflag);
-    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(after.c_lflag, shellModes.c_lflag);
+    EXPECT_EQ(after.c_iflag, shellModes.c_iflag);
+    EXPECT_EQ(after.c_oflag, shellModes.c_oflag);
   }
-
-  int master = -1, slave = -1;
-  int ready[2] = {-1, -1};
-  termios before{};
-  pid_t child = -1;
-  std::string sent;
 };
 
 TEST_F(TerminalModeTest, EveryEndingSignalGivesTheTerminalBack) {
@@ -158,7 +111,7 @@ TEST_F(TerminalModeTest, EveryCrashGivesTheTerminalBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sent.clear();
-    tcsetattr(slave, TCSANOW, &before);  // whatever the case before left
+    tcsetattr(slave, TCSANOW, &shellModes);  // whatever the case before left
     ASSERT_NO_FATAL_FAILURE(Start([&] {
       TellReady();
       c.crash();
