@@ -13,7 +13,7 @@ row_has() { row "$1" | grep -qF -- "$2"; }
 start help 80 25 "$VEDO"
 wait_until "the menu" screen_has "Познакомит с программой VEDO"
 screen_has "Проблемы с HELP-файлом" && fail "the help file was not found"
-menu_screen=$(screen -e)
+menu_screen=$(shown)
 
 # Enter on " Знакомство ": the introduction in the window at columns 8..71, rows 5..20.
 keys Enter
@@ -42,7 +42,7 @@ keys Down Enter
 wait_until "the topic chosen" row_has 5 " С чего начать "
 
 keys Escape
-wait_until "the menu again" eval '[ "$(screen -e)" = "$menu_screen" ]'
+wait_until "the menu again" eval '[ "$(shown)" = "$menu_screen" ]'
 
 # F1 in the menu: the index at (10, 13), as tall as there is room for below it.
 keys F1
@@ -55,7 +55,7 @@ wait_until "the topic from the index" row_has 5 " Метод слепой печ
 keys Escape
 wait_until "the index again" row_has 14 "░ Знакомство с VEDO"
 keys Escape
-wait_until "the menu after the index" eval '[ "$(screen -e)" = "$menu_screen" ]'
+wait_until "the menu after the index" eval '[ "$(shown)" = "$menu_screen" ]'
 
 keys Left Enter
 finished help 0

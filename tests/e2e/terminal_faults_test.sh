@@ -23,7 +23,7 @@ leave_problem_box() {
 start stop 80 25 "$VEDO"
 leave_problem_box
 tty=$(t display -p -t stop '#{pane_tty}')
-before=$(screen -e)
+before=$(shown)
 kill -STOP "$(pid_of stop)"
 wait_until "the program stopped" stopped stop
 stty -F "$tty" sane
@@ -31,7 +31,7 @@ printf '\n[1]+  Stopped                 vedo\n$ fg\n' >"$tty"
 kill -CONT "$(pid_of stop)"
 raw() { stty -F "$tty" -a | grep -qw -- -icanon && stty -F "$tty" -a | grep -qw -- -echo; }
 wait_until "raw mode again" raw
-wait_until "the screen as it was" test "$(screen -e)" = "$before"
+wait_until "the screen as it was" test "$(shown)" = "$before"
 taken_over || fail "alternate screen or mouse reports not set again"
 [ "$(t display -p -t stop '#{cursor_flag}')" = 0 ] || fail "the cursor is shown"
 keys Right Right Down

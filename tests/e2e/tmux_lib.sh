@@ -67,6 +67,11 @@ without_help() {
 
 screen() { t capture-pane -p -t "$CASE" "$@"; }
 
+# The screen with its colours as the eye sees it, one token per cell: the
+# program does not rewrite a blank whose foreground alone has changed.
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+shown() { screen -e -N | python3 "$E2E_LIB_DIR/shown_cells.py"; }
+
 # The whole 80 x 25 screen blank in light grey on blue: the only colours in
 # the capture are 37 and 44, and every row is 80 blanks.
 blue_screen() {

@@ -67,6 +67,14 @@ void VirtualTerminal::Csi(std::string_view parameters, char final) {
                 cursorColumn < columns_);
   } else if (final == 'm') {
     Sgr(parameters);
+  } else if (final == 'X') {
+    // Erases in the current background; the cursor stays.
+    const int count = std::max(1, Numbers(parameters)[0]);
+    VirtualCell blank;
+    blank.foreground = pen_.foreground;
+    blank.background = pen_.background;
+    for (int column = cursorColumn; column < std::min(columns_, cursorColumn + count); ++column)
+      cells_[cursorRow * columns_ + column] = blank;
   } else if (final == 'J') {
     ASSERT_EQ(parameters, "2");
     VirtualCell blank;

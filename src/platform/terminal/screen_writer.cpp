@@ -46,6 +46,24 @@ std::size_t MoveLength(int column, int row) {
   return move.size();
 }
 
+// The bytes of CSI count X.
+std::size_t EraseLength(int count) {
+  return 3 + (count >= 100 ? 3 : count >= 10 ? 2 : 1);
+}
+
+bool IsBlank(const Cell& cell) {
+  return GlyphTable()[cell.ch] == " ";
+}
+
+// Two cells the terminal shows alike: the same glyph in the same pen, or two
+// blanks on the same background.
+bool LookAlike(const Cell& a, const Cell& b, ColourDepth depth) {
+  if (a == b) return true;
+  const Pen penA = PenFor(a.attr, depth), penB = PenFor(b.attr, depth);
+  if (IsBlank(a) && IsBlank(b)) return penA.background == penB.background;
+  return GlyphTable()[a.ch] == GlyphTable()[b.ch] && penA == penB;
+}
+
 }  // namespace
 
 Pen PenFor(std::uint8_t attr, ColourDepth depth) {
@@ -98,7 +116,7 @@ void ScreenWriter::Render(const Frame& frame, std::string& out) {
 
 void ScreenWriter::RenderRow(const Frame& frame, int row, std::string& out) {
   auto changed = [&](int column) {
-    return !valid_ || !(frame.at(column, row) == front_.at(column, row));
+    return !valid_ || !LookAlike(frame.at(column, row), front_.at(column, row), depth_);
   };
   int first = 1;
   while (first <= ScreenWidth && !changed(first)) ++first;
@@ -106,31 +124,64 @@ void ScreenWriter::RenderRow(const Frame& frame, int row, std::string& out) {
   int last = ScreenWidth;
   while (!changed(last)) --last;
 
-  for (int column = first; column <= last; ++column) {
-    if (!changed(column)) continue;
-    const Position target{left_ + column - 1, top_ + row - 1};
-    if (cursor_ != target) {
-      // A few unchanged cells in the current colours cost fewer bytes to
-      // write again than a cursor move over them.
-      bool bridged = false;
-      if (cursor_ && pen_ && cursor_->row == target.row && cursor_->column < target.column) {
-        const int from = cursor_->column - left_ + 1;
-        std::size_t cost = 0;
-        bool samePen = from >= 1;
-        for (int c = from; samePen && c < column; ++c) {
-          samePen = PenFor(frame.at(c, row).attr, depth_) == *pen_;
-          cost += GlyphTable()[frame.at(c, row).ch].size();
-        }
-        if (samePen && cost < MoveLength(target.column, target.row)) {
-          for (int c = from; c < column; ++c) PutCell(frame.at(c, row), out);
-          bridged = true;
-        }
-      }
-      if (!bridged) MoveTo(target, out);
+  for (int column = first; column <= last;) {
+    if (!changed(column)) {
+      ++column;
+      continue;
     }
-    SetPen(PenFor(frame.at(column, row).attr, depth_), out);
-    PutCell(frame.at(column, row), out);
+    const Position target{left_ + column - 1, top_ + row - 1};
+    if (cursor_ != target && !Bridge(frame, row, column, out)) MoveTo(target, out);
+    const Cell cell = frame.at(column, row);
+    if (IsBlank(cell)) {
+      column = PutBlanks(frame, row, column, last, out);
+    } else {
+      SetPen(PenFor(cell.attr, depth_), out);
+      PutCell(cell, out);
+      ++column;
+    }
   }
+}
+
+bool ScreenWriter::Bridge(const Frame& frame, int row, int column, std::string& out) {
+  const Position target{left_ + column - 1, top_ + row - 1};
+  if (!cursor_ || !pen_ || cursor_->row != target.row || cursor_->column >= target.column)
+    return false;
+  const int from = cursor_->column - left_ + 1;
+  if (from < 1) return false;
+  // A blank shows the same in any pen of its background.
+  std::size_t cost = 0;
+  for (int c = from; c < column; ++c) {
+    const Cell cell = frame.at(c, row);
+    const Pen pen = PenFor(cell.attr, depth_);
+    if (IsBlank(cell) ? pen.background != pen_->background : pen != *pen_) return false;
+    cost += GlyphTable()[cell.ch].size();
+  }
+  if (cost >= MoveLength(target.column, target.row)) return false;
+  for (int c = from; c < column; ++c) PutCell(frame.at(c, row), out);
+  return true;
+}
+
+int ScreenWriter::PutBlanks(const Frame& frame, int row, int column, int last,
+                            std::string& out) {
+  const Cell cell = frame.at(column, row);
+  SetPen(BlankPen(cell.attr), out);
+  int end = column;  // one past the run of blanks in this background
+  while (end <= last && IsBlank(frame.at(end, row)) &&
+         PenFor(frame.at(end, row).attr, depth_).background == pen_->background)
+    ++end;
+  const int count = end - column;
+  // The erase leaves the cursor at the run's start: what follows the run
+  // needs a move.
+  const std::size_t eraseCost =
+      EraseLength(count) + (end <= last ? MoveLength(left_ + end - 1, top_ + row - 1) : 0);
+  if (eraseCharacters_ && eraseCost < static_cast<std::size_t>(count)) {
+    out += "\x1b[";
+    AppendNumber(out, count);
+    out += 'X';
+    return end;
+  }
+  PutCell(cell, out);
+  return column + 1;
 }
 
 void ScreenWriter::MoveTo(Position to, std::string& out) {
@@ -159,6 +210,15 @@ void ScreenWriter::SetPen(Pen pen, std::string& out) {
   }
   out += 'm';
   pen_ = pen;
+}
+
+Pen ScreenWriter::BlankPen(std::uint8_t attr) const {
+  Pen pen = PenFor(attr, depth_);
+  if (pen_) {
+    pen.foreground = pen_->foreground;
+    pen.bold = pen_->bold;
+  }
+  return pen;
 }
 
 void ScreenWriter::PutCell(const Cell& cell, std::string& out) {

@@ -1,7 +1,9 @@
 // The ANSI writer: brings a terminal from the frame it shows to the next one
 // with as few bytes as it can — only the changed stretch of each row, cursor
-// moves and colour changes only where the next cell needs them. It writes
-// into a string; the console sends that in one write.
+// moves and colour changes only where the next cell needs them, a run of
+// blanks erased in one sequence where the terminal can. A blank counts as
+// unchanged while its background is: its foreground cannot be seen. It
+// writes into a string; the console sends that in one write.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +29,10 @@ Pen PenFor(std::uint8_t attr, ColourDepth depth);
 
 class ScreenWriter {
  public:
-  explicit ScreenWriter(ColourDepth depth) : depth_(depth) {}
+  // eraseCharacters: the terminal erases n cells from the cursor with
+  // CSI n X, in the current background, leaving the cursor where it is.
+  explicit ScreenWriter(ColourDepth depth, bool eraseCharacters = false)
+      : depth_(depth), eraseCharacters_(eraseCharacters) {}
 
   // The terminal's size; the 80 × 25 screen is shown centred in it.
   void SetTerminalSize(int columns, int rows);
@@ -43,12 +48,21 @@ class ScreenWriter {
   };
 
   void RenderRow(const Frame& frame, int row, std::string& out);
+  // Rewrites the unchanged cells between the cursor and the column when
+  // that is shorter than a move; false when it is not.
+  bool Bridge(const Frame& frame, int row, int column, std::string& out);
+  // Writes the blank at the column, or erases the run of blanks from it up
+  // to last; the column after what was done.
+  int PutBlanks(const Frame& frame, int row, int column, int last, std::string& out);
   void MoveTo(Position to, std::string& out);
   void SetPen(Pen pen, std::string& out);
+  // The pen closest to the current one that shows a blank in this attribute.
+  Pen BlankPen(std::uint8_t attr) const;
   void PutCell(const Cell& cell, std::string& out);
   void RenderCursor(const Frame& frame, std::string& out);
 
   ColourDepth depth_;
+  bool eraseCharacters_;
   int terminalColumns_ = ScreenWidth;
   int terminalRows_ = ScreenHeight;
   int left_ = 0;  // where the screen's top-left cell lies, 0-based

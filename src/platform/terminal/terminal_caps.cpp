@@ -42,6 +42,10 @@ TerminalCaps ProbeTerminalCaps(int fd) {
     colours = tigetnum(const_cast<char*>("colors"));
     const char* kmous = tigetstr(const_cast<char*>("kmous"));
     mouseKey = kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
+    const char* ech = tigetstr(const_cast<char*>("ech"));
+    caps.eraseCharacters = ech && ech != reinterpret_cast<char*>(-1) &&
+                           std::strcmp(ech, "\x1b[%p1%dX") == 0 &&
+                           tigetflag(const_cast<char*>("bce")) > 0;
     del_curterm(cur_term);
   }
   // Terminals that announce true colour have the sixteen at least, whatever

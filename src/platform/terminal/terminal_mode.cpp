@@ -18,7 +18,9 @@ namespace {
 // CAN first, so that a sequence cut off by a signal does not swallow the rest.
 constexpr char kResetBase[] =
     "\x18\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
-constexpr char kSetupBase[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+// The screen is cleared by the first frame drawn after it (or the notice of
+// a small terminal), not here: once is enough.
+constexpr char kSetupBase[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 
 // Everything a signal handler needs, prepared beforehand.

@@ -29,8 +29,9 @@ int CountOf(const std::string& text, std::string_view part) {
 // of one change alone.
 class ScreenWriterTest : public ::testing::Test {
  protected:
-  void Start(const Frame& first, ColourDepth depth = ColourDepth::Sixteen) {
-    writer = ScreenWriter(depth);
+  void Start(const Frame& first, ColourDepth depth = ColourDepth::Sixteen,
+             bool eraseCharacters = false) {
+    writer = ScreenWriter(depth, eraseCharacters);
     frame = first;
     Present();
   }
@@ -73,6 +74,68 @@ TEST_F(ScreenWriterTest, ShortGapInSameColoursIsRewrittenNotJumped) {
   frame.cells[40].ch = 'c';
   frame.cells[79].ch = 'd';  // a long gap is jumped
   EXPECT_EQ(Present(), "\x1b[1;41Hc\x1b[1;80Hd");
+}
+
+// A blank shows only its background: a new foreground alone is nothing to
+// send, and a blank to be written keeps the current foreground.
+TEST_F(ScreenWriterTest, BlankWithOnlyANewForegroundIsNotSent) {
+  Start(BlueFrame());
+  frame.cells[3 * 80 + 5].attr = 0x1F;
+  frame.cells[3 * 80 + 6] = Cell{0x00, 0x1E};  // the other blank glyph
+  EXPECT_EQ(Present(), "");
+  frame.cells[0] = Cell{'X', 0x4F};
+  frame.cells[1] = Cell{' ', 0x40};
+  EXPECT_EQ(Present(), "\x1b[1;1H\x1b[97;41mX ");
+}
+
+// Blanks between changed cells in another foreground are rewritten rather
+// than jumped, as cells in the current colours are.
+TEST_F(ScreenWriterTest, ShortGapOfBlanksOnTheSameBackgroundIsRewritten) {
+  Start(BlueFrame());
+  frame.cells[1].attr = 0x1E;  // unchanged to the eye
+  frame.cells[0].ch = 'a';
+  frame.cells[2].ch = 'b';
+  EXPECT_EQ(Present(), "\x1b[1;1Ha b");
+}
+
+TEST_F(ScreenWriterTest, RunOfBlanksIsErasedWhereTheTerminalCan) {
+  for (const bool erase : {true, false}) {
+    SCOPED_TRACE(erase ? "erase characters" : "no erase characters");
+    Start(BlueFrame(), ColourDepth::Sixteen, erase);
+    for (int column = 5; column <= 24; ++column) frame.cells[2 * 80 + column - 1].attr = 0x40;
+    frame.cells[2 * 80 + 24] = Cell{'Z', 0x4F};
+    // The erase sets the background first and moves on to what follows the
+    // run, since it leaves the cursor at the run's start.
+    EXPECT_EQ(Present(), erase ? "\x1b[3;5H\x1b[41m\x1b[20X\x1b[3;25H\x1b[97mZ"
+                               : "\x1b[3;5H\x1b[41m" + std::string(20, ' ') + "\x1b[97mZ");
+  }
+}
+
+TEST_F(ScreenWriterTest, ShortRunOfBlanksIsWrittenEvenWhereTheTerminalCouldErase) {
+  Start(BlueFrame(), ColourDepth::Sixteen, true);
+  for (int column = 5; column <= 8; ++column) frame.cells[column - 1].attr = 0x40;
+  EXPECT_EQ(Present(), "\x1b[1;5H\x1b[41m    ");  // as long as CSI 4 X
+  // Five at the row's end are erased; five followed by more to write are
+  // not, since the erase would need a move after it.
+  for (int column = 76; column <= 80; ++column) frame.cells[column - 1].attr = 0x40;
+  EXPECT_EQ(Present(), "\x1b[1;76H\x1b[5X");
+  for (int column = 20; column <= 24; ++column) frame.cells[column - 1].attr = 0x40;
+  frame.cells[24].ch = 'x';
+  EXPECT_EQ(Present(), "\x1b[1;20H     \x1b[44mx");
+}
+
+// The writer knows where the cursor stands, after an erase too (which does
+// not move it), and sends no move to that cell.
+TEST_F(ScreenWriterTest, NoMoveToWhereTheCursorStands) {
+  Start(BlueFrame(), ColourDepth::Sixteen, true);
+  frame.cells[80 + 9].ch = 'X';
+  EXPECT_EQ(Present(), "\x1b[2;10HX");
+  frame.cells[80 + 10].ch = 'Y';
+  EXPECT_EQ(Present(), "Y");
+  for (int column = 30; column <= 60; ++column) frame.cells[80 + column - 1].attr = 0x40;
+  EXPECT_EQ(Present(), "\x1b[2;30H\x1b[41m\x1b[31X");
+  frame.cells[80 + 29] = Cell{'W', 0x4F};
+  EXPECT_EQ(Present(), "\x1b[97mW");
 }
 
 TEST_F(ScreenWriterTest, ControlBytesAreSentAsTheirGlyphs) {
@@ -198,12 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever the sequence of frames, a terminal fed the writer's bytes shows
 // exactly the last frame.
-class RoundTripTest : public ::testing::TestWithParam<std::tuple<ColourDepth, int>> {};
+// A blank's foreground cannot be seen, so it is not compared.
+class RoundTripTest
+    : public ::testing::TestWithParam<std::tuple<ColourDepth, int, bool>> {};
 
 TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
-  const auto [depth, extraColumns] = GetParam();
+  const auto [depth, extraColumns, erase] = GetParam();
   const int columns = 80 + extraColumns, rows = 25 + extraColumns / 2;
-  ScreenWriter writer(depth);
+  ScreenWriter writer(depth, erase);
   writer.SetTerminalSize(columns, rows);
   VirtualTerminal terminal(columns, rows);
   std::mt19937 random(extraColumns * 31 + static_cast<int>(depth));
@@ -215,6 +280,14 @@ TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
       Cell& cell = frame.cells[random() % frame.cells.size()];
       cell.ch = static_cast<std::uint8_t>(random() % 4 == 0 ? random() % 256 : ' ' + random() % 3);
       cell.attr = static_cast<std::uint8_t>(random() % 3 == 0 ? random() % 256 : 0x17);
+    }
+    // Now and then a stretch of blanks in one background, the foreground
+    // varying, as windows clear their interiors.
+    if (step % 5 == 0) {
+      const int start = static_cast<int>(random() % frame.cells.size());
+      const auto background = static_cast<std::uint8_t>(random() % 8 << 4);
+      for (int i = start; i < std::min<int>(start + 1 + random() % 120, frame.cells.size()); ++i)
+        frame.cells[i] = Cell{' ', static_cast<std::uint8_t>(background | random() % 16)};
     }
     frame.cursorShape = static_cast<CursorShape>(random() % 3);
     frame.cursorColumn = 1 + static_cast<int>(random() % 80);
@@ -232,9 +305,10 @@ TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
         const auto& shown = terminal.at(left + column - 1, top + row - 1);
         ASSERT_EQ(shown.glyph, GlyphUtf8(cell.ch))
             << "step " << step << " at " << column << "," << row;
-        ASSERT_EQ(shown.foreground, pen.foreground)
-            << "step " << step << " at " << column << "," << row;
         ASSERT_EQ(shown.background, pen.background)
+            << "step " << step << " at " << column << "," << row;
+        if (shown.glyph == " ") continue;
+        ASSERT_EQ(shown.foreground, pen.foreground)
             << "step " << step << " at " << column << "," << row;
         ASSERT_EQ(shown.bold, pen.bold) << "step " << step << " at " << column << "," << row;
       }
@@ -250,7 +324,7 @@ TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(DepthsAndSizes, RoundTripTest,
                          ::testing::Combine(::testing::Values(ColourDepth::Eight,
                                                               ColourDepth::Sixteen),
-                                            ::testing::Values(0, 20)));
+                                            ::testing::Values(0, 20), ::testing::Bool()));
 
 TEST(SmallTerminalNotice, FitsOnOneLineOfTheTerminal) {
   for (const int columns : {10, 40, 79}) {
