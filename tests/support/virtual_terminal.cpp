@@ -23,7 +23,7 @@ std::vector<int> Numbers(std::string_view parameters) {
 }  // namespace
 
 VirtualTerminal::VirtualTerminal(int columns, int rows)
-    : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
+    : columns_(columns), rows_(rows), scrollBottom_(rows - 1), cells_(static_cast<std::size_t>(columns * rows)) {}
 
 void VirtualTerminal::Feed(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
@@ -75,6 +75,15 @@ void VirtualTerminal::Csi(std::string_view parameters, char final) {
     blank.background = pen_.background;
     for (int column = cursorColumn; column < std::min(columns_, cursorColumn + count); ++column)
       cells_[cursorRow * columns_ + column] = blank;
+  } else if (final == 'r') {
+    const auto numbers = Numbers(parameters);
+    scrollTop_ = parameters.empty() ? 0 : numbers[0] - 1;
+    scrollBottom_ = parameters.empty() ? rows_ - 1 : numbers.at(1) - 1;
+    ASSERT_TRUE(scrollTop_ >= 0 && scrollTop_ < scrollBottom_ && scrollBottom_ < rows_);
+    cursorRow = cursorColumn = 0;  // a new region takes the cursor home
+  } else if (final == 'S' || final == 'T') {
+    ASSERT_TRUE(parameters.empty());
+    Scroll(final == 'S');
   } else if (final == 'J') {
     ASSERT_EQ(parameters, "2");
     VirtualCell blank;
@@ -94,6 +103,21 @@ void VirtualTerminal::Csi(std::string_view parameters, char final) {
     cursorStyle = parameters[0] - '0';
   } else {
     FAIL() << "unexpected sequence final " << final;
+  }
+}
+
+void VirtualTerminal::Scroll(bool up) {
+  // The row brought in is blank in the current background, as in xterm.
+  VirtualCell blank;
+  blank.foreground = pen_.foreground;
+  blank.background = pen_.background;
+  const auto row = [&](int r) { return cells_.begin() + r * columns_; };
+  if (up) {
+    std::copy(row(scrollTop_ + 1), row(scrollBottom_ + 1), row(scrollTop_));
+    std::fill(row(scrollBottom_), row(scrollBottom_ + 1), blank);
+  } else {
+    std::copy_backward(row(scrollTop_), row(scrollBottom_), row(scrollBottom_ + 1));
+    std::fill(row(scrollTop_), row(scrollTop_ + 1), blank);
   }
 }
 

@@ -31,8 +31,11 @@ class VirtualTerminal {
  private:
   void Csi(std::string_view parameters, char final);
   void Sgr(std::string_view parameters);
+  // Scrolls the rows of the scroll region by one.
+  void Scroll(bool up);
 
   int columns_, rows_;
+  int scrollTop_ = 0, scrollBottom_;  // 0-based rows of the scroll region
   std::vector<VirtualCell> cells_;
   VirtualCell pen_;
 };

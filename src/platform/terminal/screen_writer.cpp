@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/terminal/scroll_bands.h"
 #include "platform/utf8.h"
 
 namespace vedo::platform::terminal {
@@ -55,14 +56,9 @@ bool IsBlank(const Cell& cell) {
   return GlyphTable()[cell.ch] == " ";
 }
 
-// Two cells the terminal shows alike: the same glyph in the same pen, or two
-// blanks on the same background.
-bool LookAlike(const Cell& a, const Cell& b, ColourDepth depth) {
-  if (a == b) return true;
-  const Pen penA = PenFor(a.attr, depth), penB = PenFor(b.attr, depth);
-  if (IsBlank(a) && IsBlank(b)) return penA.background == penB.background;
-  return GlyphTable()[a.ch] == GlyphTable()[b.ch] && penA == penB;
-}
+// Drawing the row a scroll brings in, with the scroll's own bytes, as cells
+// of a row sent again: the whole row and a few more.
+constexpr int kScrolledInRowCost = ScreenWidth + 10;
 
 }  // namespace
 
@@ -81,6 +77,13 @@ Pen PenFor(std::uint8_t attr, ColourDepth depth) {
     pen.bold = bright;
   }
   return pen;
+}
+
+bool LookAlike(const Cell& a, const Cell& b, ColourDepth depth) {
+  if (a == b) return true;
+  const Pen penA = PenFor(a.attr, depth), penB = PenFor(b.attr, depth);
+  if (IsBlank(a) && IsBlank(b)) return penA.background == penB.background;
+  return GlyphTable()[a.ch] == GlyphTable()[b.ch] && penA == penB;
 }
 
 void ScreenWriter::SetTerminalSize(int columns, int rows) {
@@ -108,15 +111,53 @@ void ScreenWriter::Render(const Frame& frame, std::string& out) {
     pen_.reset();
     cursor_.reset();
   }
+  if (valid_ && features_.scrollRegions) ScrollMovedRows(frame, out);
   for (int row = 1; row <= ScreenHeight; ++row) RenderRow(frame, row, out);
   RenderCursor(frame, out);
   front_ = frame;
+  rowBlank_.fill(false);
   valid_ = true;
+}
+
+void ScreenWriter::ScrollMovedRows(const Frame& frame, std::string& out) {
+  auto differing = [&](int next, int shown) {
+    int count = 0;
+    for (int column = 1; column <= ScreenWidth; ++column)
+      count += !LookAlike(frame.at(column, next), front_.at(column, shown), depth_);
+    return count;
+  };
+  const std::vector<ScrollBand> bands =
+      FindScrollBands(ScreenHeight, differing, kScrolledInRowCost);
+  if (bands.empty()) return;
+  // Whether the terminal fills a row scrolled in with the current background
+  // or its default one, in the default colours the row is blank either way,
+  // like the cells beside the screen in a larger terminal.
+  out += "\x1b[0m";
+  pen_.reset();
+  for (const ScrollBand& band : bands) {
+    out += "\x1b[";
+    AppendNumber(out, top_ + band.top);
+    out += ';';
+    AppendNumber(out, top_ + band.bottom);
+    out += band.up ? "r\x1b[S" : "r\x1b[T";
+    const auto rowBegin = [&](int row) { return front_.cells.begin() + CellIndex(1, row); };
+    if (band.up) {
+      std::copy(rowBegin(band.top + 1), rowBegin(band.bottom + 1), rowBegin(band.top));
+      rowBlank_[band.bottom] = true;
+    } else {
+      std::copy_backward(rowBegin(band.top), rowBegin(band.bottom), rowBegin(band.bottom + 1));
+      rowBlank_[band.top] = true;
+    }
+  }
+  // The whole screen scrolls again; setting the region took the cursor home.
+  out += "\x1b[r";
+  cursor_.reset();
 }
 
 void ScreenWriter::RenderRow(const Frame& frame, int row, std::string& out) {
   auto changed = [&](int column) {
-    return !valid_ || !LookAlike(frame.at(column, row), front_.at(column, row), depth_);
+    return !valid_ || rowBlank_[row] ||
+           !LookAlike(frame.at(column, row), front_.at(column, row), depth_);
   };
   int first = 1;
   while (first <= ScreenWidth && !changed(first)) ++first;
@@ -174,7 +215,7 @@ int ScreenWriter::PutBlanks(const Frame& frame, int row, int column, int last,
   // needs a move.
   const std::size_t eraseCost =
       EraseLength(count) + (end <= last ? MoveLength(left_ + end - 1, top_ + row - 1) : 0);
-  if (eraseCharacters_ && eraseCost < static_cast<std::size_t>(count)) {
+  if (features_.eraseCharacters && eraseCost < static_cast<std::size_t>(count)) {
     out += "\x1b[";
     AppendNumber(out, count);
     out += 'X';

@@ -6,6 +6,7 @@
 // writes into a string; the console sends that in one write.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,12 +28,24 @@ struct Pen {
 };
 Pen PenFor(std::uint8_t attr, ColourDepth depth);
 
+// Two cells the terminal shows alike: the same glyph in the same pen, or two
+// blanks on the same background.
+bool LookAlike(const Cell& a, const Cell& b, ColourDepth depth);
+
+// What a terminal can do beyond moving the cursor and setting colours.
+struct TerminalFeatures {
+  // CSI n X erases n cells from the cursor in the current background; the
+  // cursor stays where it is.
+  bool eraseCharacters = false;
+  // CSI t;b r limits scrolling to rows t..b, CSI S and CSI T scroll them up
+  // and down by one.
+  bool scrollRegions = false;
+};
+
 class ScreenWriter {
  public:
-  // eraseCharacters: the terminal erases n cells from the cursor with
-  // CSI n X, in the current background, leaving the cursor where it is.
-  explicit ScreenWriter(ColourDepth depth, bool eraseCharacters = false)
-      : depth_(depth), eraseCharacters_(eraseCharacters) {}
+  explicit ScreenWriter(ColourDepth depth, TerminalFeatures features = {})
+      : depth_(depth), features_(features) {}
 
   // The terminal's size; the 80 × 25 screen is shown centred in it.
   void SetTerminalSize(int columns, int rows);
@@ -47,6 +60,9 @@ class ScreenWriter {
     bool operator==(const Position&) const = default;
   };
 
+  // Scrolls the bands of rows that moved by one row since the last frame;
+  // the row each scroll brings in is left to draw whole.
+  void ScrollMovedRows(const Frame& frame, std::string& out);
   void RenderRow(const Frame& frame, int row, std::string& out);
   // Rewrites the unchanged cells between the cursor and the column when
   // that is shorter than a move; false when it is not.
@@ -62,13 +78,14 @@ class ScreenWriter {
   void RenderCursor(const Frame& frame, std::string& out);
 
   ColourDepth depth_;
-  bool eraseCharacters_;
+  TerminalFeatures features_;
   int terminalColumns_ = ScreenWidth;
   int terminalRows_ = ScreenHeight;
   int left_ = 0;  // where the screen's top-left cell lies, 0-based
   int top_ = 0;
   bool valid_ = false;  // front_ is what the terminal shows
   Frame front_;
+  std::array<bool, ScreenHeight + 1> rowBlank_{};  // scrolled in: blank in default colours
   std::optional<Pen> pen_;          // the terminal's current colours, when known
   std::optional<Position> cursor_;  // where the terminal's next character goes, when known
   std::optional<CursorShape> shape_;

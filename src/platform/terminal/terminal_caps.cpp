@@ -27,6 +27,12 @@ bool XtermLike(const char* term) {
   return false;
 }
 
+// The terminfo string capability is there and reads as given.
+bool HasString(const char* name, const char* value) {
+  const char* set = tigetstr(const_cast<char*>(name));
+  return set && set != reinterpret_cast<char*>(-1) && std::strcmp(set, value) == 0;
+}
+
 }  // namespace
 
 TerminalCaps ProbeTerminalCaps(int fd) {
@@ -42,10 +48,12 @@ TerminalCaps ProbeTerminalCaps(int fd) {
     colours = tigetnum(const_cast<char*>("colors"));
     const char* kmous = tigetstr(const_cast<char*>("kmous"));
     mouseKey = kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
-    const char* ech = tigetstr(const_cast<char*>("ech"));
-    caps.eraseCharacters = ech && ech != reinterpret_cast<char*>(-1) &&
-                           std::strcmp(ech, "\x1b[%p1%dX") == 0 &&
-                           tigetflag(const_cast<char*>("bce")) > 0;
+    // The writer sends these sequences as they are: the entry must say so.
+    caps.features.eraseCharacters =
+        HasString("ech", "\x1b[%p1%dX") && tigetflag(const_cast<char*>("bce")) > 0;
+    caps.features.scrollRegions = HasString("csr", "\x1b[%i%p1%d;%p2%dr") &&
+                                  HasString("indn", "\x1b[%p1%dS") &&
+                                  HasString("rin", "\x1b[%p1%dT");
     del_curterm(cur_term);
   }
   // Terminals that announce true colour have the sixteen at least, whatever

@@ -12,8 +12,7 @@ struct TerminalCaps {
   bool addressable = false;  // it can move the cursor to any cell
   ColourDepth depth = ColourDepth::Eight;
   bool mouse = false;
-  // CSI n X erases n cells in the current background (terminfo ech and bce)
-  bool eraseCharacters = false;
+  TerminalFeatures features;  // from terminfo: ech with bce; csr with indn and rin
 };
 
 // VEDO_NO_MOUSE=1 turns the mouse off whatever the terminal says.

@@ -43,7 +43,7 @@ bool TerminalConsole::Open(int inFd, int outFd, std::string& error) {
   // terminal untouched.
   if (error = UnusableTerminalReason(caps); !error.empty()) return false;
   mouse_ = caps.mouse;
-  writer_ = ScreenWriter(caps.depth, caps.eraseCharacters);
+  writer_ = ScreenWriter(caps.depth, caps.features);
   if (!EnterTerminalMode(inFd_, outFd_, mouse_)) {
     error = "the terminal's modes cannot be set";
     return false;

@@ -30,8 +30,8 @@ int CountOf(const std::string& text, std::string_view part) {
 class ScreenWriterTest : public ::testing::Test {
  protected:
   void Start(const Frame& first, ColourDepth depth = ColourDepth::Sixteen,
-             bool eraseCharacters = false) {
-    writer = ScreenWriter(depth, eraseCharacters);
+             TerminalFeatures features = {}) {
+    writer = ScreenWriter(depth, features);
     frame = first;
     Present();
   }
@@ -101,7 +101,7 @@ TEST_F(ScreenWriterTest, ShortGapOfBlanksOnTheSameBackgroundIsRewritten) {
 TEST_F(ScreenWriterTest, RunOfBlanksIsErasedWhereTheTerminalCan) {
   for (const bool erase : {true, false}) {
     SCOPED_TRACE(erase ? "erase characters" : "no erase characters");
-    Start(BlueFrame(), ColourDepth::Sixteen, erase);
+    Start(BlueFrame(), ColourDepth::Sixteen, {.eraseCharacters = erase});
     for (int column = 5; column <= 24; ++column) frame.cells[2 * 80 + column - 1].attr = 0x40;
     frame.cells[2 * 80 + 24] = Cell{'Z', 0x4F};
     // The erase sets the background first and moves on to what follows the
@@ -112,7 +112,7 @@ TEST_F(ScreenWriterTest, RunOfBlanksIsErasedWhereTheTerminalCan) {
 }
 
 TEST_F(ScreenWriterTest, ShortRunOfBlanksIsWrittenEvenWhereTheTerminalCouldErase) {
-  Start(BlueFrame(), ColourDepth::Sixteen, true);
+  Start(BlueFrame(), ColourDepth::Sixteen, {.eraseCharacters = true});
   for (int column = 5; column <= 8; ++column) frame.cells[column - 1].attr = 0x40;
   EXPECT_EQ(Present(), "\x1b[1;5H\x1b[41m    ");  // as long as CSI 4 X
   // Five at the row's end are erased; five followed by more to write are
@@ -127,7 +127,7 @@ TEST_F(ScreenWriterTest, ShortRunOfBlanksIsWrittenEvenWhereTheTerminalCouldErase
 // The writer knows where the cursor stands, after an erase too (which does
 // not move it), and sends no move to that cell.
 TEST_F(ScreenWriterTest, NoMoveToWhereTheCursorStands) {
-  Start(BlueFrame(), ColourDepth::Sixteen, true);
+  Start(BlueFrame(), ColourDepth::Sixteen, {.eraseCharacters = true});
   frame.cells[80 + 9].ch = 'X';
   EXPECT_EQ(Present(), "\x1b[2;10HX");
   frame.cells[80 + 10].ch = 'Y';
@@ -136,6 +136,43 @@ TEST_F(ScreenWriterTest, NoMoveToWhereTheCursorStands) {
   EXPECT_EQ(Present(), "\x1b[2;30H\x1b[41m\x1b[31X");
   frame.cells[80 + 29] = Cell{'W', 0x4F};
   EXPECT_EQ(Present(), "\x1b[97mW");
+}
+
+// A pane's text moves up a row: the terminal scrolls those rows, and only
+// the row brought in is drawn, whole.
+TEST_F(ScreenWriterTest, RowsMovedUpAreScrolledWhereTheTerminalCan) {
+  Frame shown = BlueFrame();
+  for (int row = 7; row <= 11; ++row)
+    for (int column = 11; column <= 73; ++column)
+      shown.at(column, row) = Cell{static_cast<std::uint8_t>('a' + (row * 7 + column) % 26), 0x30};
+  Frame next = shown;
+  std::copy(next.cells.begin() + CellIndex(1, 8), next.cells.begin() + CellIndex(1, 12),
+            next.cells.begin() + CellIndex(1, 7));
+  for (int column = 11; column <= 73; ++column) next.at(column, 11).ch = 'z';
+
+  for (const bool scroll : {true, false}) {
+    SCOPED_TRACE(scroll ? "scroll regions" : "no scroll regions");
+    Start(shown, ColourDepth::Sixteen, {.eraseCharacters = true, .scrollRegions = scroll});
+    frame = next;
+    const std::string out = Present();
+    EXPECT_EQ(out.rfind("\x1b[0m\x1b[7;11r\x1b[S\x1b[r", 0) == 0, scroll) << out;
+    // Without the scroll all five rows of text are sent again.
+    if (scroll)
+      EXPECT_LT(out.size(), 150u);
+    else
+      EXPECT_GT(out.size(), 5u * 63);
+    VirtualTerminal terminal(80, 25);
+    std::string first;
+    ScreenWriter(ColourDepth::Sixteen).Render(shown, first);
+    terminal.Feed(first + out);
+    for (int row = 7; row <= 11; ++row)
+      for (int column = 1; column <= 80; ++column) {
+        const Cell cell = next.at(column, row);
+        ASSERT_EQ(terminal.at(column - 1, row - 1).glyph, GlyphUtf8(cell.ch)) << column << "," << row;
+        ASSERT_EQ(terminal.at(column - 1, row - 1).background,
+                  PenFor(cell.attr, ColourDepth::Sixteen).background);
+      }
+  }
 }
 
 TEST_F(ScreenWriterTest, ControlBytesAreSentAsTheirGlyphs) {
@@ -263,12 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
 // exactly the last frame.
 // A blank's foreground cannot be seen, so it is not compared.
 class RoundTripTest
-    : public ::testing::TestWithParam<std::tuple<ColourDepth, int, bool>> {};
+    : public ::testing::TestWithParam<std::tuple<ColourDepth, int, bool, bool>> {};
 
 TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
-  const auto [depth, extraColumns, erase] = GetParam();
+  const auto [depth, extraColumns, erase, scroll] = GetParam();
   const int columns = 80 + extraColumns, rows = 25 + extraColumns / 2;
-  ScreenWriter writer(depth, erase);
+  ScreenWriter writer(depth, {.eraseCharacters = erase, .scrollRegions = scroll});
   writer.SetTerminalSize(columns, rows);
   VirtualTerminal terminal(columns, rows);
   std::mt19937 random(extraColumns * 31 + static_cast<int>(depth));
@@ -288,6 +325,21 @@ TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
       const auto background = static_cast<std::uint8_t>(random() % 8 << 4);
       for (int i = start; i < std::min<int>(start + 1 + random() % 120, frame.cells.size()); ++i)
         frame.cells[i] = Cell{' ', static_cast<std::uint8_t>(background | random() % 16)};
+    }
+    // Now and then a band of rows moved up or down by one, as a window's
+    // interior scrolls, the row brought in new.
+    if (step % 3 == 0) {
+      const int top = 1 + static_cast<int>(random() % 20);
+      const int bottom = top + 1 + static_cast<int>(random() % (25 - top));
+      const auto row = [&](int r) { return frame.cells.begin() + CellIndex(1, r); };
+      const int fresh = random() % 2 ? bottom : top;
+      if (fresh == bottom)
+        std::copy(row(top + 1), row(bottom + 1), row(top));
+      else
+        std::copy_backward(row(top), row(bottom), row(bottom + 1));
+      for (int column = 1; column <= 80; ++column)
+        frame.at(column, fresh) = Cell{static_cast<std::uint8_t>('a' + random() % 26),
+                                       static_cast<std::uint8_t>(random() % 4 ? 0x30 : 0x71)};
     }
     frame.cursorShape = static_cast<CursorShape>(random() % 3);
     frame.cursorColumn = 1 + static_cast<int>(random() % 80);
@@ -312,6 +364,13 @@ TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
             << "step " << step << " at " << column << "," << row;
         ASSERT_EQ(shown.bold, pen.bold) << "step " << step << " at " << column << "," << row;
       }
+    // Beside the screen the terminal stays blank in its default colours.
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column)
+        if (row < top || row >= top + 25 || column < left || column >= left + 80) {
+          ASSERT_EQ(terminal.at(column, row), vedo::testing::VirtualCell{})
+              << "step " << step << " beside the screen at " << column << "," << row;
+        }
     ASSERT_EQ(terminal.cursorVisible, frame.cursorShape != CursorShape::Hidden);
     if (frame.cursorShape != CursorShape::Hidden) {
       ASSERT_EQ(terminal.cursorColumn, left + frame.cursorColumn - 1) << "step " << step;
@@ -324,7 +383,8 @@ TEST_P(RoundTripTest, TerminalShowsEveryFrame) {
 INSTANTIATE_TEST_SUITE_P(DepthsAndSizes, RoundTripTest,
                          ::testing::Combine(::testing::Values(ColourDepth::Eight,
                                                               ColourDepth::Sixteen),
-                                            ::testing::Values(0, 20), ::testing::Bool()));
+                                            ::testing::Values(0, 20), ::testing::Bool(),
+                                            ::testing::Bool()));
 
 TEST(SmallTerminalNotice, FitsOnOneLineOfTheTerminal) {
   for (const int columns : {10, 40, 79}) {
