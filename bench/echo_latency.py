@@ -14,56 +14,20 @@ the real-time FIFO scheduler, which takes a busy machine's other work out of
 the figure; VEDO_LATENCY_DETAIL=1 lists every slow key.
 """
 
-import fcntl
 import os
 import pty
 import select
 import statistics
-import struct
 import sys
 import tempfile
-import termios
 import time
+
+import pty_session
+from pty_session import drain, prepared_lines, wait_for
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
 KEYS = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
 QUIET = 0.004  # seconds without output that end one key's answer
-
-
-def prepared_lines(path):
-    """The lines as the exercise shows them: trimmed, collapsed, cut to 63."""
-    text = open(path, "rb").read().split(b"\x1a")[0].decode("cp866")
-    for raw in text.replace("\r\n", "\r").split("\r"):
-        line = raw.strip("".join(chr(c) for c in range(33)))
-        while "  " in line:
-            line = line.replace("  ", " ")
-        yield line[:63]
-
-
-def drain(fd, quiet, limit=1.0):
-    """Reads until the program has been silent for `quiet` seconds, or for
-    `limit` seconds at most (a wait box's spinner never falls silent)."""
-    data = b""
-    end = time.monotonic() + limit
-    while time.monotonic() < end and select.select([fd], [], [], quiet)[0]:
-        try:
-            chunk = os.read(fd, 65536)
-        except OSError:
-            break
-        if not chunk:
-            break
-        data += chunk
-    return data
-
-
-def wait_for(fd, needle, timeout=10.0):
-    seen = b""
-    end = time.monotonic() + timeout
-    while needle not in seen:
-        if time.monotonic() > end:
-            sys.exit("timed out waiting for %r" % needle)
-        seen += drain(fd, 0.05)
-    drain(fd, 0.1)
 
 
 def baseline(keys):
@@ -100,12 +64,7 @@ def main():
     keys = [c for l in lines[:51] for c in l]
     work = tempfile.mkdtemp(prefix="vedo-latency-")
 
-    pid, fd = pty.fork()
-    if pid == 0:
-        os.chdir(work)
-        os.environ["TERM"] = "xterm-256color"
-        os.execv(binary, [binary])
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    pid, fd = pty_session.start([binary], work, {"TERM": "xterm-256color"})
 
     # Without a help file a problem box comes first; Enter answers it.
     if "HELP".encode() in drain(fd, 0.5):

@@ -53,7 +53,12 @@ std::size_t EraseLength(int count) {
 }
 
 bool IsBlank(const Cell& cell) {
-  return GlyphTable()[cell.ch] == " ";
+  static const std::array<bool, 256> blank = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 256; ++byte) table[byte] = GlyphTable()[byte] == " ";
+    return table;
+  }();
+  return blank[cell.ch];
 }
 
 // Drawing the row a scroll brings in, with the scroll's own bytes, as cells
@@ -81,9 +86,11 @@ Pen PenFor(std::uint8_t attr, ColourDepth depth) {
 
 bool LookAlike(const Cell& a, const Cell& b, ColourDepth depth) {
   if (a == b) return true;
+  const bool blank = IsBlank(a);
+  // Apart from the two blanks, every glyph is one byte's own.
+  if (blank != IsBlank(b) || (!blank && a.ch != b.ch)) return false;
   const Pen penA = PenFor(a.attr, depth), penB = PenFor(b.attr, depth);
-  if (IsBlank(a) && IsBlank(b)) return penA.background == penB.background;
-  return GlyphTable()[a.ch] == GlyphTable()[b.ch] && penA == penB;
+  return blank ? penA.background == penB.background : penA == penB;
 }
 
 void ScreenWriter::SetTerminalSize(int columns, int rows) {
@@ -121,13 +128,16 @@ void ScreenWriter::Render(const Frame& frame, std::string& out) {
 
 void ScreenWriter::ScrollMovedRows(const Frame& frame, std::string& out) {
   auto differing = [&](int next, int shown) {
+    const auto nextRow = frame.cells.begin() + CellIndex(1, next);
+    const auto shownRow = front_.cells.begin() + CellIndex(1, shown);
+    if (std::equal(nextRow, nextRow + ScreenWidth, shownRow)) return 0;
     int count = 0;
     for (int column = 1; column <= ScreenWidth; ++column)
       count += !LookAlike(frame.at(column, next), front_.at(column, shown), depth_);
     return count;
   };
   const std::vector<ScrollBand> bands =
-      FindScrollBands(ScreenHeight, differing, kScrolledInRowCost);
+      FindScrollBands(ScreenHeight, ScreenWidth, differing, kScrolledInRowCost);
   if (bands.empty()) return;
   // Whether the terminal fills a row scrolled in with the current background
   // or its default one, in the default colours the row is blank either way,
@@ -155,6 +165,11 @@ void ScreenWriter::ScrollMovedRows(const Frame& frame, std::string& out) {
 }
 
 void ScreenWriter::RenderRow(const Frame& frame, int row, std::string& out) {
+  const auto begin = CellIndex(1, row), end = CellIndex(1, row) + ScreenWidth;
+  if (valid_ && !rowBlank_[row] &&
+      std::equal(frame.cells.begin() + begin, frame.cells.begin() + end,
+                 front_.cells.begin() + begin))
+    return;
   auto changed = [&](int column) {
     return !valid_ || rowBlank_[row] ||
            !LookAlike(frame.at(column, row), front_.at(column, row), depth_);
@@ -206,6 +221,10 @@ int ScreenWriter::PutBlanks(const Frame& frame, int row, int column, int last,
                             std::string& out) {
   const Cell cell = frame.at(column, row);
   SetPen(BlankPen(cell.attr), out);
+  if (!features_.eraseCharacters) {
+    PutCell(cell, out);
+    return column + 1;
+  }
   int end = column;  // one past the run of blanks in this background
   while (end <= last && IsBlank(frame.at(end, row)) &&
          PenFor(frame.at(end, row).attr, depth_).background == pen_->background)
@@ -215,7 +234,7 @@ int ScreenWriter::PutBlanks(const Frame& frame, int row, int column, int last,
   // needs a move.
   const std::size_t eraseCost =
       EraseLength(count) + (end <= last ? MoveLength(left_ + end - 1, top_ + row - 1) : 0);
-  if (features_.eraseCharacters && eraseCost < static_cast<std::size_t>(count)) {
+  if (eraseCost < static_cast<std::size_t>(count)) {
     out += "\x1b[";
     AppendNumber(out, count);
     out += 'X';

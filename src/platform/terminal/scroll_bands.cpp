@@ -2,21 +2,29 @@
 
 namespace vedo::platform::terminal {
 
-std::vector<ScrollBand> FindScrollBands(int rows, const std::function<int(int, int)>& differing,
+std::vector<ScrollBand> FindScrollBands(int rows, int columns,
+                                        const std::function<int(int, int)>& differing,
                                         int newRowCost) {
   // Sums from row 1 of the cells to send for each row drawn in place, taken
   // from the row below it (a band moved up) and from the row above (down).
   std::vector<int> inPlace(rows + 1, 0), fromBelow(rows + 1, 0), fromAbove(rows + 1, 0);
+  std::vector<int> same(rows + 1, 0);
   int rowsChanged = 0;
   for (int row = 1; row <= rows; ++row) {
-    const int same = differing(row, row);
-    rowsChanged += same > 0;
-    inPlace[row] = inPlace[row - 1] + same;
+    same[row] = differing(row, row);
+    rowsChanged += same[row] > 0;
+    inPlace[row] = inPlace[row - 1] + same[row];
   }
   if (rowsChanged < 2) return {};
+  // A row that stays as it is gains nothing from a move: it is counted as
+  // wholly rewritten there rather than compared, which keeps a frame of a
+  // few changed rows cheap to look at.
   for (int row = 1; row <= rows; ++row) {
-    fromBelow[row] = fromBelow[row - 1] + (row < rows ? differing(row, row + 1) : 0);
-    fromAbove[row] = fromAbove[row - 1] + (row > 1 ? differing(row, row - 1) : 0);
+    const bool changed = same[row] > 0;
+    fromBelow[row] =
+        fromBelow[row - 1] + (row < rows ? (changed ? differing(row, row + 1) : columns) : 0);
+    fromAbove[row] =
+        fromAbove[row - 1] + (row > 1 ? (changed ? differing(row, row - 1) : columns) : 0);
   }
 
   // best[row]: the most saved over rows 1..row, and the band that ends there.

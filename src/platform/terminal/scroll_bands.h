@@ -15,11 +15,13 @@ struct ScrollBand {
   bool operator==(const ScrollBand&) const = default;
 };
 
-// differing(next, shown): how many cells of row `next` of the next frame
-// differ from row `shown` of the frame shown. newRowCost: what drawing the
-// new row of a band costs, in the same cells, with the scroll's own bytes.
-// The bands chosen save the most cells in all; none overlap.
-std::vector<ScrollBand> FindScrollBands(int rows, const std::function<int(int, int)>& differing,
+// differing(next, shown): how many of the columns cells of row `next` of
+// the next frame differ from row `shown` of the frame shown. newRowCost:
+// what drawing the new row of a band costs, in the same cells, with the
+// scroll's own bytes. The bands chosen save the most cells in all; none
+// overlap.
+std::vector<ScrollBand> FindScrollBands(int rows, int columns,
+                                        const std::function<int(int, int)>& differing,
                                         int newRowCost);
 
 }  // namespace vedo::platform::terminal

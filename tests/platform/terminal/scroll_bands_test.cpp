@@ -26,7 +26,7 @@ std::vector<ScrollBand> BandsBetween(const std::vector<std::string>& shown,
     for (std::size_t i = 0; i < a.size(); ++i) count += a[i] != b[i];
     return count;
   };
-  return FindScrollBands(static_cast<int>(shown.size()), differing, newRowCost);
+  return FindScrollBands(static_cast<int>(shown.size()), 8, differing, newRowCost);
 }
 
 const std::vector<std::string> kShown = {"########", "abcdefgh", "ijklmnop",

@@ -1,0 +1,98 @@
+// The bytes the benchmark counts for each character typed are the bytes a
+// terminal receives: the same steps on the terminal console over a
+// pseudo-terminal, key by key, across a line end.
+#include "typed_exercise.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/halt.h"
+#include "platform/scripted_console.h"
+#include "platform/terminal/terminal_console.h"
+#include "support/reset.h"
+
+namespace vedo::bench {
+namespace {
+
+using platform::terminal::ColourDepth;
+
+constexpr int kKeys = 70;  // past the end of the first line
+
+std::vector<std::size_t> BytesCounted() {
+  testing::ResetProgramState();
+  platform::ScriptedConsole script;
+  // What the terminal console finds in xterm's terminfo entry.
+  RenderingConsole console(script, ColourDepth::Sixteen,
+                           {.eraseCharacters = true, .scrollRegions = true});
+  platform::InstallConsole(&console);
+  std::vector<std::size_t> bytes;
+  {
+    TypedExercise exercise;
+    for (int key = 0; key < kKeys; ++key) {
+      const std::size_t before = console.Bytes();
+      script.Key(exercise.NextChar());
+      exercise.TypeNext();
+      bytes.push_back(console.Bytes() - before);
+    }
+  }
+  platform::InstallConsole(nullptr);
+  return bytes;
+}
+
+std::string ReadAll(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
+  return bytes;
+}
+
+std::vector<std::size_t> BytesReceived() {
+  testing::ResetProgramState();
+  setenv("TERM", "xterm-256color", 1);
+  int master = -1, slave = -1;
+  winsize size{25, 80, 0, 0};
+  EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  std::vector<std::size_t> bytes;
+  {
+    platform::terminal::TerminalConsole console;
+    std::string error;
+    EXPECT_TRUE(console.Open(slave, slave, error)) << error;
+    platform::InstallConsole(&console);
+    ReadAll(master);  // the terminal's modes, before any frame
+    {
+      TypedExercise exercise;
+      ReadAll(master);  // the screen being built
+      for (int key = 0; key < kKeys; ++key) {
+        const char typed = static_cast<char>(exercise.NextChar());
+        EXPECT_EQ(write(master, &typed, 1), 1);
+        exercise.TypeNext();
+        bytes.push_back(ReadAll(master).size());
+      }
+    }
+    platform::InstallConsole(nullptr);
+    console.Shutdown();
+  }
+  close(master);
+  close(slave);
+  return bytes;
+}
+
+TEST(TypedExerciseBytesTest, BenchmarkCountsWhatTheTerminalReceives) {
+  const std::vector<std::size_t> counted = BytesCounted();
+  const std::vector<std::size_t> received = BytesReceived();
+  EXPECT_EQ(counted, received);
+  // Each key shows the marker moved on and the echo: more than a cell's
+  // worth; the line's end more again.
+  EXPECT_GT(received[5], 20u);
+  EXPECT_GT(received[kTypedLine.size() - 1], received[5]);
+}
+
+}  // namespace
+}  // namespace vedo::bench
