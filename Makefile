@@ -54,8 +54,11 @@ $(ASAN_BUILD)/build.ninja:
 asan: $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target vedo_tests
 
+# The benchmarks, then bytes per key and memory beside gtypist where it is
+# installed (apt-get install gtypist), on a pseudo-terminal.
 bench: all
 	$(BUILD)/bin/vedo_bench
+	python3 bench/side_by_side.py $(BUILD)
 
 FUZZ_CONFIGURE = CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DVEDO_BENCH=OFF -DVEDO_FUZZ=ON
 

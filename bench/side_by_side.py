@@ -25,6 +25,7 @@ VEDO alone.
 Usage: bench/side_by_side.py [build directory] [lines, at most 51]
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -67,12 +68,24 @@ def wrong_at(line):
     return len(line) // 2
 
 
+@contextlib.contextmanager
+def running(argv, work):
+    """The program on its pseudo-terminal in the directory work, ended and
+    the directory removed afterwards: its pid and the terminal."""
+    pid, fd = pty_session.start(argv, work, ENVIRONMENT)
+    try:
+        yield pid, fd
+    finally:
+        os.kill(pid, signal.SIGTERM)
+        os.waitpid(pid, 0)
+        os.close(fd)
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def run_vedo(lines):
     binary = os.path.abspath(os.path.join(BUILD, "bin", "vedo"))
-    work = tempfile.mkdtemp(prefix="vedo-side-")
-    pid, fd = pty_session.start([binary], work, ENVIRONMENT)
     tally = Tally()
-    try:
+    with running([binary], tempfile.mkdtemp(prefix="vedo-side-")) as (pid, fd):
         # Without a help file a problem box comes first; Enter answers it.
         if b"HELP" in drain(fd, 0.5):
             os.write(fd, b"\r")
@@ -83,16 +96,15 @@ def run_vedo(lines):
             drain(fd, 0.2)
         os.write(fd, b"\r")
         wait_for(fd, "JOB1A.RUS".encode())
-        for line in lines:
+        for number, line in enumerate(lines):
             for at, char in enumerate(line):
                 if at == wrong_at(line):
                     tally.key(fd, WRONG_KEY, "wrong")
-                tally.key(fd, char, "line end" if at == len(line) - 1 else "correct")
+                kind = "correct" if at < len(line) - 1 else "line end"
+                # The exercise's last key brings its results, as gtypist's
+                # last Enter does: counted in the mean alone.
+                tally.key(fd, char, None if number == len(lines) - 1 and kind == "line end" else kind)
         tally.end_kb = peak_rss_kb(pid)
-    finally:
-        os.kill(pid, signal.SIGTERM)
-        os.waitpid(pid, 0)
-        shutil.rmtree(work, ignore_errors=True)
     return tally
 
 
@@ -110,10 +122,9 @@ def run_gtypist(lines, program):
     path = os.path.join(work, "side.typ")
     with open(path, "w", encoding="utf-8") as script:
         script.write(lesson(lines))
-    # Silent (VEDO's bell is one byte), never failed for errors, no questions.
-    pid, fd = pty_session.start([program, "-q", "-S", "-e", "100", path], work, ENVIRONMENT)
     tally = Tally()
-    try:
+    # Silent (VEDO's bell is one byte), never failed for errors, no questions.
+    with running([program, "-q", "-S", "-e", "100", path], work) as (pid, fd):
         drain(fd, 0.5)
         tally.start_kb = peak_rss_kb(pid)
         for number, line in enumerate(lines):
@@ -128,10 +139,6 @@ def run_gtypist(lines, program):
                 tally.key(fd, "N", None)
                 tally.total += len(drain(fd, 0.2))
         tally.end_kb = peak_rss_kb(pid)
-    finally:
-        os.kill(pid, signal.SIGTERM)
-        os.waitpid(pid, 0)
-        shutil.rmtree(work, ignore_errors=True)
     return tally
 
 
@@ -158,7 +165,7 @@ def main():
           % (len(lines), sum(len(line) for line in lines)))
     print("%-32s %10s %10s %8s" % ("bytes per key", "VEDO", "gtypist", "ratio"))
     for name, value in vedo.items():
-        if name.startswith("peak RSS") and name == "peak RSS after start-up, kB":
+        if name == "peak RSS after start-up, kB":
             print("%-32s %10s %10s %8s" % ("memory", "", "", ""))
         if other:
             ratio = value / other[name] if other[name] else float("nan")
