@@ -15,9 +15,11 @@ namespace vedo::platform::terminal {
 
 namespace {
 
-// CAN first, so that a sequence cut off by a signal does not swallow the rest.
+// CAN first, so that a sequence cut off by a signal does not swallow the rest;
+// the scroll region of a frame cut off there is set back to the whole screen.
 constexpr char kResetBase[] =
-    "\x18\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?7h\x1b[0 q\x1b[?25h\x1b[?1049l";
+    "\x18\x1b[0m\x1b[r\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?7h\x1b[0 q\x1b[?25h"
+    "\x1b[?1049l";
 // The screen is cleared by the first frame drawn after it (or the notice of
 // a small terminal), not here: once is enough.
 constexpr char kSetupBase[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";

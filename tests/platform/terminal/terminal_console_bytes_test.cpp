@@ -26,8 +26,9 @@ int CountOf(const std::string& text, std::string_view part) {
 }
 
 // Opens a console with the given TERM on a fresh pseudo-terminal, shows the
-// blue screen with a red bar of blanks and gives what it sent.
-std::string BlueScreenSent(const char* term) {
+// blue screen with a red bar of blanks and gives what it sent; with
+// shutdown, what it sent on the way out too.
+std::string BlueScreenSent(const char* term, bool shutdown = false) {
   setenv("TERM", term, 1);
   int master = -1, slave = -1;
   winsize size{25, 80, 0, 0};
@@ -46,6 +47,8 @@ std::string BlueScreenSent(const char* term) {
     char buffer[4096];
     for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
     console.Shutdown();
+    if (shutdown)
+      for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
   }
   close(master);
   close(slave);
@@ -57,6 +60,15 @@ TEST(TerminalConsoleBytesTest, StartUpClearsTheScreenOnce) {
   const std::string sent = BlueScreenSent("xterm-256color");
   EXPECT_EQ(CountOf(sent, "\x1b[2J"), 1) << ::testing::PrintToString(sent);
   EXPECT_EQ(CountOf(sent, "\x1b[0m"), 1);
+}
+
+// A frame cut off by a signal may leave a scroll region set: the way out
+// sets it back to the whole screen before leaving the alternate screen.
+TEST(TerminalConsoleBytesTest, WayOutSetsTheScrollRegionBack) {
+  const std::string sent = BlueScreenSent("xterm-256color", true);
+  const auto reset = sent.rfind("\x1b[r");
+  ASSERT_NE(reset, std::string::npos);
+  EXPECT_LT(reset, sent.rfind("\x1b[?1049l"));
 }
 
 // xterm has the erase and erases in the current background; tmux's and
