@@ -28,11 +28,14 @@ test-deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN)
 
-# Starts the program in a working directory of its own, so the files it
-# writes stay out of the source tree.
-run: all
+# Builds only what running needs, then starts the program in a working
+# directory of its own, so the files it writes stay out of the source tree.
+# Ctrl-Break ends it as an interrupt does (status 130): a way out the user
+# chose, not a failure of make.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_run
 	mkdir -p $(BUILD)/run
-	cd $(BUILD)/run && ../bin/vedo
+	cd $(BUILD)/run && { ../bin/vedo || { status=$$?; [ $$status -eq 130 ] || exit $$status; }; }
 
 test: test-deps
 	@$(MAKE) --no-print-directory build asan
