@@ -38,7 +38,9 @@ run: deps $(BUILD)/build.ninja
 	cd $(BUILD)/run && { ../bin/vedo || { status=$$?; [ $$status -eq 130 ] || exit $$status; }; }
 
 # A Debian package from the install rules: $(BUILD)/vedo_<version>_<arch>.deb.
-deb: deps $(BUILD)/build.ninja
+deb:
+	@bash tools/install-deps.sh deb
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target vedo_run vedo_man
 	cd $(BUILD) && cpack -G DEB
 
