@@ -32,7 +32,8 @@ $(BUILD)/build.ninja:
 # directory of its own, so the files it writes stay out of the source tree.
 # Ctrl-Break ends it as an interrupt does (status 130): a way out the user
 # chose, not a failure of make.
-run: deps $(BUILD)/build.ninja
+run: deps
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target vedo_run
 	mkdir -p $(BUILD)/run
 	cd $(BUILD)/run && { ../bin/vedo || { status=$$?; [ $$status -eq 130 ] || exit $$status; }; }
