@@ -27,18 +27,6 @@ extra=$(grep -E 'vedo_tests|vedo_bench|vedo_console_probe|_fuzz|gtest|benchmark|
   <<<"$commands" || true)
 [ -z "$extra" ] || fail "make run builds tests or benchmarks: $(head -n 3 <<<"$extra")"
 
-# Into the first middle-row exercise, where the program waits for a key
-# with Ctrl-Break on.
-to_exercise() {
-  wait_until "the menu" screen_has "Познакомит с программой VEDO"
-  t send-keys -t "$1" -l "У"
-  wait_until "the exercises submenu" screen_has "Средний ряд"
-  t send-keys -t "$1" -l "С"
-  wait_until "the middle-row submenu" screen_has "oooo..oooo"
-  t send-keys -t "$1" Enter
-  wait_until "the sample pane" screen_has "Файл JOB1A.RUS"
-}
-
 # The program itself ends on Ctrl-Break as an interrupted program does.
 start direct 80 25 "$VEDO"
 to_exercise direct

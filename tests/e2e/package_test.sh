@@ -46,12 +46,7 @@ t send-keys -t unpacked Enter
 wait_until "the introduction from the help file" screen_has "Знакомство с VEDO"
 t send-keys -t unpacked Escape
 wait_until "the menu again" eval '! screen_has "Знакомство с VEDO"'
-t send-keys -t unpacked -l "У"
-wait_until "the exercises submenu" screen_has "Средний ряд"
-t send-keys -t unpacked -l "С"
-wait_until "the middle-row submenu" screen_has "oooo..oooo"
-t send-keys -t unpacked Enter
-wait_until "the exercise from the packaged text" screen_has "Файл JOB1A.RUS"
+to_exercise unpacked
 if screen_has "Проблемы"; then fail "a problem box: $(screen | grep Проблемы)"; fi
 t send-keys -t unpacked 'C-\'
 finished unpacked 130
