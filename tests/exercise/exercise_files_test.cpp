@@ -185,6 +185,28 @@ TEST(ShippedTextsTest, ReadAsCodePage866LineByLine) {
   EXPECT_EQ(texts, 20) << "the eighteen row texts, the free text and the terms";
 }
 
+// A line of ten megabytes, in either encoding, gives its first 255
+// characters and the next line after it.
+TEST_F(ExerciseFilesTest, ATenMegabyteLineKeepsItsFirst255Characters) {
+  constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+  struct {
+    const char* name;
+    std::string line;
+    std::string kept;
+  } const cases[] = {
+      {"utf8", Repeated("ж", kTenMegabytes / 2), std::string(255, '\xA6')},
+      {"cp866", std::string(kTenMegabytes, '\xA6'), std::string(255, '\xA6')},
+  };
+  for (const auto& c : cases) {
+    WriteFile(c.name, c.line + "\nnext\n");
+    ExerciseFile file;
+    ASSERT_TRUE(OpenExerciseFile(file, Path(c.name)));
+    EXPECT_EQ(ReadExerciseLine(file, 0), c.kept) << c.name;
+    EXPECT_EQ(ReadExerciseLine(file, 0), "next") << c.name;
+    EXPECT_TRUE(AtEndOfExerciseFile(file)) << c.name;
+  }
+}
+
 TEST_F(ExerciseFilesTest, SkipsRunBeforeEveryLineAndRunOutAtTheEnd) {
   std::string bytes;
   for (int i = 1; i <= 60; ++i) bytes += "line " + std::to_string(i) + "\r\n";
