@@ -2,9 +2,9 @@
 
 #include "app/settings.h"
 #include "help/help_viewer.h"
-#include "help/pick_keys.h"
-#include "help/pick_list.h"
-#include "help/pick_settings.h"
+#include "toolkit/pick_keys.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/pick_settings.h"
 #include "menu/menu.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
@@ -20,9 +20,9 @@ void ResetProgramState() {
   app::ResetSettings();
   results::ResetExerciseStats();
   help::ResetHelpForTests();
-  help::ResetPickListForTests();
-  help::ResetPickKeysForTests();
-  help::ResetPickSettingsForTests();
+  toolkit::ResetPickListForTests();
+  toolkit::ResetPickKeysForTests();
+  toolkit::ResetPickSettingsForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
   platform::ResetMouseForTests();

@@ -1,11 +1,11 @@
 // The layout values of a pick list and how the bar is kept in its window.
-#include "help/pick_layout.h"
+#include "toolkit/pick_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "help/pick_settings.h"
+#include "toolkit/pick_settings.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 namespace {
 
 struct LayoutCase {
@@ -101,4 +101,4 @@ TEST(PickMoreHintTest, ArrowsWhereThereIsMore) {
 }
 
 }  // namespace
-}  // namespace vedo::help
+}  // namespace vedo::toolkit
