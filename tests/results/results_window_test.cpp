@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
@@ -30,14 +29,12 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    app::ResetSettings();
-    ResetExerciseStats();
-    ExerciseStats.ResultAvailable = true;
-    ExerciseStats.TypedChars = 500;
-    ExerciseStats.ErrorCount = 4;
-    ExerciseStats.ElapsedSeconds = 100.0F;
-    ExerciseStats.WordsPerMinute = 60;
-    ExerciseStats.Points = 500;
+    stats = {.TypedChars = 500,
+             .ErrorCount = 4,
+             .ElapsedSeconds = 100.0F,
+             .WordsPerMinute = 60,
+             .Points = 500,
+             .ResultAvailable = true};
   }
 
   // Shows the results with the check run on them, then a key dismisses them;
@@ -45,10 +42,15 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
   void Show(const std::function<void()>& check) {
     const auto busy = vedo::testing::FillBusyScreen();
     InputScript script(console, {Checkpoint("results shown", check), K(keys::Enter)});
-    ShowResults();
+    const std::uint8_t textAttr = platform::Video().textAttr;
+    ShowResults(stats, alphabet);
     EXPECT_TRUE(script.Done());
+    EXPECT_EQ(platform::Video().textAttr, textAttr) << "the text attribute as it was";
     EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the screen comes back";
   }
+
+  ExerciseStatsRecord stats;
+  Alphabet alphabet = Alphabet::Cyrillic;
 
   static bool ChartShown() { return TextAt(15, 11, 28) == " Частота ошибок по символам "; }
   // Bar cells above a chart column, from the letter row up.
@@ -60,7 +62,7 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
 };
 
 TEST_F(ResultsWindowTest, WithoutAResultOnlyTheProblemBoxShows) {
-  ExerciseStats.ResultAvailable = false;
+  stats.ResultAvailable = false;
   Show([] {
     EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены ");
     EXPECT_NE(TextAt(42, 5, 12), " Результаты ");
@@ -89,9 +91,9 @@ TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
 }
 
 TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
-  ExerciseStats.TypedChars = 1234567;
-  ExerciseStats.ElapsedSeconds = 1234.56F;
-  ExerciseStats.ErrorCount = 0;
+  stats.TypedChars = 1234567;
+  stats.ElapsedSeconds = 1234.56F;
+  stats.ErrorCount = 0;
   Show([] {
     EXPECT_EQ(TextAt(35, 6, 16), "символов 1234567");
     EXPECT_EQ(TextAt(35, 7, 14), "ошибок       0");
@@ -100,11 +102,11 @@ TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
 }
 
 TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
-  ExerciseStats.ErrorTally[0] = 16;  // А: full bar
-  ExerciseStats.ErrorTally[1] = 1;   // Б: 0.5, no bar
-  ExerciseStats.ErrorTally[2] = 3;   // В: 1.5, two cells
-  ExerciseStats.ErrorTally[3] = 5;   // Г: 2.5, two cells
-  ExerciseStats.ErrorTally[31] = 8;  // Я: 4
+  stats.ErrorTally[0] = 16;  // А: full bar
+  stats.ErrorTally[1] = 1;   // Б: 0.5, no bar
+  stats.ErrorTally[2] = 3;   // В: 1.5, two cells
+  stats.ErrorTally[3] = 5;   // Г: 2.5, two cells
+  stats.ErrorTally[31] = 8;  // Я: 4
   Show([] {
     ASSERT_TRUE(ChartShown());
     EXPECT_EQ(TextAt(10, 21, 32), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
@@ -137,9 +139,9 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
 }
 
 TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {
-  app::Settings.RussianText = false;
-  ExerciseStats.ErrorTally[0] = 2;   // A and А together
-  ExerciseStats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
+  alphabet = Alphabet::Latin;
+  stats.ErrorTally[0] = 2;   // A and А together
+  stats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
   Show([] {
     ASSERT_TRUE(ChartShown());
     EXPECT_EQ(TextAt(10, 21, 27), "ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
@@ -149,7 +151,7 @@ TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters)
 }
 
 TEST_F(ResultsWindowTest, ErrorsOnlyOnSignsShowNoChart) {
-  ExerciseStats.ErrorCount = 7;
+  stats.ErrorCount = 7;
   Show([] {
     EXPECT_EQ(TextAt(35, 7, 14), "ошибок       7");
     EXPECT_FALSE(ChartShown());
@@ -174,10 +176,10 @@ class ResultsSpinnerTest : public ResultsWindowTest,
 
 TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
   const SpinnerCase& c = GetParam();
-  app::Settings.RussianText = c.russian;
+  alphabet = TextAlphabet(c.russian);
   if (c.tallyIndex >= 0) {
-    ExerciseStats.ErrorTally[2] = 4;  // the scale: a letter with a full bar
-    ExerciseStats.ErrorTally[static_cast<std::size_t>(c.tallyIndex)] = c.tally;
+    stats.ErrorTally[2] = 4;  // the scale: a letter with a full bar
+    stats.ErrorTally[static_cast<std::size_t>(c.tallyIndex)] = c.tally;
   }
   bool spun = false;
   console.OnWait([&](platform::ScriptedConsole& con) {
@@ -187,7 +189,7 @@ TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
     EXPECT_EQ(CharAt(c.column - 1, c.row), ' ') << "one blank before the spinner";
     con.Key(keys::Enter);
   });
-  ShowResults();
+  ShowResults(stats, alphabet);
   EXPECT_TRUE(spun) << "no spinner at " << c.column << "," << c.row;
 }
 
