@@ -414,7 +414,9 @@ class RowExerciseTest : public ProgramTest,
                         public ::testing::WithParamInterface<std::tuple<RowExercise, bool>> {};
 
 TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
-  const auto& [row, russian] = GetParam();
+  // Named variables, not structured bindings: lambdas below capture them.
+  const RowExercise& row = std::get<0>(GetParam());
+  const bool russian = std::get<1>(GetParam());
   const std::string file = std::string(row.file) + (russian ? ".rus" : ".eng");
   // "fg" only where the command's skip lands: the run must pass over the
   // lines the chosen command calls for.
