@@ -11,8 +11,6 @@
 #include <cstdlib>
 
 #include "help/help_viewer.h"
-#include "toolkit/pick_list.h"
-#include "toolkit/pick_settings.h"
 #include "help_reader_check.h"
 #include "platform/halt.h"
 #include "platform/input.h"
@@ -20,6 +18,8 @@
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
 #include "toolkit/window_show.h"
 

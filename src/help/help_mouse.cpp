@@ -1,7 +1,7 @@
 #include "help/help_mouse.h"
 
-#include "toolkit/pick_list.h"
 #include "platform/key_reader.h"
+#include "toolkit/pick_list.h"
 
 namespace vedo::help {
 

@@ -7,8 +7,8 @@
 
 #include "help/help_index.h"
 #include "help/help_search.h"
-#include "toolkit/pick_list.h"
 #include "platform/screen.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {
@@ -68,10 +68,10 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
   {
     PickMouseForIndex mouse;
     std::uint16_t choice = 1;
-    const bool shown =
-        toolkit::PickFromNewWindow([&](std::uint16_t entry) { return tables.EntryText(help, entry); },
-                          help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
-                          IndexPickColours(help.colours), IndexHeader, choice);
+    const bool shown = toolkit::PickFromNewWindow(
+        [&](std::uint16_t entry) { return tables.EntryText(help, entry); },
+        help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
+        IndexPickColours(help.colours), IndexHeader, choice);
     if (shown && toolkit::PickEndCommand() == toolkit::PickSelect) result = tables.Topic(choice);
   }
   toolkit::SetDefaultFrameSet(savedFrame);

@@ -6,11 +6,11 @@
 #include "help/help_index.h"
 #include "help/help_keys.h"
 #include "help/help_viewer.h"
-#include "toolkit/pick_list.h"
 #include "help/topic_draw.h"
 #include "help/topic_layout.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {
@@ -408,7 +408,9 @@ void TopicViewer::ShowIndex() {
   const CommandKeys back = FindCommandKeys(HelpKeyTable, BackTopic);
   if (back.count == 0) return;
   if (!toolkit::BindPickKey(toolkit::PickBackToTopic, back.count, back.first, back.second)) return;
-  const auto unbind = [&] { toolkit::BindPickKey(toolkit::PickNone, back.count, back.first, back.second); };
+  const auto unbind = [&] {
+    toolkit::BindPickKey(toolkit::PickNone, back.count, back.first, back.second);
+  };
   if (!index_.Read(help_.reader)) {
     unbind();
     return;

@@ -51,8 +51,7 @@ void WriteFigures(const ExerciseStatsRecord& stats) {
 // ends one column right of the last cell written. Returns the attribute the
 // drawing leaves for the text after it: the main screen's after a bar, the
 // letters' otherwise.
-std::uint8_t DrawChart(const ErrorTallyCounters& tally, Alphabet alphabet,
-                       std::uint16_t maximum) {
+std::uint8_t DrawChart(const ErrorTallyCounters& tally, Alphabet alphabet, std::uint16_t maximum) {
   const bool cyrillic = alphabet == Alphabet::Cyrillic;
   const int letters = cyrillic ? kCyrillicLetters : kLatinLetters;
   const std::uint8_t firstLetter = cyrillic ? kCyrillicA : 'A';

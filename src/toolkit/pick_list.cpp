@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "toolkit/pick_layout.h"
 #include "platform/key_reader.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/pick_layout.h"
 
 namespace vedo::toolkit {
 
@@ -362,9 +362,8 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
 
   std::unique_ptr<FramedWindow> window;
   const std::uint8_t flags = (framed ? WindowFramed : 0) | WindowClearInterior;
-  if (!WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags,
-                             colours[PickItemsColour], colours[PickFrameColour],
-                             colours[PickHeaderColour], header) ||
+  if (!WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags, colours[PickItemsColour],
+                    colours[PickFrameColour], colours[PickHeaderColour], header) ||
       !WindowShow(*window))
     return giveBack(false);
 
@@ -377,9 +376,8 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   return giveBack(true);
 }
 
-void PickInWindow(FramedWindow& window, const PickItemText& itemText,
-                  std::uint16_t itemCount, const PickColours& colours, std::uint16_t& choice,
-                  std::uint16_t& barRow) {
+void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint16_t itemCount,
+                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow) {
   endCommand = PickNone;
   if (!window.shown) return;
   const PickSettingsSnapshot settings = PickSettingsSnapshot::Take();

@@ -2,9 +2,9 @@
 // and in a window of its own from PickHelpTopic.
 #include <gtest/gtest.h>
 
-#include "toolkit/pick_keys.h"
 #include "help/viewer_fixture.h"
 #include "platform/mouse.h"
+#include "toolkit/pick_keys.h"
 
 namespace vedo::testing {
 namespace {

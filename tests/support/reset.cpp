@@ -2,15 +2,15 @@
 
 #include "app/settings.h"
 #include "help/help_viewer.h"
-#include "toolkit/pick_keys.h"
-#include "toolkit/pick_list.h"
-#include "toolkit/pick_settings.h"
 #include "menu/menu.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "shell/program_objects.h"
+#include "toolkit/pick_keys.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window_show.h"
 
 namespace vedo::testing {

@@ -110,7 +110,7 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     std::uint16_t chosen = c.choice, bar = c.barRow;
     RunScripted(console, std::move(script), [&] {
       toolkit::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count), kPickColours,
-                         chosen, bar);
+                            chosen, bar);
       return 0;
     });
     EXPECT_EQ(toolkit::PickEndCommand(), toolkit::PickQuit);

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "toolkit/pick_list.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "toolkit/pick_list.h"
 
 namespace vedo::testing {
 
@@ -36,7 +36,7 @@ class PickTest : public ConsoleTest {
     choice = start;
     return RunScripted(console, std::move(steps), [&] {
       return toolkit::PickFromNewWindow(text, static_cast<std::uint16_t>(count), xLow, yLow, xHigh,
-                                     yHigh, true, kPickColours, "Hd", choice);
+                                        yHigh, true, kPickColours, "Hd", choice);
     });
   }
 

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/pick_fixture.h"
-#include "toolkit/pick_settings.h"
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "support/busy_screen.h"
+#include "toolkit/pick_fixture.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
 
 namespace vedo::testing {
 namespace {
 
 using namespace keys;
-using toolkit::PickEndCommand;
 using platform::LeftButton, platform::RightButton;
+using toolkit::PickEndCommand;
 
 // The item at a window row is highlighted, in the five-item list at
 // (10, 13) whose interior starts at column 11, row 14.
@@ -373,8 +373,8 @@ TEST_F(PickTest, WindowWithoutFrame) {
                            }),
                 K(Enter)};
     const bool made = RunScripted(console, std::move(script), [&] {
-      return toolkit::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow, 30,
-                                     c.yHigh, false, kPickColours, "", chosen);
+      return toolkit::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow,
+                                        30, c.yHigh, false, kPickColours, "", chosen);
     });
     EXPECT_EQ(made, c.made);
     EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
