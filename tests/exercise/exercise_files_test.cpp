@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "support/print_case.h"
 #include "support/temp_dir.h"
 
 namespace vedo::exercise {
 namespace {
 
+using vedo::testing::PrintTo;
 using ExerciseFilesTest = vedo::testing::TempDirTest;
 
 struct CommandCase {

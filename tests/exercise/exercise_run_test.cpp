@@ -14,12 +14,14 @@
 #include "support/busy_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "support/virtual_terminal.h"
 #include "toolkit/window.h"
 
 namespace vedo::exercise {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform::literals;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
@@ -212,6 +214,10 @@ struct LineLimitCase {
   int presented;
 };
 
+void PrintTo(const LineLimitCase& c, std::ostream* os) {
+  *os << c.fileLines << " lines, limit " << c.linesPerExercise;
+}
+
 class LineLimitTest : public ExerciseRunTest,
                       public ::testing::WithParamInterface<LineLimitCase> {};
 
@@ -300,6 +306,10 @@ struct SkipCase {
   std::string typed;  // the lines presented, each one character
   std::int32_t words;
 };
+
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  *os << "command " << c.command;
+}
 
 class LineSkipTest : public ExerciseRunTest, public ::testing::WithParamInterface<SkipCase> {};
 

@@ -8,10 +8,12 @@
 #include "exercise_fixture.h"
 #include "platform/cp866.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 
 namespace vedo::exercise {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform::literals;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
@@ -150,6 +152,10 @@ struct TallyCase {
   int index;  // -1: no entry
   const char* why;
 };
+
+void PrintTo(const TallyCase& c, std::ostream* os) {
+  *os << "byte " << int{c.expected} << " (" << c.why << ")";
+}
 
 class TallyIndexTest : public ::testing::TestWithParam<TallyCase> {};
 

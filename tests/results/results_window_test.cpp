@@ -11,6 +11,7 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::results {
@@ -21,6 +22,7 @@ using vedo::testing::CharAt;
 using vedo::testing::Checkpoint;
 using vedo::testing::InputScript;
 using vedo::testing::K;
+using vedo::testing::PrintTo;
 using vedo::testing::RowText;
 using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;

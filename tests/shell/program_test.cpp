@@ -17,12 +17,14 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "support/temp_dir.h"
 #include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace vedo::testing::keys;
 using namespace platform::literals;
 using platform::Video;

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/print_case.h"
 #include "toolkit/pick_settings.h"
 
 namespace vedo::toolkit {
 namespace {
+
+using vedo::testing::PrintTo;
 
 struct LayoutCase {
   const char* name;
