@@ -71,6 +71,11 @@ void TextPane::UnmarkPrevious() {
   if (column_ > 1)
     Recolour(column_ - 1, row_, PaneTextAttr);
   else if (row_ > 1)
+    // One short of the last column, and that is the rule, not a slip: a
+    // sample line is at most one character narrower than the pane, so this
+    // cell holds the last character of a full line or a blank, both already
+    // in the text attribute, and nothing visible changes. Left as it is so
+    // that the screen stays cell for cell what the rule makes it.
     Recolour(InteriorWidth() - 1, row_ - 1, PaneTextAttr);
 }
 
