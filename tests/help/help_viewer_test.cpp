@@ -77,13 +77,10 @@ TEST_F(HelpViewerTest, DrawsTheFirstPage) {
   const AttrLegend legend = {{'f', kFrame},    {'t', kText}, {'H', kHeader},
                              {'S', kSelected}, {'r', kRef},  {'1', kHigh1}};
   constexpr platform::Rect kWindow{8, 5, 47, 20};
-  EXPECT_TRUE(Show(1, {Checkpoint("the first page",
-                                  [&] {
-                                    const auto& cells = platform::Video().cells;
-                                    EXPECT_EQ(ScreenText(cells, kWindow), Picture(text));
-                                    EXPECT_EQ(ScreenAttrs(cells, legend, kWindow), Picture(attrs));
-                                  }),
-                       K(Esc)}));
+  EXPECT_TRUE(Show(
+      1, {Checkpoint("the first page",
+                     [&] { ExpectPicture(platform::Video().cells, kWindow, text, legend, attrs); }),
+          K(Esc)}));
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }

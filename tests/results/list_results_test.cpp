@@ -25,13 +25,11 @@ using vedo::testing::AttrAt;
 using vedo::testing::AttrLegend;
 using vedo::testing::CharAt;
 using vedo::testing::Checkpoint;
+using vedo::testing::ExpectPicture;
 using vedo::testing::K;
-using vedo::testing::Picture;
 using vedo::testing::Rows;
 using vedo::testing::RowText;
 using vedo::testing::RunScripted;
-using vedo::testing::ScreenAttrs;
-using vedo::testing::ScreenText;
 using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
@@ -152,8 +150,7 @@ TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
                              {'h', 0x31}, {'m', 0x34}, {'s', 0x07}};
   constexpr platform::Rect kShown{12, 4, 67, 18};
   ListAndCheck(56, 9, [&] {
-    EXPECT_EQ(ScreenText(Video().cells, kShown), Picture(text));
-    EXPECT_EQ(ScreenAttrs(Video().cells, legend, kShown), Picture(attrs));
+    ExpectPicture(Video().cells, kShown, text, legend, attrs);
     EXPECT_EQ(CharAt(38, 5), 'C') << "a Latin C";
   });
   EXPECT_EQ(Video().cells, before.cells);

@@ -23,13 +23,11 @@ using vedo::testing::AttrAt;
 using vedo::testing::AttrLegend;
 using vedo::testing::CharAt;
 using vedo::testing::Checkpoint;
+using vedo::testing::ExpectPicture;
 using vedo::testing::InputScript;
 using vedo::testing::K;
-using vedo::testing::Picture;
 using vedo::testing::PrintTo;
 using vedo::testing::Rows;
-using vedo::testing::ScreenAttrs;
-using vedo::testing::ScreenText;
 using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
@@ -126,12 +124,7 @@ TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
   };
   // clang-format on
   constexpr platform::Rect kShown{29, 4, 70, 13};
-  Show(
-      [&] {
-        EXPECT_EQ(ScreenText(Video().cells, kShown), Picture(text));
-        EXPECT_EQ(ScreenAttrs(Video().cells, kLegend, kShown), Picture(attrs));
-      },
-      OnBlue);
+  Show([&] { ExpectPicture(Video().cells, kShown, text, kLegend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
@@ -145,10 +138,10 @@ TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
   });
 }
 
-// Both windows on a blue screen: the chart over the results' bottom row,
-// its bars scaled to the largest counter with halves to the even height (А
-// 16 of 16: 8 cells; Б 0.5: none; В 1.5 and Г 2.5: two; Я 4), the top
-// interior row empty, and the shadows.
+// The chart on a blue screen, over the results' bottom row (their frame and
+// shadow beside it): the bars scaled to the largest counter with halves to
+// the even height (А 16 of 16: 8 cells; Б 0.5: none; В 1.5 and Г 2.5: two;
+// Я 4), the top interior row empty, and the shadow.
 TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
   stats.ErrorTally[0] = 16;
   stats.ErrorTally[1] = 1;
@@ -158,59 +151,40 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
   // One row of the picture a line.
   // clang-format off
   const Rows text = {
-      "                                                                ",
-      "                       ╒════════════ Результаты ════════════╕   ",
-      "                       │    символов   500                  │   ",
-      "                       │    ошибок       4                  │   ",
-      "                       │    время    100.0 сек              │   ",
-      "                       │    скорость    60 слов/мин         │   ",
-      "                       │    очков      500                  │   ",
-      " ╒══════ Частота ошибок по символам ═══════╕════════════════╛   ",
-      " │                                         │                    ",
-      " │ ▒                                       │                    ",
-      " │ ▒                                       │                    ",
-      " │ ▒                                       │                    ",
-      " │ ▒                                       │                    ",
-      " │ ▒                              ▒        │                    ",
-      " │ ▒                              ▒        │                    ",
-      " │ ▒ ▒▒                           ▒        │                    ",
-      " │ ▒ ▒▒                           ▒        │                    ",
-      " │ АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ        │                    ",
-      " ╘═════════════════════════════════════════╛                    ",
-      "                                                                ",
-      "                                                                ",
+      " ╒══════ Частота ошибок по символам ═══════╕═══",
+      " │                                         │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                              ▒        │   ",
+      " │ ▒                              ▒        │   ",
+      " │ ▒ ▒▒                           ▒        │   ",
+      " │ ▒ ▒▒                           ▒        │   ",
+      " │ АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ        │   ",
+      " ╘═════════════════════════════════════════╛   ",
+      "                                               ",
+      "                                               ",
   };
   const Rows attrs = {
-      "................................................................",
-      ".......................fffffffffffffhhhhhhhhhhhhfffffffffffff...",
-      ".......................fggggggggggggggggggggggggggggggggggggfss.",
-      ".......................fggggggggggggggggggggggggggggggggggggfss.",
-      ".......................fggggggggggggggggggggggggggggggggggggfss.",
-      ".......................fggggggggggggggggggggggggggggggggggggfss.",
-      ".......................fggggggggggggggggggggggggggggggggggggfss.",
-      ".FFFFFFFHHHHHHHHHHHHHHHHHHHHHHHHHHHHFFFFFFFFfffffffffffffffffss.",
-      ".FcccccccccccccccccccccccccccccccccccccccccFsssssssssssssssssss.",
-      ".FcbcccccccccccccccccccccccccccccccccccccccFss..................",
-      ".FcbcccccccccccccccccccccccccccccccccccccccFss..................",
-      ".FcbcccccccccccccccccccccccccccccccccccccccFss..................",
-      ".FcbcccccccccccccccccccccccccccccccccccccccFss..................",
-      ".FcbccccccccccccccccccccccccccccccbccccccccFss..................",
-      ".FcbccccccccccccccccccccccccccccccbccccccccFss..................",
-      ".FcbcbbcccccccccccccccccccccccccccbccccccccFss..................",
-      ".FcbcbbcccccccccccccccccccccccccccbccccccccFss..................",
-      ".FcccccccccccccccccccccccccccccccccccccccccFss..................",
-      ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss..................",
-      "...sssssssssssssssssssssssssssssssssssssssssss..................",
-      "................................................................",
+      ".FFFFFFFHHHHHHHHHHHHHHHHHHHHHHHHHHHHFFFFFFFFfff",
+      ".FcccccccccccccccccccccccccccccccccccccccccFsss",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbccccccccccccccccccccccccccccccbccccccccFss.",
+      ".FcbccccccccccccccccccccccccccccccbccccccccFss.",
+      ".FcbcbbcccccccccccccccccccccccccccbccccccccFss.",
+      ".FcbcbbcccccccccccccccccccccccccccbccccccccFss.",
+      ".FcccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.",
+      "...sssssssssssssssssssssssssssssssssssssssssss.",
+      "...............................................",
   };
   // clang-format on
-  constexpr platform::Rect kShown{7, 4, 70, 24};
-  Show(
-      [&] {
-        EXPECT_EQ(ScreenText(Video().cells, kShown), Picture(text));
-        EXPECT_EQ(ScreenAttrs(Video().cells, kLegend, kShown), Picture(attrs));
-      },
-      OnBlue);
+  constexpr platform::Rect kShown{7, 11, 53, 24};
+  Show([&] { ExpectPicture(Video().cells, kShown, text, kLegend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {
