@@ -36,7 +36,7 @@ void TypedExercise::TypeNext() {
   sample_.Activate();
   sample_.MarkNext();
   typing_.Activate();
-  CheckKeystroke(c, typing_);
+  CheckKeystroke(c, typing_, results::ExerciseStats);
   sample_.UnmarkPrevious();
   if (++next_ == kTypedLine.size()) {
     next_ = 0;
