@@ -54,10 +54,14 @@ void WriteRecordLine(const ResultRecord& record) {
 
 void ListResults() {
   RecordFile file;
-  if (file.Open(RegisterFileName, ResultRecordSize) != IoOk) {
+  SharedOpening opening;
+  if (file.OpenShared(RegisterFileName, ResultRecordSize, SharedOpen::Existing, opening) != IoOk) {
     app::ProblemBox(app::ResultsRegisterMissing);
     return;
   }
+  // A registration holds the lock for moments; one held longer is not
+  // waited for, the new versions it puts in place being whole.
+  file.Lock(LockKind::Shared, ListLockWait);
   std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {13, 5, 64, 17},
                                                            .windowAttr = 0x30,
                                                            .frameAttr = 0x33,

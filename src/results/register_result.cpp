@@ -5,6 +5,7 @@
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "platform/cp866.h"
+#include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "results/register_file.h"
 #include "results/result_record.h"
@@ -37,6 +38,14 @@ bool AskForName() {
   return true;
 }
 
+// Over the prompt and its field (22 cells), where the user looks after
+// Enter; it stays on that line as the prompt does.
+void ShowRegisterBusy() {
+  constexpr std::string_view kBusy = "Файл VEDO.RES занят   "_cp;
+  static_assert(kBusy.size() == 22);
+  PutText(kBusy, 50, 25, 0x30);
+}
+
 }  // namespace
 
 void RegisterResult() {
@@ -47,7 +56,10 @@ void RegisterResult() {
   if (!app::NameEntered && !AskForName()) return;
   const RegisterFailure failure =
       AddToRegister(RegisterFileName, CurrentResultRecord(app::UserName, ExerciseStats));
-  if (failure.code != IoOk) EndWithRegisterFailure(failure);
+  if (failure.busy)
+    ShowRegisterBusy();
+  else if (failure.code != IoOk)
+    EndWithRegisterFailure(failure);
 }
 
 }  // namespace vedo::results
