@@ -59,8 +59,9 @@ void ListResults() {
     app::ProblemBox(app::ResultsRegisterMissing);
     return;
   }
-  // A registration holds the lock for moments; one held longer is not
-  // waited for, the new versions it puts in place being whole.
+  // Shared, so that no registration writes while the list is read. A
+  // registration holds the lock for moments; one that holds it longer (a
+  // copy stopped half way) is not waited for past ListLockWait.
   file.Lock(LockKind::Shared, ListLockWait);
   std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {13, 5, 64, 17},
                                                            .windowAttr = 0x30,

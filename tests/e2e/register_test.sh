@@ -105,4 +105,23 @@ grep -qx "Runtime error 101: vedo.res: writing the results register failed" \
   fail "the register was changed"
 ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
 
+# In a directory open to all with the sticky bit, a register that another
+# user planted as a link to a file of ours is not followed: code 5 with the
+# reason on standard error after the terminal is given back, the file as
+# it was. (Only the superuser can plant a link as another user.)
+if [ "$(id -u)" = 0 ]; then
+  mkdir -p "$E2E_DIR/work-planted"
+  chmod 1777 "$E2E_DIR/work-planted"
+  printf precious >"$E2E_DIR/work-planted/victim"
+  ln -s victim "$E2E_DIR/work-planted/vedo.res"
+  chown -h nobody "$E2E_DIR/work-planted/vedo.res"
+  start_in planted
+  exercise_then_register
+  keys Enter
+  finished planted 5
+  grep -qx "Runtime error 5: vedo.res: a symbolic link of another user in a directory open to all (world-writable, sticky) is not followed" \
+    "$E2E_DIR/planted/stderr" || fail "stderr: $(cat "$E2E_DIR/planted/stderr")"
+  [ "$(cat victim)" = precious ] || fail "the planted link's target was written"
+fi
+
 e2e_done
