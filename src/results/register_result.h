@@ -8,7 +8,7 @@ namespace vedo::results {
 // first time in a run (Esc: nothing is registered, and the next time asks
 // again), then adds the record to the register. A register that another
 // copy of the program holds past the wait is left alone, and the prompt
-// line says so; a failure of the file services ends the program with a
+// line says so until the user answers; a failure of the file services ends the program with a
 // run-time error.
 void RegisterResult();
 

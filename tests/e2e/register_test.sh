@@ -80,6 +80,31 @@ bytes=$(od -An -v -tx1 vedo.res | tr -d ' \n')
 [ "${bytes:30:8}" = "00000000" ] || fail "errors: ${bytes:30:8}"
 ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
 
+# Another copy holds the register: after its wait this one says so on the
+# bottom line until a key, and registers nothing; once the other lets go,
+# the same entry registers (the name confirmed, no prompt). The holder here
+# is flock(1), which takes the same kind of lock.
+mkdir -p "$E2E_DIR/work-busy"
+head -c 19 /dev/zero >"$E2E_DIR/work-busy/vedo.res"
+(cd "$E2E_DIR/work-busy" && exec flock -o vedo.res sleep 60) &
+holder=$!
+start_in busy
+exercise_then_register
+keys Enter
+wait_until "the register busy on the prompt line" screen_has "Файл VEDO.RES занят"
+[ "$(wc -c <vedo.res)" = 19 ] || fail "a held register was written"
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+keys Enter
+wait_until "the menu's help line back" screen_has "Возможна запись результата в файл"
+keys Enter
+wait_until "the register written once the holder let go" test "$(wc -c <vedo.res)" = 38
+keys Escape
+sleep "$ESC_DELAY"
+keys Right Right Enter
+finished busy 0
+ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
+
 # A directory in the register's place cannot be created as a file: code 5.
 start_in broken
 mkdir vedo.res

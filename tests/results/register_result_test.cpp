@@ -172,17 +172,24 @@ TEST_F(RegisterResultTest, TheFullRegisterRuleAppliesToTheRegisteredResult) {
 }
 
 // Another copy of the program holds the register past the wait: the
-// prompt line says so in place of the prompt, and nothing is registered;
-// the name stays confirmed.
+// prompt line says so in place of the prompt, with the spinner after it,
+// until a key; nothing is registered, and the name stays confirmed.
 TEST_F(RegisterResultTest, ARegisterHeldByAnotherCopyIsLeftAloneAndThePromptLineSaysSo) {
   files.WriteFile("vedo.res", NumberedRecords(1, 2));
   const int holder = ::open("vedo.res", O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-  Register({T("Ann"), K(keys::Enter)});
+  bool seen = false;
+  Register({T("Ann"), K(keys::Enter), Checkpoint("busy", [&] {
+              seen = true;
+              EXPECT_EQ(TextAt(50, 25, 22), "Файл VEDO.RES занят   ");
+              for (int column = 50; column <= 71; ++column)
+                EXPECT_EQ(AttrAt(column, 25), 0x30) << column;
+              EXPECT_EQ(AttrAt(72, 25), 0x17);
+            }),
+            K(keys::Enter)});
   ::close(holder);
-  EXPECT_EQ(TextAt(50, 25, 22), "Файл VEDO.RES занят   ");
-  for (int column = 50; column <= 71; ++column) EXPECT_EQ(AttrAt(column, 25), 0x30) << column;
-  EXPECT_EQ(AttrAt(72, 25), 0x17);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(TextAt(50, 25, 22), "Файл VEDO.RES занят   ") << "it stays, the spinner gone";
   EXPECT_EQ(Register(), NumberedRecords(1, 2));
   EXPECT_TRUE(app::NameEntered);
 }
