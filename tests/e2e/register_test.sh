@@ -83,10 +83,11 @@ ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
 # Another copy holds the register: after its wait this one says so on the
 # bottom line until a key, and registers nothing; once the other lets go,
 # the same entry registers (the name confirmed, no prompt). The holder here
-# is flock(1), which takes the same kind of lock.
+# takes the lock with flock(1), the same kind of lock.
 mkdir -p "$E2E_DIR/work-busy"
 head -c 19 /dev/zero >"$E2E_DIR/work-busy/vedo.res"
-(cd "$E2E_DIR/work-busy" && exec flock -o vedo.res sleep 60) &
+# The lock goes with the open file, so the sleep that keeps it open holds it.
+(cd "$E2E_DIR/work-busy" && exec 9<vedo.res && flock 9 && exec sleep 60) >/dev/null 2>&1 &
 holder=$!
 start_in busy
 exercise_then_register
