@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 
 namespace vedo::fuzz {
 

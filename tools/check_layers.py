@@ -14,19 +14,22 @@ import re
 import sys
 
 # Each folder and the folders it may include besides itself. The order is
-# shell -> exercise -> results -> app -> menu -> toolkit -> platform, and
-# help -> menu; only the program's entry point sees the terminal.
+# shell -> exercise -> results -> app -> menu -> toolkit -> platform,
+# help -> menu and help -> help/file -> platform (the help file, which the
+# help compiler uses without the viewer); only the program's entry point sees
+# the terminal.
 BELOW = {
     "platform": [],
     "platform/terminal": ["platform"],
     "toolkit": ["platform"],
     "menu": ["toolkit", "platform"],
-    "help": ["menu", "toolkit", "platform"],
+    "help/file": ["platform"],
+    "help": ["help/file", "menu", "toolkit", "platform"],
     "app": ["menu", "toolkit", "platform"],
     "results": ["app", "menu", "toolkit", "platform"],
     "exercise": ["results", "app", "menu", "toolkit", "platform"],
-    "shell": ["exercise", "results", "app", "help", "menu", "toolkit", "platform"],
-    "": ["shell", "exercise", "results", "app", "help", "menu", "toolkit", "platform",
+    "shell": ["exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform"],
+    "": ["shell", "exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform",
          "platform/terminal"],  # main.cpp
 }
 

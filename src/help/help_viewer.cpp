@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "help/file/help_window.h"
 #include "help/help_index.h"
 #include "help/help_search.h"
 #include "help/pick_list.h"
@@ -27,9 +28,8 @@ int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int index
   }
   const HelpFileHeader& header = help->reader.Header;
   // As many index columns as names fit side by side, at most those asked for.
-  int columns = 0;
-  if (header.NameSize >= 2)
-    columns = std::min(indexColumns, std::max(header.WindowWidth - 4, 0) / (header.NameSize - 1));
+  const int columns =
+      std::min(indexColumns, IndexColumnsThatFit(header.WindowWidth, header.NameSize));
   help->IndexColumns = static_cast<std::uint8_t>(std::clamp(columns, 0, 255));
   help->YLow = static_cast<std::uint8_t>(yLow);
   help->XLow = static_cast<std::uint8_t>(xLow);

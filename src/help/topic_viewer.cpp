@@ -3,12 +3,12 @@
 // the index, until leaving.
 #include <algorithm>
 
+#include "help/file/topic_layout.h"
 #include "help/help_index.h"
 #include "help/help_keys.h"
 #include "help/help_viewer.h"
 #include "help/pick_list.h"
 #include "help/topic_draw.h"
-#include "help/topic_layout.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/window.h"

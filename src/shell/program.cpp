@@ -4,6 +4,7 @@
 
 #include "app/problem_box.h"
 #include "app/settings.h"
+#include "help/file/help_window.h"
 #include "platform/cp866.h"
 #include "platform/io_codes.h"
 #include "platform/mouse.h"
@@ -33,7 +34,8 @@ void StartUp() {
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();
-  if (help::OpenHelpFile("vedo.HLP"_cp, 8, 5, 20, 1, HelpColours, Help) != 0)
+  if (help::OpenHelpFile("vedo.HLP"_cp, help::HelpWindow.xLow, help::HelpWindow.yLow,
+                         help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
     app::ProblemBox(app::HelpFileProblem);
   MainMenu = BuildMainMenu();
   menu::SetMenuHelpHook(HelpFromMenu);

@@ -1,4 +1,4 @@
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

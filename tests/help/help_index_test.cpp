@@ -157,7 +157,9 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
   // inside the topic window, filled column by column.
   const std::string path =
       scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
-  ASSERT_EQ(help::OpenHelpFile(path, 8, 5, 20, 2, kHelpColours, handle), 0);
+  ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
+                               help::HelpWindow.yHigh, 2, kHelpColours, handle),
+            0);
   ASSERT_EQ(handle.file->IndexColumns, 2);
   EXPECT_TRUE(Show(1, {K(F1),
                        Checkpoint("two columns",

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "help/help_format.h"
-#include "help/topic_layout.h"
+#include "help/file/help_format.h"
+#include "help/file/help_window.h"
+#include "help/file/topic_layout.h"
 #include "help_source.h"
 #include "shell/colours.h"
 
@@ -29,9 +30,8 @@ std::string ShippedSource() {
   return text.str();
 }
 
-// Lines of a page in the window the program opens its help in: rows 5 to
-// 20, frame included.
-constexpr int ShippedLinesPerPage = 20 - 5 + 1 - 2;
+// Lines of a page in the window the program opens its help in.
+constexpr int ShippedLinesPerPage = HelpWindow.LinesPerPage();
 
 class ShippedHelpTest : public ::testing::Test {
  protected:

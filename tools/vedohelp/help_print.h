@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 
 namespace vedo::vedohelp {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <optional>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 #include "topic_markup.h"
 
 namespace vedo::vedohelp {

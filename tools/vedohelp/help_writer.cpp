@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 
 namespace vedo::vedohelp {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 #include "help_print.h"
 #include "help_source.h"
 #include "help_writer.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 #include "platform/cp866.h"
 
 namespace vedo::vedohelp {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "help/help_format.h"
-#include "help/help_unpack.h"
+#include "help/file/help_format.h"
+#include "help/file/help_unpack.h"
 #include "platform/byte_file.h"
 #include "platform/io_codes.h"
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "help/help_settings.h"
+#include "help/file/help_colours.h"
 
 namespace vedo::help {
 

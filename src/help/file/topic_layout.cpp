@@ -1,6 +1,6 @@
-#include "help/topic_layout.h"
+#include "help/file/topic_layout.h"
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 
 namespace vedo::help {
 
