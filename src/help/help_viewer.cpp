@@ -68,15 +68,20 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
   {
     PickMouseForIndex mouse;
     std::uint16_t choice = 1;
-    const bool shown =
-        PickFromNewWindow([&](std::uint16_t entry) { return tables.EntryText(help, entry); },
-                          help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
-                          IndexPickColours(help.colours), IndexHeader, choice);
+    const bool shown = PickFromNewWindow(
+        [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
+        yLow, xHigh, yHigh, HelpFramed, IndexPickColours(help.colours), IndexHeader, choice);
     if (shown && PickEndCommand() == PickSelect) result = tables.Topic(choice);
   }
   toolkit::SetDefaultFrameSet(savedFrame);
   PickColumns = savedColumns;
   return result;
+}
+
+bool HelpIndexUnreadable(HelpHandle& handle) {
+  if (!HelpOpen(handle) || handle.file->reader.Header.IndexCount == 0) return false;
+  IndexTables tables;
+  return !tables.Read(handle.file->reader);
 }
 
 void ResetHelpForTests() {

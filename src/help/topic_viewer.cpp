@@ -396,7 +396,7 @@ std::uint16_t TopicViewer::PickFromIndex() {
     toolkit::WindowClear();
     PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
-        help_.reader.Header.IndexCount, IndexPickColours(help_.colours), choice, barRow);
+        index_.Count(), IndexPickColours(help_.colours), choice, barRow);
   }
   PickColumns = savedColumns;
   return choice;

@@ -55,7 +55,11 @@ void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
   help::AttachHelpMouse();
   for (;;) {
     const std::uint16_t topic = help::PickHelpTopic(Help, 10, 13, 9, 1);
-    if (topic == 0) break;
+    if (topic == 0) {
+      // An index that cannot be shown is told, not silently skipped.
+      if (help::HelpIndexUnreadable(Help)) app::ProblemBox(app::HelpTextProblem);
+      break;
+    }
     if (!help::ShowHelpTopic(Help, topic)) app::ProblemBox(app::HelpTextProblem);
   }
 }

@@ -202,10 +202,11 @@ class HelpFileRoundTest : public vedo::testing::TempDirTest {
   }
 
   std::string Print() {
-    std::string printed;
+    PrintedHelp printed;
     std::string reason;
     EXPECT_TRUE(PrintHelpFile(reader, printed, reason)) << reason;
-    return printed;
+    EXPECT_TRUE(printed.warnings.empty()) << printed.warnings[0];
+    return printed.source;
   }
 
   Bytes Text(std::uint16_t topic) {
@@ -331,12 +332,11 @@ TEST_F(HelpFileRoundTest, PrintingRefusesTextsTheSourceCannotHold) {
   WriteFile("odd.HLP", file);
   ASSERT_EQ(reader.File.Open(Path("odd.HLP")), platform::IoOk);
   ASSERT_EQ(help::ReadHelpHeader(reader), platform::IoOk);
-  std::string printed;
+  PrintedHelp printed;
   std::string reason;
   EXPECT_FALSE(PrintHelpFile(reader, printed, reason));
   EXPECT_EQ(reason, "topic 1 has a LinkMark outside a cross-reference");
-  EXPECT_EQ(printed,
-            "@width 30\n\n@topic t1\n# this topic has a LinkMark outside a cross-reference\n");
+  EXPECT_EQ(printed.source, "");
 }
 
 }  // namespace
