@@ -3,6 +3,8 @@
 // Highlights and cross-references switch by attribute value, so a highlight
 // in the cross-reference colour both passes for a link and swallows the
 // LinkMark of a real one inside it.
+#include "support/shipped_help.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,22 +23,13 @@
 namespace vedo::help {
 namespace {
 
-std::string ShippedSource() {
-  const char* root = std::getenv("VEDO_SOURCE_DIR");
-  if (!root || !*root) return {};
-  std::ifstream file(std::string(root) + "/data/help/vedo.help", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // Lines of a page in the window the program opens its help in.
 constexpr int ShippedLinesPerPage = HelpWindow.LinesPerPage();
 
 class ShippedHelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string text = ShippedSource();
+    const std::string text = vedo::testing::ShippedHelpSource();
     if (text.empty()) GTEST_SKIP() << "VEDO_SOURCE_DIR does not lead to data/help/vedo.help";
     std::vector<vedohelp::SourceError> errors;
     source = vedohelp::ParseHelpSource(text, errors);
