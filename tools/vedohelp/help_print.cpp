@@ -308,11 +308,7 @@ std::string Difference(const ShownFile& file, const HelpSource& parsed) {
   return {};
 }
 
-}  // namespace
-
-bool PrintHelpFile(help::HelpReader& reader, PrintedHelp& printed, std::string& reason) {
-  printed = {};
-  reason.clear();
+bool PrintWhole(help::HelpReader& reader, PrintedHelp& printed, std::string& reason) {
   if (!CountsFit(reader, reason)) return false;
   ShownFile file;
   if (!ReadShownFile(reader, file, printed.warnings, reason)) return false;
@@ -345,6 +341,17 @@ bool PrintHelpFile(help::HelpReader& reader, PrintedHelp& printed, std::string& 
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool PrintHelpFile(help::HelpReader& reader, PrintedHelp& printed, std::string& reason) {
+  printed = {};
+  reason.clear();
+  const bool whole = PrintWhole(reader, printed, reason);
+  // A source that is not whole is no source at all.
+  if (!whole) printed.source.clear();
+  return whole;
 }
 
 }  // namespace vedo::vedohelp
