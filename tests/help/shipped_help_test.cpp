@@ -19,6 +19,7 @@
 #include "help/file/topic_layout.h"
 #include "help_source.h"
 #include "shell/colours.h"
+#include "shell/sources.h"
 
 namespace vedo::help {
 namespace {
@@ -123,6 +124,35 @@ TEST_F(ShippedHelpTest, PagesBreakWhereTheSourceBreaksThem) {
     }
     EXPECT_EQ(layouts[n - 1].PageCount(), breaks + 1) << source.topics[n - 1].key;
   }
+}
+
+// Blanks collapsed and trimmed: the screen aligns, the topic does not.
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+TEST_F(ShippedHelpTest, TheSourcesTopicCitesAsTheSourcesScreenDoes) {
+  const auto topic =
+      std::find_if(source.topics.begin(), source.topics.end(),
+                   [](const vedohelp::SourceTopic& t) { return t.key == "bar_src"; });
+  ASSERT_NE(topic, source.topics.end());
+  std::vector<std::string> lines(1);
+  for (const std::uint8_t b : topic->text) {
+    if (b == LineEnd)
+      lines.emplace_back();
+    else
+      lines.back() += static_cast<char>(b);
+  }
+  for (std::string& line : lines) line = Collapsed(line);
+  for (const std::string_view reference : shell::SourceLines)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Collapsed(reference)), lines.end())
+        << platform::Cp866ToUtf8(reference);
 }
 
 }  // namespace
