@@ -71,8 +71,8 @@ fuzz:
 	  if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$corpus/; fi; \
 	  $$target -max_total_time=$(FUZZ_SECONDS) $$corpus || exit 1; done
 
-# The help reader fuzzed for a few seconds, from its seeds; two more targets
-# for a moment.
+# The help reader fuzzed for a few seconds, from its seeds; three more
+# targets for a moment.
 fuzz-smoke:
 	$(FUZZ_CONFIGURE) > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_reader_fuzz
@@ -87,6 +87,11 @@ fuzz-smoke:
 	  rm -rf $(FUZZ_BUILD)/smoke-$$name && mkdir -p $(FUZZ_BUILD)/smoke-$$name; \
 	  $(FUZZ_BUILD)/bin/$${name}_fuzz -max_total_time=1 $(FUZZ_BUILD)/smoke-$$name \
 	    > $(FUZZ_BUILD)/smoke-$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-$$name.log; exit 1; }; done
+	@# vedohelp print from its seeds, bounded: running away is a finding.
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_print_fuzz
+	rm -rf $(FUZZ_BUILD)/smoke-help_print && cp -r fuzz/corpus/help_print $(FUZZ_BUILD)/smoke-help_print
+	$(FUZZ_BUILD)/bin/help_print_fuzz -rss_limit_mb=512 -timeout=5 -max_total_time=2 $(FUZZ_BUILD)/smoke-help_print \
+	  > $(FUZZ_BUILD)/smoke-help_print.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-help_print.log; exit 1; }
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
