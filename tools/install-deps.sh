@@ -3,11 +3,13 @@
 # those that are missing. `make run`, `make test` and `.ci/run` call it; when
 # nothing is missing it only looks, which takes a few milliseconds.
 #
-#   tools/install-deps.sh [--dry-run] [build] [test] [fuzz]
+#   tools/install-deps.sh [--dry-run] [build] [test] [deb] [fuzz]
 #
 # build  compiler, CMake, Ninja, Python (the layer check) and the headers the
 #        build needs (always)
-# test   also tmux, for the end-to-end tests
+# test   also tmux, for the end-to-end tests, and what the package and
+#        manual-page tests use (dpkg-dev, man-db, groff)
+# deb    also dpkg-shlibdeps (dpkg-dev), for make deb
 # fuzz   also clang, for the fuzz targets
 # --dry-run  prints the command it would run (or why it cannot), installs
 #            nothing
@@ -19,12 +21,14 @@ set -euo pipefail
 dry_run=0
 want_test=0
 want_fuzz=0
+want_deb=0
 for arg in "$@"; do
   case $arg in
     --dry-run) dry_run=1 ;;
     build) ;;
     test) want_test=1 ;;
     fuzz) want_fuzz=1 ;;
+    deb) want_deb=1 ;;
     *)
       echo "install-deps: unknown argument '$arg'" >&2
       exit 2
@@ -49,6 +53,8 @@ check() {
   need_header benchmark/benchmark.h libbenchmark-dev
   if [ "$want_test" = 1 ]; then need_command tmux tmux; fi
   if [ "$want_fuzz" = 1 ]; then need_command clang++ clang; fi
+  if [ "$want_test" = 1 ] || [ "$want_deb" = 1 ]; then need_command dpkg-shlibdeps dpkg-dev; fi
+  if [ "$want_test" = 1 ]; then need_command man man-db; need_command groff groff-base; fi
 }
 
 check
