@@ -156,18 +156,14 @@ bool CountsFit(help::HelpReader& reader, std::string& reason) {
   }
   std::uint64_t texts = 0;
   for (std::uint32_t topic = 1; topic <= header.TopicCount; ++topic) {
-    std::uint8_t entry[help::kDirectoryEntrySize];
-    if (reader.File.Seek(help::DirectoryPosition(header, static_cast<std::uint16_t>(topic))) !=
-            platform::IoOk ||
-        reader.File.Read(entry, sizeof entry) != platform::IoOk) {
+    help::DirectoryEntry entry;
+    if (!help::ReadDirectoryEntry(reader, static_cast<std::uint16_t>(topic), entry)) {
       reason = "its topic directory cannot be read";
       return false;
     }
-    const std::uint32_t offset = std::uint32_t{entry[0]} | std::uint32_t{entry[1]} << 8 |
-                                 std::uint32_t{entry[2]} << 16 | std::uint32_t{entry[3]} << 24;
-    const std::uint64_t length = entry[4] | entry[5] << 8;
     // Texts outside the file cannot be read, and cost nothing to print.
-    if (offset != help::kNoTextOffset && offset + length <= fileSize) texts += length;
+    const std::uint64_t end = std::uint64_t{entry.TextOffset} + entry.PackedLength;
+    if (entry.TextOffset != help::kNoTextOffset && end <= fileSize) texts += entry.PackedLength;
   }
   if (texts > fileSize) {
     reason = "its topic directory names " + std::to_string(texts) +

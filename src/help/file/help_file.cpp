@@ -48,17 +48,11 @@ std::uint16_t Word(const std::uint8_t* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
 }
 
-bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic,
-                        std::uint8_t (&entry)[kDirectoryEntrySize]) {
-  return HelpReaderOpen(reader) && ValidTopic(reader, topic) &&
-         ReadAt(reader.File, DirectoryPosition(reader.Header, topic), entry, sizeof entry);
-}
-
 bool LoadTopicText(HelpReader& reader, std::uint16_t topic) {
-  std::uint8_t entry[kDirectoryEntrySize];
+  DirectoryEntry entry;
   if (!ReadDirectoryEntry(reader, topic, entry)) return false;
-  const std::uint32_t textOffset = Long(entry);
-  const std::uint16_t packedLength = Word(entry + 4);
+  const std::uint32_t textOffset = entry.TextOffset;
+  const std::uint16_t packedLength = entry.PackedLength;
   std::vector<std::uint8_t>& buffer = reader.TextBuffer;
   if (textOffset == kNoTextOffset || packedLength > buffer.size()) return false;
   const std::size_t packedStart = buffer.size() - packedLength;
@@ -114,9 +108,18 @@ bool ReadTopicText(HelpReader& reader, std::uint16_t topic) {
   return ok;
 }
 
+bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic, DirectoryEntry& entry) {
+  std::uint8_t bytes[kDirectoryEntrySize];
+  if (!HelpReaderOpen(reader) || !ValidTopic(reader, topic) ||
+      !ReadAt(reader.File, DirectoryPosition(reader.Header, topic), bytes, sizeof bytes))
+    return false;
+  entry = {Long(bytes), Word(bytes + 4)};
+  return true;
+}
+
 bool TopicWithoutText(HelpReader& reader, std::uint16_t topic) {
-  std::uint8_t entry[kDirectoryEntrySize];
-  return ReadDirectoryEntry(reader, topic, entry) && Long(entry) == kNoTextOffset;
+  DirectoryEntry entry;
+  return ReadDirectoryEntry(reader, topic, entry) && entry.TextOffset == kNoTextOffset;
 }
 
 bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block) {

@@ -48,6 +48,14 @@ std::string ReadTopicName(HelpReader& reader, std::uint16_t topic);
 // unpacking refuses or that has no end. After a failure the buffer holds
 // nothing to show.
 bool ReadTopicText(HelpReader& reader, std::uint16_t topic);
+// A topic's entry in the directory: where its packed text lies.
+struct DirectoryEntry {
+  std::uint32_t TextOffset = 0;  // kNoTextOffset: a topic without text
+  std::uint16_t PackedLength = 0;
+};
+// False when the reader is not open, the topic is not 1..TopicCount or the
+// entry cannot be read.
+bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic, DirectoryEntry& entry);
 // Whether the topic's directory entry marks it as a topic without text.
 bool TopicWithoutText(HelpReader& reader, std::uint16_t topic);
 
