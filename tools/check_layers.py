@@ -15,7 +15,7 @@ import sys
 
 # Each folder and the folders it may include besides itself. The order is
 # shell -> exercise -> results -> app -> menu -> toolkit -> platform,
-# help -> menu and help -> help/file -> platform (the help file, which the
+# help -> toolkit and help -> help/file -> platform (the help file, which the
 # help compiler uses without the viewer); only the program's entry point sees
 # the terminal.
 BELOW = {
@@ -24,7 +24,7 @@ BELOW = {
     "toolkit": ["platform"],
     "menu": ["toolkit", "platform"],
     "help/file": ["platform"],
-    "help": ["help/file", "menu", "toolkit", "platform"],
+    "help": ["help/file", "toolkit", "platform"],
     "app": ["menu", "toolkit", "platform"],
     "results": ["app", "menu", "toolkit", "platform"],
     "exercise": ["results", "app", "menu", "toolkit", "platform"],
@@ -146,7 +146,7 @@ def main():
     if faults:
         print(f"check_layers: {len(faults)} fault(s); the order is "
               "shell -> exercise -> results -> app -> menu -> toolkit -> platform, "
-              "help -> menu, platform/terminal -> platform")
+              "help -> toolkit, platform/terminal -> platform")
         return 1
     return 0
 

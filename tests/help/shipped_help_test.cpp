@@ -30,8 +30,9 @@ constexpr int ShippedLinesPerPage = HelpWindow.LinesPerPage();
 class ShippedHelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string text = vedo::testing::ShippedHelpSource();
-    if (text.empty()) GTEST_SKIP() << "VEDO_SOURCE_DIR does not lead to data/help/vedo.help";
+    std::string missing;
+    const std::string text = vedo::testing::ShippedHelpSource(missing);
+    if (text.empty()) GTEST_SKIP() << missing;
     std::vector<vedohelp::SourceError> errors;
     source = vedohelp::ParseHelpSource(text, errors);
     ASSERT_TRUE(errors.empty()) << errors.front().line << ": " << errors.front().reason;

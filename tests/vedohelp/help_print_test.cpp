@@ -90,8 +90,9 @@ Bytes Text(const std::string& characters) {
 }
 
 TEST_F(HelpPrintTest, TheShippedHelpComesBackByteForByte) {
-  const std::string source = vedo::testing::ShippedHelpSource();
-  if (source.empty()) GTEST_SKIP() << "VEDO_SOURCE_DIR not set";
+  std::string missing;
+  const std::string source = vedo::testing::ShippedHelpSource(missing);
+  if (source.empty()) GTEST_SKIP() << missing;
   const Bytes shipped = Compile(source);
   ASSERT_TRUE(PrintBytes(std::string(shipped.begin(), shipped.end()))) << reason;
   EXPECT_TRUE(printed.warnings.empty());
