@@ -2,14 +2,13 @@
 // page 866 or UTF-8: lines are never longer than 255, hold no CR, no LF and
 // no Ctrl-Z, the file always comes to its end, and every prepared line is
 // trimmed, collapsed and cut to width.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "exercise/exercise_files.h"
 #include "exercise/prepare_line.h"
+#include "scratch_directory.h"
 
 using namespace vedo::exercise;
 
@@ -20,7 +19,7 @@ void Check(bool condition) {
 }
 
 const std::string& FuzzFile() {
-  static const std::string path = "/tmp/vedo-exercise-fuzz-" + std::to_string(getpid());
+  static const std::string path = vedo::fuzz::ScratchDirectory() + "/exercise";
   return path;
 }
 
@@ -35,6 +34,11 @@ void CheckPrepared(const std::string& raw, bool lowerCase) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  vedo::fuzz::RemoveScratchDirectoryAtExit();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FILE* out = std::fopen(FuzzFile().c_str(), "wb");

@@ -31,17 +31,11 @@ ScriptedConsole& FuzzConsole() {
   return console;
 }
 
-// Every register file is written in a directory of the fuzzer's own,
-// removed when it ends.
-void RemoveFuzzDirectory() {
-  ::unlink((vedo::fuzz::ScratchDirectory() + "/vedo.res").c_str());
-  ::rmdir(vedo::fuzz::ScratchDirectory().c_str());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::atexit(RemoveFuzzDirectory);
+  // Every register file is written in a directory of the fuzzer's own.
+  vedo::fuzz::RemoveScratchDirectoryAtExit();
   InstallConsole(&FuzzConsole());
   // A failure of the file services is no crash; it must not end the fuzzer.
   SetHaltHandler([](int) { std::abort(); });

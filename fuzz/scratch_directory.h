@@ -4,6 +4,7 @@
 // the corpus and crash paths it was given are relative to.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,7 +14,8 @@
 namespace vedo::fuzz {
 
 // The directory, made on first use; the target removes it and its files at
-// exit, so the name is never destroyed before that.
+// exit (RemoveScratchDirectoryAtExit), so the name is never destroyed before
+// that.
 inline const std::string& ScratchDirectory() {
   static const std::string* const directory = [] {
     std::string pattern = "/tmp/vedo-fuzz-XXXXXX";
@@ -21,6 +23,22 @@ inline const std::string& ScratchDirectory() {
     return new std::string(pattern);
   }();
   return *directory;
+}
+
+// The directory and the files in it, gone when the target ends normally
+// (libFuzzer's runs and time limits end by exit); a crash leaves it for
+// looking into.
+inline void RemoveScratchDirectoryAtExit() {
+  static const bool registered = std::atexit([] {
+    const std::string& directory = ScratchDirectory();
+    if (DIR* listing = ::opendir(directory.c_str())) {
+      while (const dirent* entry = ::readdir(listing))
+        ::unlinkat(::dirfd(listing), entry->d_name, 0);  // "." and ".." refuse
+      ::closedir(listing);
+    }
+    ::rmdir(directory.c_str());
+  }) == 0;
+  (void)registered;
 }
 
 class InScratchDirectory {

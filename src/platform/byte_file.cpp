@@ -1,16 +1,19 @@
 #include "platform/byte_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <limits>
 #include <string>
 #include <utility>
 
+#include "platform/protected_links.h"
 #include "platform/write_all.h"
 
 namespace vedo::platform {
@@ -29,6 +32,10 @@ int AccessFlags(FileAccess access) {
 }
 
 constexpr std::size_t kLargestTransfer = SSIZE_MAX;
+
+// How often a held lock is looked at again: short beside the wait, long
+// enough to cost nothing.
+constexpr std::chrono::milliseconds kLockRetry{10};
 
 }  // namespace
 
@@ -54,6 +61,28 @@ IoCode ByteFile::Open(std::string_view name, FileAccess access) {
 
 IoCode ByteFile::Create(std::string_view name) {
   return OpenWithFlags(name, O_RDWR | O_CREAT | O_TRUNC, FileAccess::ReadWrite);
+}
+
+IoCode ByteFile::OpenShared(std::string_view name, SharedOpen how, SharedOpening& opening) {
+  opening = {};
+  const bool creating = how == SharedOpen::CreateNew;
+  // Neither O_NOFOLLOW nor O_EXCL takes a link: one there fails this open.
+  const IoCode direct = OpenWithFlags(
+      name, O_RDWR | O_NOFOLLOW | (creating ? O_CREAT | O_EXCL : 0), FileAccess::ReadWrite);
+  if (direct == IoOk) {
+    opening.created = creating;
+    return IoOk;
+  }
+  switch (LinkAt(name)) {
+    case LinkAtName::None:
+      return direct;
+    case LinkAtName::Protected:
+      opening.refusedLink = true;
+      return IoAccessDenied;
+    case LinkAtName::Followable:
+      break;
+  }
+  return OpenWithFlags(name, O_RDWR | (creating ? O_CREAT : 0), FileAccess::ReadWrite);
 }
 
 IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess access) {
@@ -139,6 +168,29 @@ IoCode ByteFile::Position(std::uint64_t& position) const {
   if (at < 0) return IoCodeFromErrno(errno, IoOperation::Seek);
   position = static_cast<std::uint64_t>(at);
   return IoOk;
+}
+
+bool ByteFile::Lock(LockKind kind, std::chrono::milliseconds wait) {
+  if (!IsOpen()) return false;
+  const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (::flock(fd_, operation) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return true;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= left.zero()) return false;
+    const auto pause = std::min<std::chrono::nanoseconds>(left, kLockRetry);
+    const timespec sleep{0, static_cast<long>(pause.count())};
+    ::nanosleep(&sleep, nullptr);
+  }
+}
+
+bool ByteFile::IsNamed(std::string_view name) const {
+  if (!IsOpen() || name.find('\0') != std::string_view::npos) return false;
+  struct stat open {}, named {};
+  return ::fstat(fd_, &open) == 0 && ::stat(std::string(name).c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 IoCode ByteFile::Size(std::uint64_t& size) const {

@@ -3,6 +3,7 @@
 // close. Every operation returns an IoCode; nothing throws.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -12,6 +13,16 @@
 namespace vedo::platform {
 
 enum class FileAccess : std::uint8_t { Read, Write, ReadWrite };
+
+// For a file that other copies of the program, perhaps of other users,
+// read and write too: open the one that is there, or make it where none is.
+enum class SharedOpen : std::uint8_t { Existing, CreateNew };
+struct SharedOpening {
+  bool refusedLink = false;  // a symbolic link there may not be followed
+  bool created = false;      // the file was made by this open, under the name itself
+};
+
+enum class LockKind : std::uint8_t { Shared, Exclusive };
 
 class ByteFile {
  public:
@@ -30,6 +41,13 @@ class ByteFile {
   IoCode Open(std::string_view name, FileAccess access = FileAccess::Read);
   // Creates the file, or empties an existing one, open for reading and writing.
   IoCode Create(std::string_view name);
+  // Opens a shared file for reading and writing. A symbolic link of that
+  // name is followed only where the protected-links rule allows
+  // (protected_links.h); otherwise nothing is opened, refusedLink is set
+  // and the code is IoAccessDenied. CreateNew makes a file that is missing
+  // (at an allowed link's target, too) and fails with IoAccessDenied when
+  // one was made there meanwhile.
+  IoCode OpenShared(std::string_view name, SharedOpen how, SharedOpening& opening);
   IoCode Close();
   bool IsOpen() const { return fd_ >= 0; }
 
@@ -48,6 +66,16 @@ class ByteFile {
   IoCode Seek(std::uint64_t position);
   IoCode Position(std::uint64_t& position) const;
   IoCode Size(std::uint64_t& size) const;
+
+  // An advisory lock on this open file until it is closed, waiting up to
+  // wait while another holds it. It belongs to this open file alone, so
+  // another open and close of the same file in this program leaves it
+  // held. False when it could not be had in time; a file system without
+  // such locks gives true, the file being used unlocked then.
+  bool Lock(LockKind kind, std::chrono::milliseconds wait);
+  // Whether the name, links followed, still leads to this open file rather
+  // than to one put in its place or to nothing.
+  bool IsNamed(std::string_view name) const;
 
  private:
   IoCode OpenWithFlags(std::string_view name, int flags, FileAccess access);

@@ -35,6 +35,12 @@ bool FileExists(std::string_view name) {
   return std::filesystem::is_regular_file(std::filesystem::path(name), error);
 }
 
+IoCode EraseFile(std::string_view name) {
+  if (HasZeroByte(name)) return IoFileNotFound;
+  if (::unlink(std::string(name).c_str()) != 0) return IoCodeFromErrno(errno, IoOperation::Write);
+  return IoOk;
+}
+
 std::string ProgramPath() {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -20,6 +20,8 @@ inline constexpr std::uint8_t ArchiveAttribute = 0x20;  // every regular file
 IoCode GetFileAttributes(std::string_view name, std::uint8_t& attributes);
 // Whether the name is a regular file (a directory of that name is none).
 bool FileExists(std::string_view name);
+// Removes the name (a link itself, not what it leads to).
+IoCode EraseFile(std::string_view name);
 
 // The running program's own path (from /proc/self/exe) and the directory
 // that holds it, without a trailing slash unless it is the root; empty when

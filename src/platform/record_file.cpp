@@ -28,6 +28,13 @@ IoCode RecordFile::Create(std::string_view name, std::size_t recordSize) {
   return file_.Create(name);
 }
 
+IoCode RecordFile::OpenShared(std::string_view name, std::size_t recordSize, SharedOpen how,
+                              SharedOpening& opening) {
+  opening = {};
+  if (const IoCode code = CheckSize(recordSize); code != IoOk) return code;
+  return file_.OpenShared(name, how, opening);
+}
+
 IoCode RecordFile::Seek(std::uint64_t record) {
   if (!IsOpen()) return IoFileNotOpen;
   if (record > std::numeric_limits<std::uint64_t>::max() / recordSize_) {

@@ -4,6 +4,7 @@
 // it, so the next write goes over it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,6 +21,9 @@ class RecordFile {
   IoCode Open(std::string_view name, std::size_t recordSize);
   // Creates the file, or empties an existing one, for reading and writing.
   IoCode Create(std::string_view name, std::size_t recordSize);
+  // A file shared with other copies of the program (ByteFile::OpenShared).
+  IoCode OpenShared(std::string_view name, std::size_t recordSize, SharedOpen how,
+                    SharedOpening& opening);
   IoCode Close() { return file_.Close(); }
   bool IsOpen() const { return file_.IsOpen(); }
   std::size_t RecordSize() const { return recordSize_; }
@@ -28,6 +32,10 @@ class RecordFile {
   IoCode Position(std::uint64_t& record) const;
   // Whole records in the file.
   IoCode Count(std::uint64_t& records) const;
+
+  // The advisory lock and the name check of ByteFile.
+  bool Lock(LockKind kind, std::chrono::milliseconds wait) { return file_.Lock(kind, wait); }
+  bool IsNamed(std::string_view name) const { return file_.IsNamed(name); }
 
   // Up to count records into buffer (count × record size bytes); done says
   // how many whole records came. The end of the file is no failure.

@@ -1,5 +1,6 @@
 #include "platform/replacement_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +18,22 @@
 namespace vedo::platform {
 
 namespace {
+
+// What follows the file's own name in its temporary file's: the mark, then
+// six letters and digits (mkostemp's own choice of characters).
+constexpr std::string_view kTemporaryMark = ".vedo-new-";
+constexpr std::size_t kChosenLength = 6;
+constexpr std::string_view kChosenCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+bool IsTemporaryNameOf(std::string_view entry, std::string_view base) {
+  if (entry.size() != base.size() + kTemporaryMark.size() + kChosenLength) return false;
+  if (entry.substr(0, base.size()) != base) return false;
+  entry.remove_prefix(base.size());
+  if (entry.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+  entry.remove_prefix(kTemporaryMark.size());
+  return entry.find_first_not_of(kChosenCharacters) == std::string_view::npos;
+}
 
 // The permissions a new file gets from this process.
 mode_t NewFileMode() {
@@ -78,12 +95,15 @@ bool NameFits(const std::string& directory, const std::string& name) {
 }
 
 // Gives the unnamed file a free name beside the file it replaces; name
-// comes as the pattern, six characters to be chosen at its end.
+// comes as the pattern, its last characters to be chosen.
 IoCode NameUnnamed(int fd, std::string& name) {
-  const std::string base = name.substr(0, name.size() - 6);
+  name.resize(name.size() - kChosenLength);
+  const std::size_t base = name.size();
   std::minstd_rand random(std::random_device{}());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = base + std::to_string(100000 + random() % 900000);
+    name.resize(base);
+    for (std::size_t i = 0; i < kChosenLength; ++i)
+      name += kChosenCharacters[random() % kChosenCharacters.size()];
     if (::linkat(AT_FDCWD, OpenFileLink(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
         0)
       return IoOk;
@@ -103,6 +123,24 @@ void FlushDirectory(const std::string& name) {
 
 }  // namespace
 
+void RemoveLeftoverVersions(std::string_view name) {
+  if (name.empty() || name.find('\0') != std::string_view::npos) return;
+  const std::string path(name);
+  const std::string directory = DirectoryOf(path);
+  const std::string base = std::filesystem::path(path).filename().string();
+  DIR* listing = ::opendir(directory.c_str());
+  if (!listing) return;
+  const int directoryFd = ::dirfd(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryNameOf(entry->d_name, base)) continue;
+    struct stat info {};
+    if (::fstatat(directoryFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid())
+      ::unlinkat(directoryFd, entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
 ReplacementFile::~ReplacementFile() {
   Abandon();
 }
@@ -115,7 +153,7 @@ bool ReplacementFile::Begin(std::string_view name) {
   if (!LikenessForReplacing(name_, likeness)) return false;
   // An unnamed file where one can be had and named beside this one later;
   // otherwise a named one from the start.
-  std::string pattern = name_ + ".XXXXXX";
+  std::string pattern = name_ + std::string(kTemporaryMark) + std::string(kChosenLength, 'X');
   const std::string directory = DirectoryOf(name_);
   if (NameFits(directory, pattern)) fd_ = OpenUnnamed(directory);
   unnamed_ = fd_ >= 0;

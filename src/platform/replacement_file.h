@@ -3,7 +3,9 @@
 // file is either wholly the old version or wholly the new one: a crash, a
 // full disk or a kill while writing leaves the old version as it was. Where
 // the system allows, the temporary file gets its name only once complete,
-// so that a kill while writing leaves nothing of it behind either.
+// so that a kill while writing leaves nothing of it behind either; its name
+// is the file's with ".vedo-new-" and six letters or digits after it, so
+// that one a kill left behind is known by it (RemoveLeftoverVersions).
 #pragma once
 
 #include <cstddef>
@@ -13,6 +15,12 @@
 #include "platform/io_codes.h"
 
 namespace vedo::platform {
+
+// Removes beside the named file the temporary files of its new versions
+// that a killed program left behind: regular files of this user with one
+// name each, named as above. Only while no new version of the file is
+// being written: under its exclusive lock.
+void RemoveLeftoverVersions(std::string_view name);
 
 class ReplacementFile {
  public:

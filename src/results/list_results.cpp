@@ -54,10 +54,15 @@ void WriteRecordLine(const ResultRecord& record) {
 
 void ListResults() {
   RecordFile file;
-  if (file.Open(RegisterFileName, ResultRecordSize) != IoOk) {
+  SharedOpening opening;
+  if (file.OpenShared(RegisterFileName, ResultRecordSize, SharedOpen::Existing, opening) != IoOk) {
     app::ProblemBox(app::ResultsRegisterMissing);
     return;
   }
+  // Shared, so that no registration writes while the list is read. A
+  // registration holds the lock for moments; one that holds it longer (a
+  // copy stopped half way) is not waited for past ListLockWait.
+  file.Lock(LockKind::Shared, ListLockWait);
   std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {13, 5, 64, 17},
                                                            .windowAttr = 0x30,
                                                            .frameAttr = 0x33,

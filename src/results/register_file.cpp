@@ -1,5 +1,6 @@
 #include "results/register_file.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <string>
@@ -88,48 +89,78 @@ RegisterFailure UpdateInPlace(RecordFile& file, const RegisterUpdate& update) {
   return {file.Write(update.records.records.data(), update.records.count), kWriting};
 }
 
-RegisterFailure CreateRegister(std::string_view fileName, const RecordBytes& current) {
-  // A file that is there but cannot be opened is not replaced behind its
-  // back: creating it in place fails as it should, or empties it.
-  if (ReplacementFile replacement; !FileExists(fileName) && replacement.Begin(fileName)) {
-    if (auto failure = WriteRecords(replacement, &current, 1); failure.code != IoOk) return failure;
-    return {replacement.Commit(), kWriting};
-  }
-  RecordFile file;
-  if (const IoCode code = file.Create(fileName, ResultRecordSize); code != IoOk)
-    return {code, kCreating};
-  if (const IoCode code = file.Write(current.data(), 1); code != IoOk) return {code, kWriting};
-  return {file.Close(), kClosing};
-}
-
-}  // namespace
-
-RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& current) {
-  const FileSizeLimitAsWriteError fileSizeLimit;
-  const RecordBytes currentBytes = EncodeRecord(current);
-  RecordFile file;
-  if (file.Open(fileName, ResultRecordSize) != IoOk) return CreateRegister(fileName, currentBytes);
-
+// Reads the head of the register, open and locked, and writes the update:
+// a new version put in place while the lock on the old one is still held,
+// so that a copy waiting for that lock then finds the name leading to the
+// new version and starts again there; or, where no new version can be
+// made, the file itself.
+RegisterFailure WriteLockedRegister(std::string_view fileName, RecordFile& file,
+                                    const RecordBytes& current) {
   RecordList head;
   if (const IoCode code = file.Read(head.records.data(), RegisterCapacity, head.count);
       code != IoOk)
     return {code, kReading};
-  const RegisterUpdate update = PlanRegisterUpdate(head, currentBytes);
-
+  const RegisterUpdate update = PlanRegisterUpdate(head, current);
   ReplacementFile replacement;
-  if (!replacement.Begin(fileName)) {
-    if (auto failure = UpdateInPlace(file, update); failure.code != IoOk) return failure;
-    return {file.Close(), kClosing};
-  }
+  if (!replacement.Begin(fileName)) return UpdateInPlace(file, update);
   if (auto failure = WriteReplacement(fileName, head, update, replacement); failure.code != IoOk)
     return failure;
-  if (const IoCode code = file.Close(); code != IoOk) return {code, kClosing};
   return {replacement.Commit(), kWriting};
 }
 
+std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadline) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  return std::max(std::chrono::milliseconds::zero(),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(left));
+}
+
+// A first register that another copy may be making at the same moment:
+// the making is tried again a few times.
+constexpr int kCreateAttempts = 3;
+// Each new try follows another copy's registration that put a new version
+// in place while this one waited; the wait's deadline bounds them too.
+constexpr int kOpenAttempts = 100;
+
+}  // namespace
+
+RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& current,
+                              std::chrono::milliseconds lockWait) {
+  const FileSizeLimitAsWriteError fileSizeLimit;
+  const RecordBytes currentBytes = EncodeRecord(current);
+  const auto deadline = std::chrono::steady_clock::now() + lockWait;
+  int createFailures = 0;
+  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+    RecordFile file;
+    SharedOpening opening;
+    IoCode code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::Existing, opening);
+    if (code == IoFileNotFound) {
+      code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::CreateNew, opening);
+      if (code != IoOk && !opening.refusedLink && ++createFailures < kCreateAttempts) continue;
+    }
+    if (opening.refusedLink) return {.code = IoAccessDenied, .reason = PlantedLinkReason};
+    // A file that is there but cannot be opened is not replaced behind its
+    // back: it cannot be created either.
+    if (code != IoOk) return {code, kCreating};
+    if (!file.Lock(LockKind::Exclusive, TimeLeft(deadline))) return {.busy = true};
+    if (!file.IsNamed(fileName)) continue;
+    RemoveLeftoverVersions(fileName);
+
+    RegisterFailure failure = WriteLockedRegister(fileName, file, currentBytes);
+    // A first registration that failed leaves no file, as long as the name
+    // still leads to the one it made.
+    if (failure.code != IoOk && opening.created && file.IsNamed(fileName)) EraseFile(fileName);
+    if (const IoCode closed = file.Close(); failure.code == IoOk && closed != IoOk)
+      failure = {closed, kClosing};
+    return failure;
+  }
+  return {.busy = true};
+}
+
 void EndWithRegisterFailure(const RegisterFailure& failure) {
-  RunError(failure.code, std::string(RegisterFileName) + ": " + std::string(failure.doing) +
-                             " the results register failed");
+  const std::string reason = failure.reason.empty()
+                                 ? std::string(failure.doing) + " the results register failed"
+                                 : std::string(failure.reason);
+  RunError(failure.code, std::string(RegisterFileName) + ": " + reason);
 }
 
 }  // namespace vedo::results

@@ -4,11 +4,14 @@
 
 #include "app/problem_box.h"
 #include "app/settings.h"
+#include "app/wait_for_user.h"
 #include "platform/cp866.h"
+#include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "results/register_file.h"
 #include "results/result_record.h"
 #include "toolkit/line_editor.h"
+#include "toolkit/window_output.h"
 
 namespace vedo::results {
 
@@ -37,6 +40,23 @@ bool AskForName() {
   return true;
 }
 
+// Over the prompt and its field (22 cells), held there with the spinner
+// after it until the user answers, as the menu's help line takes the row
+// back afterwards.
+void ShowRegisterBusy() {
+  constexpr std::string_view kBusy = "Файл VEDO.RES занят"_cp;
+  constexpr int kColumn = 50;
+  constexpr std::size_t kPromptAndField = 22;
+  constexpr std::uint8_t kAttr = 0x30;
+  PutText(std::string(kBusy) + std::string(kPromptAndField - kBusy.size(), ' '), kColumn, 25,
+          kAttr);
+  GotoXY(kColumn + static_cast<int>(kBusy.size()), 25);
+  const std::uint8_t saved = Video().textAttr;
+  Video().textAttr = kAttr;
+  app::WaitForUser();
+  Video().textAttr = saved;
+}
+
 }  // namespace
 
 void RegisterResult() {
@@ -47,7 +67,10 @@ void RegisterResult() {
   if (!app::NameEntered && !AskForName()) return;
   const RegisterFailure failure =
       AddToRegister(RegisterFileName, CurrentResultRecord(app::UserName, ExerciseStats));
-  if (failure.code != IoOk) EndWithRegisterFailure(failure);
+  if (failure.busy)
+    ShowRegisterBusy();
+  else if (failure.code != IoOk)
+    EndWithRegisterFailure(failure);
 }
 
 }  // namespace vedo::results

@@ -6,8 +6,10 @@ namespace vedo::results {
 
 // Without a result: the problem box for it. Otherwise asks for the name the
 // first time in a run (Esc: nothing is registered, and the next time asks
-// again), then adds the record to the register. A failure of the file
-// services ends the program with a run-time error.
+// again), then adds the record to the register. A register that another
+// copy of the program holds past the wait is left alone, and the prompt
+// line says so until the user answers; a failure of the file services ends the program with a
+// run-time error.
 void RegisterResult();
 
 }  // namespace vedo::results

@@ -80,6 +80,32 @@ bytes=$(od -An -v -tx1 vedo.res | tr -d ' \n')
 [ "${bytes:30:8}" = "00000000" ] || fail "errors: ${bytes:30:8}"
 ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
 
+# Another copy holds the register: after its wait this one says so on the
+# bottom line until a key, and registers nothing; once the other lets go,
+# the same entry registers (the name confirmed, no prompt). The holder here
+# takes the lock with flock(1), the same kind of lock.
+mkdir -p "$E2E_DIR/work-busy"
+head -c 19 /dev/zero >"$E2E_DIR/work-busy/vedo.res"
+# The lock goes with the open file, so the sleep that keeps it open holds it.
+(cd "$E2E_DIR/work-busy" && exec 9<vedo.res && flock 9 && exec sleep 60) >/dev/null 2>&1 &
+holder=$!
+start_in busy
+exercise_then_register
+keys Enter
+wait_until "the register busy on the prompt line" screen_has "Файл VEDO.RES занят"
+[ "$(wc -c <vedo.res)" = 19 ] || fail "a held register was written"
+kill "$holder"
+wait "$holder" 2>/dev/null || true
+keys Enter
+wait_until "the menu's help line back" screen_has "Возможна запись результата в файл"
+keys Enter
+wait_until "the register written once the holder let go" test "$(wc -c <vedo.res)" = 38
+keys Escape
+sleep "$ESC_DELAY"
+keys Right Right Enter
+finished busy 0
+ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
+
 # A directory in the register's place cannot be created as a file: code 5.
 start_in broken
 mkdir vedo.res
@@ -104,5 +130,24 @@ grep -qx "Runtime error 101: vedo.res: writing the results register failed" \
 [ "$(wc -c <vedo.res)" = 2190 ] && [ "$(head -c 190 vedo.res | tr -d '\0')" = "" ] ||
   fail "the register was changed"
 ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
+
+# In a directory open to all with the sticky bit, a register that another
+# user planted as a link to a file of ours is not followed: code 5 with the
+# reason on standard error after the terminal is given back, the file as
+# it was. (Only the superuser can plant a link as another user.)
+if [ "$(id -u)" = 0 ]; then
+  mkdir -p "$E2E_DIR/work-planted"
+  chmod 1777 "$E2E_DIR/work-planted"
+  printf precious >"$E2E_DIR/work-planted/victim"
+  ln -s victim "$E2E_DIR/work-planted/vedo.res"
+  chown -h nobody "$E2E_DIR/work-planted/vedo.res"
+  start_in planted
+  exercise_then_register
+  keys Enter
+  finished planted 5
+  grep -qx "Runtime error 5: vedo.res: a symbolic link of another user in a directory open to all (world-writable, sticky) is not followed" \
+    "$E2E_DIR/planted/stderr" || fail "stderr: $(cat "$E2E_DIR/planted/stderr")"
+  [ "$(cat victim)" = precious ] || fail "the planted link's target was written"
+fi
 
 e2e_done

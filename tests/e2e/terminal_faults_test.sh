@@ -67,12 +67,16 @@ wait_until "the key typed after the paste" test "$(still_screen)" != "$settled_s
 kill -TERM "$(pid_of paste)"
 finished paste 143
 
-# A terminal that cannot move the cursor: one line on standard error that
-# names TERM, exit code 1, and nothing sent to the terminal.
-start dumb 80 25 env TERM=dumb "$VEDO"
-finished dumb 1
-grep -q 'TERM=dumb' "$E2E_DIR/dumb/stderr" || fail "no message naming TERM: $(cat "$E2E_DIR/dumb/stderr")"
-[ "$(wc -l <"$E2E_DIR/dumb/stderr")" = 1 ] || fail "more than one line on standard error"
-[ -z "$(screen | tr -d ' \n')" ] || fail "the terminal was written to: $(screen)"
+# A terminal that cannot move the cursor, and one that moves it otherwise
+# than by the ANSI sequence: one line on standard error that names TERM,
+# exit code 1, and nothing sent to the terminal.
+for term in dumb vt52; do
+  start "$term" 80 25 env TERM=$term "$VEDO"
+  finished "$term" 1
+  grep -q "TERM=$term" "$E2E_DIR/$term/stderr" ||
+    fail "no message naming TERM: $(cat "$E2E_DIR/$term/stderr")"
+  [ "$(wc -l <"$E2E_DIR/$term/stderr")" = 1 ] || fail "$term: more than one line on standard error"
+  [ -z "$(screen | tr -d ' \n')" ] || fail "$term: the terminal was written to: $(screen)"
+done
 
 e2e_done

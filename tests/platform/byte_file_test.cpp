@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -199,6 +200,57 @@ TEST_F(ByteFileTest, NamesAreRelativeToTheCurrentDirectory) {
   ByteFile file;
   ASSERT_EQ(file.Open("job1a.rus"), IoOk);
   EXPECT_EQ(ReadAll(file, 10), "text");
+}
+
+// The lock goes with the open file: another open and close of the same
+// file elsewhere in the program (as copying the rest of the register does)
+// leaves it held, and a second open file of the same process is kept out
+// like another process.
+TEST_F(ByteFileTest, ALockIsHeldByItsOpenFileUntilThatIsClosed) {
+  WriteFile("f", "x");
+  ByteFile holder, other, waiter;
+  SharedOpening opening;
+  ASSERT_EQ(holder.OpenShared(Path("f"), SharedOpen::Existing, opening), IoOk);
+  ASSERT_TRUE(holder.Lock(LockKind::Exclusive, std::chrono::milliseconds(0)));
+  ASSERT_EQ(other.Open(Path("f")), IoOk);
+  EXPECT_EQ(other.Close(), IoOk);
+  ASSERT_EQ(waiter.Open(Path("f")), IoOk);
+  EXPECT_FALSE(waiter.Lock(LockKind::Shared, std::chrono::milliseconds(20)));
+  EXPECT_EQ(holder.Close(), IoOk);
+  EXPECT_TRUE(waiter.Lock(LockKind::Shared, std::chrono::milliseconds(0)));
+  ByteFile reader;
+  ASSERT_EQ(reader.Open(Path("f")), IoOk);
+  EXPECT_TRUE(reader.Lock(LockKind::Shared, std::chrono::milliseconds(0))) << "shared with shared";
+}
+
+// A shared file opened as it was when the open began: a new version put
+// in its place, or the name removed, is noticed.
+TEST_F(ByteFileTest, AnOpenFileKnowsWhetherItsNameStillLeadsToIt) {
+  WriteFile("f", "old");
+  std::filesystem::create_symlink(Path("f"), Path("link"));
+  ByteFile file;
+  SharedOpening opening;
+  ASSERT_EQ(file.OpenShared(Path("f"), SharedOpen::Existing, opening), IoOk);
+  EXPECT_FALSE(opening.created);
+  EXPECT_TRUE(file.IsNamed(Path("f")));
+  EXPECT_TRUE(file.IsNamed(Path("link"))) << "links followed";
+  WriteFile("new", "new");
+  std::filesystem::rename(Path("new"), Path("f"));
+  EXPECT_FALSE(file.IsNamed(Path("f")));
+  std::filesystem::remove(Path("f"));
+  EXPECT_FALSE(file.IsNamed(Path("f")));
+}
+
+TEST_F(ByteFileTest, ASharedFileIsMadeOnlyWhereNoneIs) {
+  ByteFile file;
+  SharedOpening opening;
+  EXPECT_EQ(file.OpenShared(Path("f"), SharedOpen::Existing, opening), IoFileNotFound);
+  ASSERT_EQ(file.OpenShared(Path("f"), SharedOpen::CreateNew, opening), IoOk);
+  EXPECT_TRUE(opening.created);
+  ByteFile second;
+  EXPECT_EQ(second.OpenShared(Path("f"), SharedOpen::CreateNew, opening), IoAccessDenied)
+      << "made meanwhile";
+  EXPECT_FALSE(opening.created);
 }
 
 }  // namespace

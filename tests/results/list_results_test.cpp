@@ -1,7 +1,12 @@
 #include "results/list_results.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -76,6 +81,13 @@ TEST_P(UnopenableRegisterTest, OnlyTheProblemBoxShows) {
   const std::string what = GetParam();
   if (what == "a directory") std::filesystem::create_directory("vedo.res");
   if (what == "a dangling link") std::filesystem::create_symlink("gone", "vedo.res");
+  if (what == "another user's link in a folder open to all") {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can plant a link as another user";
+    files.WriteFile("theirs", NumberedRecords(1, 2));
+    ASSERT_EQ(::chmod(".", 01777), 0);
+    std::filesystem::create_symlink("theirs", "vedo.res");
+    ASSERT_EQ(::lchown("vedo.res", 65534, 65534), 0);
+  }
   RunScripted(console,
               {Checkpoint("problem box",
                           [] {
@@ -91,12 +103,26 @@ TEST_P(UnopenableRegisterTest, OnlyTheProblemBoxShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnopenableRegisterTest,
-                         ::testing::Values("no file", "a directory", "a dangling link"),
+                         ::testing::Values("no file", "a directory", "a dangling link",
+                                           "another user's link in a folder open to all"),
                          [](const auto& info) {
                            std::string name = info.param;
-                           std::erase(name, ' ');
+                           std::erase_if(name, [](char c) { return !std::isalnum(c); });
                            return name;
                          });
+
+// A registration holds the register for moments; one that holds it longer
+// does not keep the list from showing.
+TEST_F(ListResultsTest, ARegisterHeldByARegistrationIsListedAllTheSame) {
+  files.WriteFile("vedo.res", NumberedRecords(1, 2));
+  const int holder = ::open("vedo.res", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  ListAndCheck(55, 8, [] {
+    EXPECT_EQ(TextAt(15, 7, 39), Line("r1", "100", "1", "-1").substr(1));
+    EXPECT_EQ(TextAt(15, 8, 39), Line("r2", "100", "2", "-2").substr(1));
+  });
+  ::close(holder);
+}
 
 TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
   files.WriteFile("vedo.res", RecordBytesOf(platform::Utf8ToCp866("Петя"), 300, 45, 2) +

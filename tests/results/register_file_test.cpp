@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,13 +31,6 @@ class RegisterFileTest : public vedo::testing::TempDirTest {
   void Add(const ResultRecord& record) {
     const RegisterFailure failure = AddToRegister(Path("vedo.res"), record);
     EXPECT_EQ(failure.code, IoOk) << failure.doing;
-  }
-  // Every name in the directory: nothing is left beside the register.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-      names.push_back(entry.path().filename().string());
-    return names;
   }
 };
 
@@ -268,6 +262,116 @@ TEST(RegisterFailureDeathTest, EndsWithTheRunTimeErrorNamingTheFile) {
   EXPECT_EXIT(EndWithRegisterFailure({platform::IoWriteError, "writing"}),
               ::testing::ExitedWithCode(101),
               "^Runtime error 101: vedo.res: writing the results register failed\n$");
+  EXPECT_EXIT(EndWithRegisterFailure({.code = platform::IoAccessDenied, .reason = PlantedLinkReason}),
+              ::testing::ExitedWithCode(5),
+              "^Runtime error 5: vedo.res: a symbolic link of another user in a directory open "
+              "to all \\(world-writable, sticky\\) is not followed\n$");
+}
+
+// A register that is a symbolic link, in a directory open to all with the
+// sticky bit, as /tmp or a shared class folder.
+class RegisterLinkTest : public RegisterFileTest {
+ protected:
+  static constexpr uid_t kNobody = 65534;
+  void SetUp() override {
+    RegisterFileTest::SetUp();
+    ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+  }
+  void LinkRegisterTo(const std::string& target, uid_t owner) {
+    std::filesystem::create_symlink(target, Path("vedo.res"));
+    if (owner != ::geteuid()) ASSERT_EQ(::lchown(Path("vedo.res").c_str(), owner, owner), 0);
+  }
+  static bool CanPlant() { return ::geteuid() == 0; }
+};
+
+// Another user's link to a file of ours: nothing is written through it,
+// nor made where a link to nothing points; the register's run-time error
+// with the reason.
+TEST_F(RegisterLinkTest, AnotherUsersLinkIsRefused) {
+  if (!CanPlant()) GTEST_SKIP() << "only the superuser can plant a link as another user";
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "to nothing yet" : "to a file of ours");
+    std::filesystem::remove(Path("vedo.res"));
+    std::filesystem::remove(Path("victim"));
+    if (!dangling) WriteFile("victim", "precious");
+    LinkRegisterTo(Path("victim"), kNobody);
+    const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r1", 100, 1, -1));
+    EXPECT_EQ(failure.code, platform::IoAccessDenied);
+    EXPECT_EQ(failure.reason, PlantedLinkReason);
+    EXPECT_EQ(std::filesystem::exists(Path("victim")), !dangling);
+    if (!dangling) EXPECT_EQ(ReadFile("victim"), "precious");
+  }
+}
+
+// The rule, not the link as such: the user's own link in the shared
+// directory is followed, and so is another's where the directory is not
+// open to all, or is that user's own.
+TEST_F(RegisterLinkTest, LinksNoOtherUserCouldHavePlantedAreFollowed) {
+  struct Case {
+    const char* what;
+    uid_t linkOwner;
+    mode_t directoryMode;
+    uid_t directoryOwner;
+  };
+  const uid_t me = ::geteuid();
+  std::vector<Case> cases = {{"my own", me, 01777, me}};
+  if (CanPlant()) {
+    cases.push_back({"another's, no sticky bit", kNobody, 0777, me});
+    cases.push_back({"another's, not world-writable", kNobody, 01775, me});
+    cases.push_back({"the directory owner's", kNobody, 01777, kNobody});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(Path("vedo.res"));
+    WriteFile("history", NumberedRecords(1, 2));
+    ASSERT_EQ(::chmod(dir.c_str(), c.directoryMode), 0);
+    ASSERT_EQ(::chown(dir.c_str(), c.directoryOwner, static_cast<gid_t>(-1)), 0);
+    LinkRegisterTo(Path("history"), c.linkOwner);
+    Add(Result("r3", 100, 3, -3));
+    EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("vedo.res")));
+  }
+}
+
+// The user's own link to a register elsewhere that is not there yet: the
+// register is made there, as the link says.
+TEST_F(RegisterLinkTest, MyOwnLinkToARegisterNotYetMadeMakesItThere) {
+  std::filesystem::create_directory(Path("elsewhere"));
+  LinkRegisterTo(Path("elsewhere/history"), ::geteuid());
+  Add(Result("r1", 100, 1, -1));
+  Add(Result("r2", 100, 2, -2));
+  EXPECT_EQ(ReadFile("elsewhere/history"), NumberedRecords(1, 2));
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("vedo.res")));
+}
+
+// Temporary files of new versions that killed registrations left are
+// known by their names and removed; whatever else lies beside the register
+// stays.
+TEST_F(RegisterFileTest, LeftoverTemporaryFilesAreRemovedAndNothingElse) {
+  WriteFile("vedo.res", NumberedRecords(1, 2));
+  const std::vector<std::string> leftovers = {"vedo.res.vedo-new-a1B2c3", "vedo.res.vedo-new-ZZZZZZ"};
+  std::vector<std::string> kept = {"vedo.res.backup",         "vedo.res.vedo-new-a1B2c",
+                                   "vedo.res.vedo-new-a1B2c3d", "vedo.res.vedo-new-a1-2c3",
+                                   "other.res.vedo-new-a1B2c3", "vedo.res.123456"};
+  for (const std::string& name : leftovers) WriteFile(name, NumberedRecords(1, 10));
+  for (const std::string& name : kept) WriteFile(name, "mine");
+  // A second name of a file, a link and a folder are not a leftover's.
+  WriteFile("mine", "mine");
+  std::filesystem::create_hard_link(Path("mine"), Path("vedo.res.vedo-new-hard01"));
+  std::filesystem::create_symlink(Path("mine"), Path("vedo.res.vedo-new-link01"));
+  std::filesystem::create_directory(Path("vedo.res.vedo-new-fold01"));
+  kept.insert(kept.end(), {"mine", "vedo.res.vedo-new-hard01", "vedo.res.vedo-new-link01",
+                           "vedo.res.vedo-new-fold01"});
+  if (::geteuid() == 0) {
+    WriteFile("vedo.res.vedo-new-other1", "another user's");
+    ASSERT_EQ(::chown(Path("vedo.res.vedo-new-other1").c_str(), 65534, 65534), 0);
+    kept.push_back("vedo.res.vedo-new-other1");
+  }
+  Add(Result("r3", 100, 3, -3));
+  kept.push_back("vedo.res");
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(), kept);
+  EXPECT_EQ(ReadFile("vedo.res"), NumberedRecords(1, 3));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "results/register_result.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -168,6 +171,29 @@ TEST_F(RegisterResultTest, TheFullRegisterRuleAppliesToTheRegisteredResult) {
   app::UserName = "Top";
   Register({});
   EXPECT_EQ(Register(), Filed("Top") + NumberedRecords(3, 10, 299) + Filed("Top"));
+}
+
+// Another copy of the program holds the register past the wait: the
+// prompt line says so in place of the prompt, with the spinner after it,
+// until a key; nothing is registered, and the name stays confirmed.
+TEST_F(RegisterResultTest, ARegisterHeldByAnotherCopyIsLeftAloneAndThePromptLineSaysSo) {
+  files.WriteFile("vedo.res", NumberedRecords(1, 2));
+  const int holder = ::open("vedo.res", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  bool seen = false;
+  Register({T("Ann"), K(keys::Enter), Checkpoint("busy", [&] {
+              seen = true;
+              EXPECT_EQ(TextAt(50, 25, 22), "Файл VEDO.RES занят   ");
+              for (int column = 50; column <= 71; ++column)
+                EXPECT_EQ(AttrAt(column, 25), 0x30) << column;
+              EXPECT_EQ(AttrAt(72, 25), 0x17);
+            }),
+            K(keys::Enter)});
+  ::close(holder);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(TextAt(50, 25, 22), "Файл VEDO.RES занят   ") << "it stays, the spinner gone";
+  EXPECT_EQ(Register(), NumberedRecords(1, 2));
+  EXPECT_TRUE(app::NameEntered);
 }
 
 TEST_F(RegisterResultTest, AFileFailureEndsWithTheRunTimeErrorOfItsCode) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vedo::testing {
 
@@ -21,6 +22,8 @@ class TempDir {
   std::string Path(std::string_view name) const;
   void WriteFile(std::string_view name, std::string_view bytes) const;
   std::string ReadFile(std::string_view name) const;
+  // Every name in the directory, sorted.
+  std::vector<std::string> Names() const;
   // Makes the directory, or a folder inside it, current until it is removed.
   void Enter(std::string_view folder = {});
 
@@ -38,6 +41,7 @@ class TempDirTest : public ::testing::Test {
     temp_.WriteFile(name, bytes);
   }
   std::string ReadFile(std::string_view name) const { return temp_.ReadFile(name); }
+  std::vector<std::string> Names() const { return temp_.Names(); }
   void EnterDirectory(std::string_view folder = {}) { temp_.Enter(folder); }
 
  private:

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 // ncurses' terminfo header defines many short macros; it comes last.
@@ -27,6 +28,31 @@ bool XtermLike(const char* term) {
   return false;
 }
 
+// A terminfo string capability, or none.
+const char* Capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value && value != reinterpret_cast<char*>(-1) && *value ? value : nullptr;
+}
+
+// A capability filled in, without the delays ($<5>) that only tputs acts on.
+std::string Filled(const char* capability, int first, int second = 0) {
+  std::string text = tiparm(capability, first, second);
+  for (std::size_t delay; (delay = text.find("$<")) != std::string::npos;) {
+    const std::size_t end = text.find('>', delay);
+    text.erase(delay, end == std::string::npos ? std::string::npos : end - delay + 1);
+  }
+  return text;
+}
+
+// Whether the terminal's own way of moving the cursor and setting the
+// colours is the one the screen writer uses.
+bool SpeaksAnsi() {
+  const char* cup = Capability("cup");
+  const char* setaf = Capability("setaf");
+  return cup && setaf && Filled(cup, 4, 9) == "\x1b[5;10H" && Filled(setaf, 1) == "\x1b[31m" &&
+         Filled(setaf, 6) == "\x1b[36m";
+}
+
 }  // namespace
 
 TerminalCaps ProbeTerminalCaps(int fd) {
@@ -37,11 +63,9 @@ TerminalCaps ProbeTerminalCaps(int fd) {
   bool mouseKey = false;
   caps.described = known;
   if (known) {
-    const char* cup = tigetstr(const_cast<char*>("cup"));
-    caps.addressable = cup && cup != reinterpret_cast<char*>(-1) && *cup;
+    caps.ansi = SpeaksAnsi();
     colours = tigetnum(const_cast<char*>("colors"));
-    const char* kmous = tigetstr(const_cast<char*>("kmous"));
-    mouseKey = kmous && kmous != reinterpret_cast<char*>(-1) && *kmous;
+    mouseKey = Capability("kmous") != nullptr;
     del_curterm(cur_term);
   }
   // Terminals that announce true colour have the sixteen at least, whatever
@@ -54,15 +78,15 @@ TerminalCaps ProbeTerminalCaps(int fd) {
 }
 
 std::string UnusableTerminalReason(const TerminalCaps& caps) {
-  if (caps.described && caps.addressable) return {};
+  if (caps.described && caps.ansi) return {};
   const char* term = std::getenv("TERM");
   const std::string needed =
-      "VEDO needs a terminal that can move the cursor, such as xterm (set TERM to the "
-      "terminal's type)";
+      "VEDO needs a terminal that moves the cursor and sets colours by ANSI sequences, such as "
+      "xterm (set TERM to the terminal's type)";
   if (!term || !*term) return "TERM is not set; " + needed;
   const std::string named = "TERM=" + std::string(term);
   if (!caps.described) return named + ": no description of this terminal here; " + needed;
-  return named + ": this terminal cannot move the cursor; " + needed;
+  return named + ": this terminal cannot move the cursor and set colours that way; " + needed;
 }
 
 }  // namespace vedo::platform::terminal

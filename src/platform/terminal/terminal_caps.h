@@ -8,8 +8,10 @@
 namespace vedo::platform::terminal {
 
 struct TerminalCaps {
-  bool described = false;    // TERM names a terminal this system has a description of
-  bool addressable = false;  // it can move the cursor to any cell
+  bool described = false;  // TERM names a terminal this system has a description of
+  // It takes what the screen writer sends: the ANSI cursor move
+  // (ESC [ row ; column H) and the ANSI colours (ESC [ 3n m).
+  bool ansi = false;
   ColourDepth depth = ColourDepth::Eight;
   bool mouse = false;
 };

@@ -303,12 +303,13 @@ TEST_F(TerminalConsoleTest, TerminalHangupEndsTheProgram) {
   }
 }
 
-// A terminal that cannot move the cursor, or none that the system knows,
-// would show the screen as garbage: the console refuses it with the reason,
-// naming TERM, and leaves the terminal as it was.
+// A terminal that cannot move the cursor, one that moves it otherwise than
+// by the ANSI sequence (vt52), or none that the system knows, would show
+// the screen as garbage: the console refuses it with the reason, naming
+// TERM, and leaves the terminal as it was.
 TEST(TerminalWithoutCursorAddressingTest, IsRefusedUntouched) {
-  for (const char* term :
-       std::initializer_list<const char*>{"dumb", "vedo-no-such-terminal", "", nullptr}) {
+  for (const char* term : std::initializer_list<const char*>{"dumb", "vt52", "vedo-no-such-terminal",
+                                                             "", nullptr}) {
     SCOPED_TRACE(term ? term : "(unset)");
     if (term)
       setenv("TERM", term, 1);

@@ -1,0 +1,75 @@
+#include "platform/protected_links.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/temp_dir.h"
+
+namespace vedo::platform {
+namespace {
+
+constexpr uid_t kMe = 1000;
+constexpr uid_t kOther = 1001;
+constexpr uid_t kRoot = 0;
+
+struct LinkCase {
+  const char* what;
+  LinkOwners owners;
+  bool follow;
+};
+
+class LinkRuleTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkRuleTest, FollowsOnlyWhereNoOtherUserCouldHavePlantedTheLink) {
+  EXPECT_EQ(MayFollowLink(GetParam().owners), GetParam().follow) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owners, LinkRuleTest,
+    ::testing::Values(
+        LinkCase{"my own link in /tmp", {kMe, kMe, kRoot, S_IFDIR | 01777}, true},
+        LinkCase{"another's link in /tmp", {kMe, kOther, kRoot, S_IFDIR | 01777}, false},
+        LinkCase{"another's link in a shared class folder",
+                 {kMe, kOther, kMe, S_IFDIR | 01777},
+                 false},
+        LinkCase{"the directory owner's link in its sticky folder",
+                 {kMe, kOther, kOther, S_IFDIR | 01777},
+                 true},
+        LinkCase{"another's link in a sticky folder the group may write",
+                 {kMe, kOther, kRoot, S_IFDIR | 01775},
+                 true},
+        LinkCase{"another's link in a world-writable folder without the sticky bit",
+                 {kMe, kOther, kRoot, S_IFDIR | 0777},
+                 true},
+        LinkCase{"another's link in a private folder", {kMe, kOther, kMe, S_IFDIR | 0755}, true},
+        LinkCase{"the superuser is no exception", {kRoot, kOther, kMe, S_IFDIR | 01777}, false}));
+
+class LinkAtTest : public vedo::testing::TempDirTest {};
+
+TEST_F(LinkAtTest, TellsLinksFromOtherNames) {
+  WriteFile("file", "x");
+  std::filesystem::create_symlink(Path("file"), Path("link"));
+  std::filesystem::create_symlink(Path("nowhere"), Path("dangling"));
+  EXPECT_EQ(LinkAt(Path("file")), LinkAtName::None);
+  EXPECT_EQ(LinkAt(Path("missing")), LinkAtName::None);
+  EXPECT_EQ(LinkAt(Path("link")), LinkAtName::Followable) << "my own";
+  EXPECT_EQ(LinkAt(Path("dangling")), LinkAtName::Followable) << "my own, to nothing yet";
+}
+
+// The real case, with another user as the planter.
+TEST_F(LinkAtTest, AnotherUsersLinkInAStickyDirectoryOpenToAllIsProtected) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can plant a link as another user";
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
+  std::filesystem::create_symlink(Path("target"), Path("planted"));
+  ASSERT_EQ(::lchown(Path("planted").c_str(), kNobody, kNobody), 0);
+  EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Protected);
+  ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+  EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Followable) << "without the sticky bit";
+}
+
+}  // namespace
+}  // namespace vedo::platform
