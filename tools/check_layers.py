@@ -15,10 +15,11 @@ import sys
 
 # Each folder and the folders it may include besides itself. The order is
 # shell -> exercise -> results -> app -> menu -> toolkit -> platform, and
-# help -> menu; only the program's entry point sees the terminal.
+# help -> menu; only the program's entry points see the terminal and the web console.
 BELOW = {
     "platform": [],
     "platform/terminal": ["platform"],
+    "platform/web": ["platform"],
     "toolkit": ["platform"],
     "menu": ["toolkit", "platform"],
     "help": ["menu", "toolkit", "platform"],
@@ -27,7 +28,7 @@ BELOW = {
     "exercise": ["results", "app", "menu", "toolkit", "platform"],
     "shell": ["exercise", "results", "app", "help", "menu", "toolkit", "platform"],
     "": ["shell", "exercise", "results", "app", "help", "menu", "toolkit", "platform",
-         "platform/terminal"],  # main.cpp
+         "platform/terminal", "platform/web"],  # main.cpp, web_main.cpp
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

@@ -9,6 +9,8 @@
 #        build needs (always)
 # test   also tmux, for the end-to-end tests
 # fuzz   also clang, for the fuzz targets
+# web    also Emscripten and the Terminus fonts, for the web page (make web);
+#        with test, Chromium and npm too (make test-web)
 # --dry-run  prints the command it would run (or why it cannot), installs
 #            nothing
 #
@@ -19,12 +21,14 @@ set -euo pipefail
 dry_run=0
 want_test=0
 want_fuzz=0
+want_web=0
 for arg in "$@"; do
   case $arg in
     --dry-run) dry_run=1 ;;
     build) ;;
     test) want_test=1 ;;
     fuzz) want_fuzz=1 ;;
+    web) want_web=1 ;;
     *)
       echo "install-deps: unknown argument '$arg'" >&2
       exit 2
@@ -36,6 +40,7 @@ root=${VEDO_DEPS_ROOT:-}
 missing=()
 need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need_header() { [ -e "$root/usr/include/$1" ] || missing+=("$2"); }
+need_file() { [ -e "$root$1" ] || missing+=("$2"); }
 
 check() {
   missing=()
@@ -49,6 +54,15 @@ check() {
   need_header benchmark/benchmark.h libbenchmark-dev
   if [ "$want_test" = 1 ]; then need_command tmux tmux; fi
   if [ "$want_fuzz" = 1 ]; then need_command clang++ clang; fi
+  if [ "$want_web" = 1 ]; then
+    need_command em++ emscripten
+    need_file /usr/share/fonts/X11/misc/ter-u16n_ibm866.pcf.gz xfonts-terminus-dos
+    need_file /usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz xfonts-terminus
+    if [ "$want_test" = 1 ]; then
+      need_command chromium chromium
+      need_command npm npm
+    fi
+  fi
 }
 
 check

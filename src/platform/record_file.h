@@ -20,7 +20,8 @@ class RecordFile {
   IoCode Open(std::string_view name, std::size_t recordSize);
   // Creates the file, or empties an existing one, for reading and writing.
   IoCode Create(std::string_view name, std::size_t recordSize);
-  IoCode Close() { return file_.Close(); }
+  // The console hears of a file that was created or written.
+  IoCode Close();
   bool IsOpen() const { return file_.IsOpen(); }
   std::size_t RecordSize() const { return recordSize_; }
 
@@ -47,6 +48,7 @@ class RecordFile {
 
   ByteFile file_;
   std::size_t recordSize_ = 0;
+  bool changed_ = false;  // created or written since it was opened
 };
 
 }  // namespace vedo::platform

@@ -12,6 +12,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/console.h"
 #include "platform/write_all.h"
 
 namespace vedo::platform {
@@ -156,6 +157,7 @@ IoCode ReplacementFile::Commit() {
   }
   temporary_.clear();
   FlushDirectory(name_);
+  CurrentConsole().FilesChanged();
   return IoOk;
 }
 
