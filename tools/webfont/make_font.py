@@ -2,9 +2,10 @@
 """Converts an 8 x 16 code page 866 bitmap font for the web page.
 
 Takes the glyph of every byte from a PCF font encoded in code page 866
-(Terminus's ter-u16n_ibm866.pcf.gz); a byte that font lacks is taken from a
-Unicode-encoded PCF font by the code point the program shows for it (the
-glyph table printed by glyph_table). Writes a JavaScript file that sets
+(Terminus's ter-u16n_ibm866.pcf.gz). A byte that font lacks, and a byte the
+program shows as a blank (the font marks NUL with a dotted box, where a PC
+screen shows nothing), is taken from a Unicode-encoded PCF font by the code
+point the program shows for it (the glyph table printed by glyph_table). Writes a JavaScript file that sets
 VedoFont: `glyphs`, the 256 glyphs of 16 rows, one byte a row with the
 leftmost pixel in the high bit, in base64; and `codePoints`, the glyph
 table itself, by which the page writes its own texts.
@@ -18,6 +19,7 @@ import struct
 import sys
 
 WIDTH, HEIGHT = 8, 16
+BLANKS = {0x0020, 0x00A0}
 
 PCF_METRICS = 1 << 2
 PCF_BITMAPS = 1 << 3
@@ -131,7 +133,7 @@ def main(cp866_path, unicode_path, table_path, output_path):
     unicode = PcfFont(unicode_path)
     glyphs = bytearray()
     for byte, code in enumerate(code_points):
-        rows = cp866.glyph(byte)
+        rows = None if code in BLANKS else cp866.glyph(byte)
         if rows is None:
             rows = unicode.glyph(code)
         if rows is None:

@@ -35,13 +35,17 @@ EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int
   return 2;
 });
 
-// Resolves when an event is queued or after timeoutMs (negative: never).
-EM_ASYNC_JS(void, PageWaitForEvent, (int timeoutMs), {
-  await VedoPage.waitForEvent(timeoutMs);
+// Both give control back to the browser until the page's promise is
+// settled (they are Asyncify imports, see page.cmake). The program is
+// resumed through VedoPage.resume, which lets it end there: its exit
+// unwinds by an exception that is no error.
+// Returns when an event is queued or after timeoutMs (negative: never).
+EM_JS(void, PageWaitForEvent, (int timeoutMs), {
+  Asyncify.handleSleep((wakeUp) => VedoPage.waitForEvent(timeoutMs).then(() => VedoPage.resume(wakeUp)));
 });
 
-EM_ASYNC_JS(void, PageSyncFiles, (), {
-  await VedoPage.syncFiles();
+EM_JS(void, PageSyncFiles, (), {
+  Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
 });
 
 EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });

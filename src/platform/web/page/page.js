@@ -38,7 +38,7 @@ var VedoPage = (function () {
   let everDrawn = false;
   const cursor = { column: 1, row: 1, shape: 0 };
 
-  const stats = { keyToPaintMs: [], frames: 0, cellsDrawn: 0 };
+  const stats = { keyToPaintMs: [], frames: 0, cellsDrawn: 0, tones: 0 };
   let keyAt = null;  // when the key the next frame answers was pressed
 
   function drawCell(index, ch, attr) {
@@ -123,12 +123,23 @@ var VedoPage = (function () {
     if (wake) wake();
   }
 
+  // The cells shown when the program first waited after taking its last
+  // event, for the comparison with the scripted console.
+  let tookEvent = false;
+  let cellsAtWait = null;
+
   function takeEvent() {
-    return queue.shift() || null;
+    const event = queue.shift() || null;
+    if (event) tookEvent = true;
+    return event;
   }
 
   function waitForEvent(timeoutMs) {
     if (queue.length) return Promise.resolve();
+    if (tookEvent) {
+      tookEvent = false;
+      cellsAtWait = Array.from(shown);
+    }
     return new Promise((resolve) => {
       let timer = null;
       wake = () => {
@@ -204,6 +215,7 @@ var VedoPage = (function () {
   }
   function toneOn(hertz) {
     toneOff();
+    ++stats.tones;
     if (!audio || audio.state !== 'running') return;
     const gain = audio.createGain();
     gain.gain.value = 0.1;
@@ -242,6 +254,16 @@ var VedoPage = (function () {
     }));
   }
 
+  // Goes on with the program after a wait. Its exit unwinds the stack by
+  // throwing ExitStatus, which is its end and no error.
+  function resume(wakeUp) {
+    try {
+      wakeUp();
+    } catch (error) {
+      if (!(error instanceof ExitStatus) && error !== 'unwind') throw error;
+    }
+  }
+
   // The end of the program, in the text screen, until a key starts it again.
   let ended = false;
   let lastError = '';
@@ -272,13 +294,14 @@ var VedoPage = (function () {
   }
 
   return {
-    present, takeEvent, waitForEvent, toneOn, toneOff, syncFiles, mountHome, output, errorOutput,
+    present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, mountHome, output, errorOutput,
     // How the program ended: its exit code, or the reason it was stopped.
     exited(code) { showEnd(code === 0 || code === 255 ? '' : (lastError || 'код выхода ' + code)); },
     aborted(reason) { showEnd(lastError || String(reason)); },
     // For tests and benchmarks, read only: the cells shown, the cursor, the
     // figures; and whether the program has ended.
     cells() { return Array.from(shown); },
+    cellsAtWait() { return cellsAtWait; },
     cursor() { return Object.assign({}, cursor); },
     stats() { return JSON.parse(JSON.stringify(stats)); },
     hasEnded() { return ended; },
