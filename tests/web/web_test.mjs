@@ -176,6 +176,12 @@ async function session() {
 
   await pressAll(page, parsePresses('Enter Escape Escape ArrowRight ArrowRight Enter ArrowDown Enter'));
   check(has(await screenText(page), 'Ваше имя'), 'the register asks for the name');
+  const cursorStyle = await page.evaluate(() => {
+    const style = getComputedStyle(document.getElementById('cursor'));
+    return { display: style.display, animation: style.animationName, height: style.height };
+  });
+  check(cursorStyle.display === 'block' && cursorStyle.animation === 'blink',
+    `the name's field shows a blinking cursor (${JSON.stringify(cursorStyle)})`);
   await pressAll(page, parsePresses('"Web" Enter'));
 
 
@@ -201,6 +207,18 @@ async function session() {
   await page.setViewport({ width: 1280, height: 800 });
 
   keyToPaint.push(...(await page.evaluate(() => VedoPage.stats())).keyToPaintMs);
+
+  // The keys the browser would take for itself are kept from it.
+  await page.evaluate(() => {
+    window.kept = {};
+    window.addEventListener('keydown', (event) => { window.kept[event.code] = event.defaultPrevented; });
+  });
+  const browserKeys = ['F1', 'Tab', 'Backspace', 'AltLeft', 'ArrowDown', 'PageUp', 'PageDown', 'Space'];
+  for (const code of browserKeys) {
+    await press(page, { code, key: code === 'AltLeft' ? 'Alt' : code === 'Space' ? ' ' : code, modifiers: 0 });
+  }
+  const kept = await page.evaluate(() => window.kept);
+  check(browserKeys.every((code) => kept[code] === true), `F1, Tab, Backspace, Alt, the arrows, PgUp/PgDn and Space are kept from the browser (${JSON.stringify(kept)})`);
   await context.close();
   return keyToPaint;
 }
@@ -222,6 +240,62 @@ async function endings() {
     check(has(await screenText(page), 'Упражнения'), `after ${how} a key starts VEDO again`);
     await context.close();
   }
+}
+
+// With the error bell on, a wrong key sounds the speaker.
+async function speaker() {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await pressAll(page, parsePresses('ArrowRight ArrowRight Enter'));
+  for (let i = 0; i < 12 && !(await screenText(page))[24].includes('звуковым сигналом'); ++i) await press(page, 'ArrowDown');
+  await pressAll(page, parsePresses('Enter Escape Escape ArrowLeft Enter Enter Enter "ожк"'));
+  const stats = await page.evaluate(() => VedoPage.stats());
+  check(stats.tones > 0, `a wrong key with the error bell on sounds the speaker (${stats.tones} tones)`);
+  await context.close();
+}
+
+// The mouse: a click on " Выход " ends the program.
+async function mouseExit() {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  const bar = (await screenText(page))[1];
+  const column = bar.indexOf('Выход') + 2;
+  await page.mouse.click((column - 0.5) * 16, 1.5 * 32);
+  await page.waitForFunction(() => VedoPage.hasEnded(), { timeout: 5000 }).catch(() => {});
+  check(await page.evaluate(() => VedoPage.hasEnded()), 'a click on " Выход " ends the program');
+  await context.close();
+}
+
+// A register that cannot be made (a folder of its name) is a run-time
+// error; the page shows its message.
+async function runError() {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await page.evaluate(() => FS.mkdir('/home/vedo/vedo.res'));
+  await pressAll(page, parsePresses('ArrowRight Enter Enter Enter "ожы" Escape Enter Escape Escape ArrowRight ArrowRight Enter ArrowDown Enter Enter'));
+  await page.waitForFunction(() => VedoPage.hasEnded(), { timeout: 5000 }).catch(() => {});
+  const rows = await screenText(page);
+  check(has(rows, 'Работа VEDO закончена') && has(rows, 'Runtime error') && has(rows, 'vedo.res'),
+    `after a run-time error the page shows its message (${rows.find((r) => r.includes('Runtime')) || 'none'})`);
+  await context.close();
+}
+
+// A paste is typed ahead: the fifteen keys the buffer holds, no more.
+async function paste() {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context);
+  await pressAll(page, parsePresses('ArrowRight Enter Enter Enter'));
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, LINE);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await ready(page);
+  const rows = await screenText(page);
+  const echo = rows[rows.findIndex((r) => r.includes('Окно вводимого текста')) + 1] || '';
+  check(echo.trim() === LINE.slice(0, 15), `a paste types its first fifteen keys (${echo.trim()})`);
+  await context.close();
 }
 
 // The same presses on the scripted console and in the page.
@@ -282,6 +356,10 @@ async function benchmarks(keyToPaint) {
 try {
   const keyToPaint = await session();
   await endings();
+  await mouseExit();
+  await speaker();
+  await runError();
+  await paste();
   await sameCells();
   await benchmarks(keyToPaint);
 } catch (error) {
