@@ -36,8 +36,8 @@ int main() {
     }
     const auto modifiers = static_cast<std::uint8_t>(std::stoi(line.substr(tab2 + 1)));
     // An unknown press is dropped, as the page drops it.
-    if (const auto word = web::WebKeyWord(line.substr(0, tab), line.substr(tab + 1, tab2 - tab - 1),
-                                          modifiers))
+    if (const auto word =
+            web::WebKeyWord(line.substr(0, tab), line.substr(tab + 1, tab2 - tab - 1), modifiers))
       console.Key(*word);
   }
   console.OnWait([](ScriptedConsole&) { throw ScriptExhausted(); });

@@ -14,16 +14,15 @@ namespace {
 
 // The page's side (page/console.js) as the program calls it.
 
-EM_JS(void, PagePresent, (const std::uint8_t* cells, int column, int row, int shape), {
-  VedoPage.present(HEAPU8.subarray(cells, cells + 4000), column, row, shape);
-});
+EM_JS(void, PagePresent, (const std::uint8_t* cells, int column, int row, int shape),
+      { VedoPage.present(HEAPU8.subarray(cells, cells + 4000), column, row, shape); });
 
 // Takes one queued event: 0 none, 1 a key (code and key as UTF-8, the
 // modifiers in numbers[0]), 2 the mouse (buttons, column, row).
 EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = VedoPage.takeEvent();
   if (!event) return 0;
-  if (event.kind === 'key') {
+  if (event.kind == = 'key') {
     stringToUTF8(event.code, code, codeSize);
     stringToUTF8(event.key, key, keySize);
     HEAP32[numbers >> 2] = event.modifiers;
@@ -41,11 +40,12 @@ EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int
 // unwinds by an exception that is no error.
 // Returns when an event is queued or after timeoutMs (negative: never).
 EM_JS(void, PageWaitForEvent, (int timeoutMs), {
-  Asyncify.handleSleep((wakeUp) => VedoPage.waitForEvent(timeoutMs).then(() => VedoPage.resume(wakeUp)));
+  Asyncify.handleSleep((wakeUp) =
+                           > VedoPage.waitForEvent(timeoutMs).then(() = > VedoPage.resume(wakeUp)));
 });
 
 EM_JS(void, PageSyncFiles, (), {
-  Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
+  Asyncify.handleSleep((wakeUp) = > VedoPage.syncFiles().then(() = > VedoPage.resume(wakeUp)));
 });
 
 EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });
@@ -95,7 +95,8 @@ std::optional<InputEvent> WebConsole::NextEvent(int timeoutMs) {
   pollsInARow_ = 0;
   const double deadline = emscripten_get_now() + timeoutMs;
   for (;;) {
-    const int left = timeoutMs < 0 ? -1 : static_cast<int>(std::ceil(deadline - emscripten_get_now()));
+    const int left =
+        timeoutMs < 0 ? -1 : static_cast<int>(std::ceil(deadline - emscripten_get_now()));
     if (timeoutMs >= 0 && left <= 0) return TakeQueued();
     PageWaitForEvent(left);
     if (auto event = TakeQueued()) return event;
@@ -103,7 +104,8 @@ std::optional<InputEvent> WebConsole::NextEvent(int timeoutMs) {
 }
 
 std::uint32_t WebConsole::Ticks() {
-  const double ms = clock_ == WebClock::Page ? emscripten_get_now() : static_cast<double>(pausedMs_);
+  const double ms =
+      clock_ == WebClock::Page ? emscripten_get_now() : static_cast<double>(pausedMs_);
   // As the scripted console counts, so that both give the same figures.
   return static_cast<std::uint32_t>(ms / 54.925);
 }

@@ -21,7 +21,7 @@ struct TypingKey {
 };
 
 // clang-format off
-constexpr std::array<TypingKey, 48> kTypingKeys = {{
+constexpr std::array<TypingKey, 49> kTypingKeys = {{
     {"Digit1", 0x02, '1', '!'}, {"Digit2", 0x03, '2', '@'}, {"Digit3", 0x04, '3', '#'},
     {"Digit4", 0x05, '4', '$'}, {"Digit5", 0x06, '5', '%'}, {"Digit6", 0x07, '6', '^'},
     {"Digit7", 0x08, '7', '&'}, {"Digit8", 0x09, '8', '*'}, {"Digit9", 0x0A, '9', '('},
@@ -38,12 +38,13 @@ constexpr std::array<TypingKey, 48> kTypingKeys = {{
     {"KeyC", 0x2E, 'c', 'C'}, {"KeyV", 0x2F, 'v', 'V'}, {"KeyB", 0x30, 'b', 'B'},
     {"KeyN", 0x31, 'n', 'N'}, {"KeyM", 0x32, 'm', 'M'}, {"Comma", 0x33, ',', '<'},
     {"Period", 0x34, '.', '>'}, {"Slash", 0x35, '/', '?'}, {"Space", 0x39, ' ', ' '},
+    {"IntlBackslash", 0x56, '\\', '|'},  // the 102nd key
 }};
 // clang-format on
 
 // A key with a word of its own for each modifier.
 struct NamedKey {
-  std::string_view name;  // KeyboardEvent.code, or .key for the keypad without NumLock
+  std::string_view code;  // also KeyboardEvent.key for the keypad without NumLock
   std::uint16_t plain, shift, ctrl, alt;
 };
 
@@ -80,10 +81,21 @@ struct KeypadKey {
   std::uint8_t scan;
 };
 constexpr std::array<KeypadKey, 15> kKeypadKeys = {{
-    {"Numpad7", 0x47}, {"Numpad8", 0x48}, {"Numpad9", 0x49}, {"NumpadSubtract", 0x4A},
-    {"Numpad4", 0x4B}, {"Numpad5", 0x4C}, {"Numpad6", 0x4D}, {"NumpadAdd", 0x4E},
-    {"Numpad1", 0x4F}, {"Numpad2", 0x50}, {"Numpad3", 0x51}, {"Numpad0", 0x52},
-    {"NumpadDecimal", 0x53}, {"NumpadMultiply", 0x37}, {"NumpadDivide", 0x35},
+    {"Numpad7", 0x47},
+    {"Numpad8", 0x48},
+    {"Numpad9", 0x49},
+    {"NumpadSubtract", 0x4A},
+    {"Numpad4", 0x4B},
+    {"Numpad5", 0x4C},
+    {"Numpad6", 0x4D},
+    {"NumpadAdd", 0x4E},
+    {"Numpad1", 0x4F},
+    {"Numpad2", 0x50},
+    {"Numpad3", 0x51},
+    {"Numpad0", 0x52},
+    {"NumpadDecimal", 0x53},
+    {"NumpadMultiply", 0x37},
+    {"NumpadDivide", 0x35},
 }};
 
 // Ctrl with a key that is no letter but has a control character.
@@ -107,12 +119,6 @@ template <typename Table>
 auto Find(const Table& table, std::string_view code) -> decltype(&table[0]) {
   for (const auto& entry : table)
     if (entry.code == code) return &entry;
-  return nullptr;
-}
-
-const NamedKey* FindNamed(std::string_view name) {
-  for (const NamedKey& entry : kNamedKeys)
-    if (entry.name == name) return &entry;
   return nullptr;
 }
 
@@ -143,7 +149,8 @@ std::optional<std::uint16_t> TypingWord(const TypingKey& typing, std::string_vie
                                         std::uint8_t modifiers) {
   const bool letter = typing.code.starts_with("Key");
   if (modifiers & WebAlt) {
-    if (typing.scan <= 0x0D) return Word(static_cast<std::uint8_t>(AltOneScanCode + typing.scan - 2), 0);
+    if (typing.scan <= 0x0D)
+      return Word(static_cast<std::uint8_t>(AltOneScanCode + typing.scan - 2), 0);
     return Word(typing.scan, 0);
   }
   if (modifiers & WebCtrl) {
@@ -163,7 +170,8 @@ std::optional<std::uint16_t> CharacterWord(std::string_view key) {
   const auto character = TypedCharacter(key);
   if (!character) return std::nullopt;
   for (const TypingKey& typing : kTypingKeys)
-    if (typing.lower == static_cast<char>(*character) || typing.upper == static_cast<char>(*character))
+    if (typing.lower == static_cast<char>(*character) ||
+        typing.upper == static_cast<char>(*character))
       return Word(typing.scan, *character);
   return Word(0, *character);
 }
@@ -178,12 +186,11 @@ std::optional<std::uint16_t> WebKeyWord(std::string_view code, std::string_view 
     if (key == "Tab") return Tab;
     return CharacterWord(key);
   }
-  if (const NamedKey* named = FindNamed(code)) return NamedWord(*named, modifiers);
+  if (const NamedKey* named = Find(kNamedKeys, code)) return NamedWord(*named, modifiers);
   if (const TypingKey* typing = Find(kTypingKeys, code)) return TypingWord(*typing, key, modifiers);
-  if (code == "IntlBackslash") return TypingWord({code, 0x56, '\\', '|'}, key, modifiers);
   if (const KeypadKey* keypad = Find(kKeypadKeys, code)) {
     // Without NumLock the keypad is the cursor block, and says so in key.
-    if (const NamedKey* named = FindNamed(key)) return NamedWord(*named, modifiers);
+    if (const NamedKey* named = Find(kNamedKeys, key)) return NamedWord(*named, modifiers);
     if (modifiers & (WebCtrl | WebAlt)) return std::nullopt;
     const auto character = TypedCharacter(key);
     if (!character) return std::nullopt;

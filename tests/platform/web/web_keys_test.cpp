@@ -22,15 +22,15 @@ struct Press {
 constexpr Press kPresses[] = {
     {"KeyA", "a", 0, 0x1E61},
     {"KeyA", "A", WebShift, 0x1E41},
-    {"KeyF", "а", 0, 0x21A0},                  // Russian layout: а on the F key
-    {"Semicolon", "Ж", WebShift, 0x2786},      // Ж
+    {"KeyF", "а", 0, 0x21A0},              // Russian layout: а on the F key
+    {"Semicolon", "Ж", WebShift, 0x2786},  // Ж
     {"Backquote", "ё", 0, 0x29F1},
     {"Digit1", "!", WebShift, 0x0221},
     {"Space", " ", 0, Blank},
-    {"KeyA", "ф", WebCtrl, CtrlA},             // Ctrl by the physical key
+    {"KeyA", "ф", WebCtrl, CtrlA},  // Ctrl by the physical key
     {"KeyH", "h", WebCtrl, CtrlH},
-    {"KeyF", "а", WebAlt, 0x2100},             // Alt-F whatever the layout
-    {"KeyX", "x", WebAlt | WebCtrl, 0x2D00},   // Alt wins over Ctrl
+    {"KeyF", "а", WebAlt, 0x2100},            // Alt-F whatever the layout
+    {"KeyX", "x", WebAlt | WebCtrl, 0x2D00},  // Alt wins over Ctrl
     {"Digit1", "1", WebAlt, 0x7800},
     {"Digit0", "0", WebAlt, 0x8100},
     {"Digit2", "2", WebCtrl, 0x0300},
@@ -52,11 +52,11 @@ constexpr Press kPresses[] = {
     {"Home", "Home", WebAlt, AltHome},
     {"Delete", "Delete", 0, Del},
     {"Numpad7", "7", 0, 0x4737},
-    {"Numpad8", "ArrowUp", 0, Up},             // the keypad without NumLock
+    {"Numpad8", "ArrowUp", 0, Up},  // the keypad without NumLock
     {"Pause", "Cancel", WebCtrl, CtrlBreak},
     {"Backslash", "\\", WebCtrl, CtrlBreak},
-    {"", "a", 0, 0x1E61},                      // pasted: the US key of the character
-    {"", "ы", 0, 0x00EB},                      // pasted, of another layout: scan code 0
+    {"", "a", 0, 0x1E61},  // pasted: the US key of the character
+    {"", "ы", 0, 0x00EB},  // pasted, of another layout: scan code 0
     {"", "Enter", 0, Enter},
 };
 
@@ -69,13 +69,18 @@ TEST(WebKeysTest, PressesBecomeThePcKeyWords) {
 
 TEST(WebKeysTest, KeysWithoutAPcWordAreDropped) {
   constexpr Press kDropped[] = {
-      {"ShiftLeft", "Shift", WebShift, 0},  {"ControlLeft", "Control", WebCtrl, 0},
-      {"AltLeft", "Alt", WebAlt, 0},        {"KeyQ", "Dead", 0, 0},
-      {"KeyE", "€", 0, 0},                  // a character code page 866 lacks
-      {"MetaLeft", "Meta", 0, 0},           {"AudioVolumeUp", "AudioVolumeUp", 0, 0},
-      {"Digit5", "5", WebCtrl, 0},          {"", "", 0, 0},
-      {"", "\x01", 0, 0},                   {"Pause", "Pause", 0, 0},
-      {"KeyA", "ab", 0, 0},                 // not one character
+      {"ShiftLeft", "Shift", WebShift, 0},
+      {"ControlLeft", "Control", WebCtrl, 0},
+      {"AltLeft", "Alt", WebAlt, 0},
+      {"KeyQ", "Dead", 0, 0},
+      {"KeyE", "€", 0, 0},  // a character code page 866 lacks
+      {"MetaLeft", "Meta", 0, 0},
+      {"AudioVolumeUp", "AudioVolumeUp", 0, 0},
+      {"Digit5", "5", WebCtrl, 0},
+      {"", "", 0, 0},
+      {"", "\x01", 0, 0},
+      {"Pause", "Pause", 0, 0},
+      {"KeyA", "ab", 0, 0},  // not one character
   };
   for (const Press& press : kDropped)
     EXPECT_FALSE(WebKeyWord(press.code, press.key, press.modifiers).has_value())
