@@ -12,17 +12,20 @@ namespace vedo::platform::web {
 
 namespace {
 
-// The page's side (page/console.js) as the program calls it.
+// The page's side (page/page.js) as the program calls it. The bodies are
+// JavaScript, which the C++ formatter would break.
+// clang-format off
 
-EM_JS(void, PagePresent, (const std::uint8_t* cells, int column, int row, int shape),
-      { VedoPage.present(HEAPU8.subarray(cells, cells + 4000), column, row, shape); });
+EM_JS(void, PagePresent, (const std::uint8_t* cells, int column, int row, int shape), {
+  VedoPage.present(HEAPU8.subarray(cells, cells + 4000), column, row, shape);
+});
 
 // Takes one queued event: 0 none, 1 a key (code and key as UTF-8, the
 // modifiers in numbers[0]), 2 the mouse (buttons, column, row).
 EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = VedoPage.takeEvent();
   if (!event) return 0;
-  if (event.kind == = 'key') {
+  if (event.kind === 'key') {
     stringToUTF8(event.code, code, codeSize);
     stringToUTF8(event.key, key, keySize);
     HEAP32[numbers >> 2] = event.modifiers;
@@ -40,16 +43,17 @@ EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int
 // unwinds by an exception that is no error.
 // Returns when an event is queued or after timeoutMs (negative: never).
 EM_JS(void, PageWaitForEvent, (int timeoutMs), {
-  Asyncify.handleSleep((wakeUp) =
-                           > VedoPage.waitForEvent(timeoutMs).then(() = > VedoPage.resume(wakeUp)));
+  Asyncify.handleSleep((wakeUp) => VedoPage.waitForEvent(timeoutMs).then(() => VedoPage.resume(wakeUp)));
 });
 
 EM_JS(void, PageSyncFiles, (), {
-  Asyncify.handleSleep((wakeUp) = > VedoPage.syncFiles().then(() = > VedoPage.resume(wakeUp)));
+  Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
 });
 
 EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });
 EM_JS(void, PageToneOff, (), { VedoPage.toneOff(); });
+
+// clang-format on
 
 // So many polls without a wait in between are a loop that waits for the
 // page by polling: it is given a turn of the browser's event loop.
