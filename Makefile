@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # The short fuzz run of `make test`.
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all build deps test-deps run test unit e2e asan bench fuzz fuzz-smoke format clean
+.PHONY: all build deps test-deps run deb test unit e2e asan bench fuzz fuzz-smoke format clean
 
 # What is missing of the packages the build and the tests need is installed
 # first (tools/install-deps.sh); when nothing is, that is a quick look.
@@ -28,11 +28,22 @@ test-deps:
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) $(CMAKE_GEN)
 
-# Starts the program in a working directory of its own, so the files it
-# writes stay out of the source tree.
-run: all
+# Builds only what running needs, then starts the program in a working
+# directory of its own, so the files it writes stay out of the source tree.
+# Ctrl-Break ends it as an interrupt does (status 130): a way out the user
+# chose, not a failure of make.
+run: deps
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_run
 	mkdir -p $(BUILD)/run
-	cd $(BUILD)/run && ../bin/vedo
+	cd $(BUILD)/run && { ../bin/vedo || { status=$$?; [ $$status -eq 130 ] || exit $$status; }; }
+
+# A Debian package from the install rules: $(BUILD)/vedo_<version>_<arch>.deb.
+deb:
+	@bash tools/install-deps.sh deb
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_run vedo_man
+	cd $(BUILD) && cpack -G DEB
 
 test: test-deps
 	@$(MAKE) --no-print-directory build asan

@@ -1,6 +1,7 @@
-// The exercise file reader and the line preparation on any bytes: lines are
-// never longer than 255, hold no CR and no Ctrl-Z, the file always comes to
-// its end, and every prepared line is trimmed, collapsed and cut to width.
+// The exercise file reader and the line preparation on any bytes, in code
+// page 866 or UTF-8: lines are never longer than 255, hold no CR, no LF and
+// no Ctrl-Z, the file always comes to its end, and every prepared line is
+// trimmed, collapsed and cut to width.
 #include <unistd.h>
 
 #include <cstdint>
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string line = ReadExerciseLine(file, skip);
     Check(line.size() <= MaxLineLength);
     Check(line.find('\r') == std::string::npos);
+    Check(line.find('\n') == std::string::npos);
     Check(line.find('\x1A') == std::string::npos);
     CheckPrepared(line, (lines & 1) == 0);
     // Each line read takes at least one byte, so the end must come.

@@ -5,10 +5,12 @@
 #include "platform/console.h"
 #include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 
-int main() {
+int main(int argc, char** argv) {
   vedo::platform::terminal::OpenMissingStandardStreams();
+  if (auto exitCode = vedo::shell::AnswerCommandLine(argc, argv, stdout, stderr)) return *exitCode;
   vedo::platform::terminal::TerminalConsole console;
   if (std::string error; !console.Open(error)) {
     std::fprintf(stderr, "vedo: %s\n", error.c_str());

@@ -3,11 +3,13 @@
 # those that are missing. `make run`, `make test` and `.ci/run` call it; when
 # nothing is missing it only looks, which takes a few milliseconds.
 #
-#   tools/install-deps.sh [--dry-run] [build] [test] [fuzz]
+#   tools/install-deps.sh [--dry-run] [build] [test] [deb] [fuzz]
 #
 # build  compiler, CMake, Ninja, Python (the layer check) and the headers the
 #        build needs (always)
-# test   also tmux, for the end-to-end tests
+# test   also tmux, for the end-to-end tests, and what the package and
+#        manual-page tests use (dpkg-dev, man-db, groff)
+# deb    also dpkg-shlibdeps (dpkg-dev), for make deb
 # fuzz   also clang, for the fuzz targets
 # web    also Emscripten and the Terminus fonts, for the web page (make web);
 #        with test, Chromium and npm too (make test-web)
@@ -21,6 +23,7 @@ set -euo pipefail
 dry_run=0
 want_test=0
 want_fuzz=0
+want_deb=0
 want_web=0
 for arg in "$@"; do
   case $arg in
@@ -28,6 +31,7 @@ for arg in "$@"; do
     build) ;;
     test) want_test=1 ;;
     fuzz) want_fuzz=1 ;;
+    deb) want_deb=1 ;;
     web) want_web=1 ;;
     *)
       echo "install-deps: unknown argument '$arg'" >&2
@@ -54,6 +58,8 @@ check() {
   need_header benchmark/benchmark.h libbenchmark-dev
   if [ "$want_test" = 1 ]; then need_command tmux tmux; fi
   if [ "$want_fuzz" = 1 ]; then need_command clang++ clang; fi
+  if [ "$want_test" = 1 ] || [ "$want_deb" = 1 ]; then need_command dpkg-shlibdeps dpkg-dev; fi
+  if [ "$want_test" = 1 ]; then need_command man man-db; need_command groff groff-base; fi
   if [ "$want_web" = 1 ]; then
     need_command em++ emscripten
     need_file /usr/share/fonts/X11/misc/ter-u16n_ibm866.pcf.gz xfonts-terminus-dos

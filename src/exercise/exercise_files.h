@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/command_codes.h"
+#include "exercise/text_encoding.h"
 #include "menu/command_code.h"
 #include "platform/buffered_reader.h"
 
@@ -57,22 +58,28 @@ std::uint16_t LinesSkippedFor(menu::CommandCode code);
 inline constexpr std::uint8_t CarriageReturn = 13;
 inline constexpr std::uint8_t LineFeed = 10;
 inline constexpr std::uint8_t EndOfText = 26;  // Ctrl-Z
-// Only this much of a file line is kept; the rest of the line is passed over.
+// Only this much of a file line is kept (in code page 866 bytes); the rest
+// of the line is passed over.
 inline constexpr std::size_t MaxLineLength = 255;
 
 // An open exercise file, from the run's start to its end.
 struct ExerciseFile {
   platform::BufferedReader reader;
+  TextEncoding encoding = TextEncoding::Cp866;
 };
 
 // Opens the named file: from the current directory, or else from the
-// program's data directory. False when it cannot be opened.
+// program's data directory. False when it cannot be opened. The text up to
+// Ctrl-Z or the end is looked over first to tell whether it is UTF-8 (a
+// byte-order mark of a UTF-8 text is then passed over) or code page 866.
 bool OpenExerciseFile(ExerciseFile& file, std::string_view name);
 // True at Ctrl-Z or the physical end of the file.
 bool AtEndOfExerciseFile(ExerciseFile& file);
-// Passes over linesSkipped lines, then reads one: its first 255 bytes, the
-// line end taken away. Empty once the end has been reached. A read failure
-// ends the program with the I/O error's run-time error.
+// Passes over linesSkipped lines, then reads one: its first 255 bytes in
+// code page 866 (a UTF-8 text's characters each turned into their byte), the
+// line end taken away. A line ends at CR, CR LF or LF alone. Empty once the
+// end has been reached. A read failure ends the program with the I/O
+// error's run-time error.
 std::string ReadExerciseLine(ExerciseFile& file, std::uint16_t linesSkipped);
 void CloseExerciseFile(ExerciseFile& file);
 

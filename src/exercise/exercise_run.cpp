@@ -1,5 +1,6 @@
 #include "exercise/exercise_run.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/problem_box.h"
@@ -65,6 +66,12 @@ void Open(TextPane& pane, const Rect& place, std::string_view header) {
   pane.Open(place.left, place.top, place.right, place.bottom, header);
 }
 
+// Of the characters of a line presented, those typed: the one Esc was
+// pressed on was presented but not typed.
+std::size_t CharsTyped(std::int32_t presented, bool stopped) {
+  return static_cast<std::size_t>(std::max(0, presented - (stopped ? 1 : 0)));
+}
+
 // The lines of the file one at a time, each shown in the sample pane and
 // typed, until the end of the file, the line limit or Esc.
 void TypeLines(ExerciseFile& file, TextPane& sample, TextPane& typing) {
@@ -76,10 +83,12 @@ void TypeLines(ExerciseFile& file, TextPane& sample, TextPane& typing) {
     ++lineCounter;
     const PreparedLine line =
         PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
-    ExerciseStats.WordCount += line.wordCount;
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
+    const std::int32_t presentedBefore = ExerciseStats.TypedChars;
     ExerciseStats.ElapsedSeconds += TypeLine(line.text, sample, typing);
+    ExerciseStats.WordCount += WordsTyped(
+        line, CharsTyped(ExerciseStats.TypedChars - presentedBefore, ExerciseStats.StopRequested));
     sample.NewLine();
     typing.NewLine();
   }

@@ -10,16 +10,30 @@ bool IsBlankOrControl(char c) {
   return static_cast<std::uint8_t>(c) <= ' ';
 }
 
+bool IsWordDelimiter(char c) {
+  return WordDelimiters.find(c) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::int32_t CountWords(std::string_view text) {
   std::int32_t words = 0;
   bool inWord = false;
   for (const char c : text) {
-    const bool delimiter = WordDelimiters.find(c) != std::string_view::npos;
+    const bool delimiter = IsWordDelimiter(c);
     if (!delimiter && !inWord) ++words;
     inWord = !delimiter;
   }
+  return words;
+}
+
+std::int32_t WordsTyped(const PreparedLine& line, std::size_t charsTyped) {
+  const std::string& text = line.text;
+  if (charsTyped >= text.size()) return line.wordCount;
+  // A word is finished where the next character, still to type, is a delimiter.
+  std::int32_t words = 0;
+  for (std::size_t i = 0; i < charsTyped; ++i)
+    if (!IsWordDelimiter(text[i]) && IsWordDelimiter(text[i + 1])) ++words;
   return words;
 }
 

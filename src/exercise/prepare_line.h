@@ -21,4 +21,9 @@ PreparedLine PrepareLine(std::string_view raw, bool lowerCaseText, std::size_t t
 // The runs of characters that are not word delimiters.
 std::int32_t CountWords(std::string_view text);
 
+// The words of a line that count towards the speed once its first
+// charsTyped characters are typed: all of them (those past the cut too) for
+// a line typed to its end, else those whose last character was typed.
+std::int32_t WordsTyped(const PreparedLine& line, std::size_t charsTyped);
+
 }  // namespace vedo::exercise

@@ -21,7 +21,7 @@ bool FindHelpFileFrom(std::string_view name, std::string_view programDirectory,
     if (!programDirectory.empty()) {
       candidates.push_back(platform::JoinPath(programDirectory, name));
       candidates.push_back(
-          platform::JoinPath(platform::JoinPath(programDirectory, "../share/vedo"), name));
+          platform::JoinPath(platform::DataDirectory(programDirectory), name));
     }
     for (const std::string& directory : platform::SplitPathList(pathList))
       candidates.push_back(platform::JoinPath(directory, name));

@@ -24,6 +24,13 @@ IoCode BufferedReader::Close() {
   return file_.Close();
 }
 
+IoCode BufferedReader::Rewind() {
+  next_ = filled_ = 0;
+  error_ = IoOk;
+  ended_ = false;
+  return file_.Seek(0);
+}
+
 bool BufferedReader::Fill() {
   if (next_ < filled_) return true;
   next_ = filled_ = 0;

@@ -23,6 +23,9 @@ class BufferedReader {
   IoCode Open(std::string_view name);
   IoCode Close();
   bool IsOpen() const { return file_.IsOpen(); }
+  // Back to the first byte, for a reader that looks over the file before
+  // it reads it; an earlier failure is forgotten.
+  IoCode Rewind();
 
   // The next byte (0..255) without taking it, or EndOfFile at the physical
   // end of the file, after a read failure, or when no file is open.

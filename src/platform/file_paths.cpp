@@ -67,11 +67,15 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
   return (std::filesystem::path(directory) / name).string();
 }
 
+std::string DataDirectory(std::string_view programDirectory) {
+  return JoinPath(programDirectory, "../share/vedo");
+}
+
 std::string FindDataFile(std::string_view name, std::string_view programDirectory) {
   if (FileExists(name)) return std::string(name);
   const bool absolute = std::filesystem::path(name).is_absolute();
   if (!absolute && !programDirectory.empty()) {
-    const std::string staged = JoinPath(JoinPath(programDirectory, "../share/vedo"), name);
+    const std::string staged = JoinPath(DataDirectory(programDirectory), name);
     if (FileExists(staged)) return staged;
   }
   return std::string(name);

@@ -37,6 +37,8 @@ std::vector<std::string> SplitPathList(std::string_view list);
 // directory is the current one, and an absolute name stands as it is.
 std::string JoinPath(std::string_view directory, std::string_view name);
 
+// The program's data directory: ../share/vedo from the program directory.
+std::string DataDirectory(std::string_view programDirectory);
 // A data file of the program: the name itself when it exists from the
 // current directory, else ../share/vedo/name beside the program directory
 // given, else the plain name. An absolute name is only tried as it stands.

@@ -17,6 +17,10 @@ void Halt(int exitCode, std::string_view note) {
   std::exit(exitCode);
 }
 
+void HaltOnBreak() {
+  Halt(BreakExitCode, "^C\n");
+}
+
 void RunError(int code) {
   RunError(code, {});
 }

@@ -68,7 +68,7 @@ std::uint8_t ReadKeyChar() {
     return scan;
   }
   const std::uint16_t word = ReadKeyWord();
-  if (word == keys::CtrlBreak && CheckBreak) Halt(255, "^C\n");
+  if (word == keys::CtrlBreak && CheckBreak) HaltOnBreak();
   const auto character = static_cast<std::uint8_t>(word & 0xFF);
   if (character == 0) pendingScanCode = static_cast<std::uint8_t>(word >> 8);
   return character;

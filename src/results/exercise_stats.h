@@ -14,7 +14,7 @@ inline constexpr int ErrorTallySize = 32;
 struct ExerciseStatsRecord {
   std::int32_t TypedChars = 0;  // characters presented for typing
   std::int32_t ErrorCount = 0;  // wrong keystrokes
-  std::int32_t WordCount = 0;   // words of the prepared lines, before the cut
+  std::int32_t WordCount = 0;   // words typed: of whole lines (before the cut) and finished ones
   float ElapsedSeconds = 0.0F;  // typing time of the lines, summed in single precision
   std::uint16_t WordsPerMinute = 0;
   std::uint16_t Points = 0;

@@ -4,33 +4,12 @@
 # its chart, and the menu back with the exercises submenu open.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/exercise_lib.sh"
 VEDO=$1
 export LC_ALL=C.UTF-8
 
 keys() { t send-keys -t ex "$@"; }
 row() { screen | sed -n "$1p"; }
-# The text of a pane row: screen columns 11 to 74, trailing blanks cut.
-pane_text() {
-  local line
-  line=$(row "$1")
-  line=${line:10:64}
-  printf '%s' "${line%"${line##*[! ]}"}"
-}
-
-# Types the text a few keys at a time, each group once the one before is
-# echoed in the row given: the keyboard buffer holds fifteen keys, as on
-# the PC, and drops what comes beyond them.
-type_into() {
-  local text=$1 echo_row=$2 done=0 typed
-  while [ "$done" -lt "${#text}" ]; do
-    keys -l "${text:$done:8}"
-    done=$((done + 8))
-    typed=${text:0:$done}
-    typed=${typed%"${typed##*[! ]}"}
-    wait_until "the echo of $typed" eval '[ "$(pane_text '"$echo_row"')" = "$typed" ]' || return 1
-  done
-}
-
 mkdir -p "$E2E_DIR/work"
 start ex 80 25 sh -c 'cd "$1" && exec "$2"' sh "$E2E_DIR/work" "$VEDO"
 wait_until "the start" eval 'screen_has "Проблемы с HELP-файлом" || screen_has "Познакомит"'

@@ -81,6 +81,18 @@ taken_over() { [ "$(t display -p -t "$CASE" '#{alternate_on} #{mouse_sgr_flag}')
 
 screen_has() { screen | grep -qF -- "$1"; }
 
+# to_exercise NAME: from the menu into the first middle-row exercise, where
+# the program waits for a key with Ctrl-Break on.
+to_exercise() {
+  wait_until "the menu" screen_has "Познакомит с программой VEDO"
+  t send-keys -t "$1" -l "У"
+  wait_until "the exercises submenu" screen_has "Средний ряд"
+  t send-keys -t "$1" -l "С"
+  wait_until "the middle-row submenu" screen_has "oooo..oooo"
+  t send-keys -t "$1" Enter
+  wait_until "the sample pane" screen_has "Файл JOB1A.RUS"
+}
+
 pid_of() { cat "$E2E_DIR/$1/pid"; }
 
 # How many bytes the program has read so far, from its terminal and files.

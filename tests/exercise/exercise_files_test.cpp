@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "platform/cp866.h"
 #include "support/temp_dir.h"
 
 namespace vedo::exercise {
 namespace {
 
+using platform::Utf8ToCp866;
 using ExerciseFilesTest = vedo::testing::TempDirTest;
 
 struct CommandCase {
@@ -75,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         ReadCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
         ReadCase{"CrAlone", "ab\rcd\r", {"ab", "cd"}},
-        ReadCase{"LfIsACharacter", "ab\ncd\r\nef", {"ab\ncd", "ef"}},
-        ReadCase{"LfOnlyIsOneLine", "one\ntwo\nthree\n", {"one\ntwo\nthree\n"}},
+        ReadCase{"LfAloneEndsALine", "ab\ncd\r\nef", {"ab", "cd", "ef"}},
+        ReadCase{"LfOnly", "one\ntwo\nthree\n", {"one", "two", "three"}},
         ReadCase{"CrLfCrIsAnEmptyLine", "a\r\n\r\nb", {"a", "", "b"}},
-        ReadCase{"LfCrSplitsAfterTheLf", "a\n\rb", {"a\n", "b"}},
+        ReadCase{"LfLfIsAnEmptyLine", "a\n\nb", {"a", "", "b"}},
+        ReadCase{"LfCrIsAnEmptyLine", "a\n\rb", {"a", "", "b"}},
         ReadCase{"CtrlZEndsTheFile",
                  "ab\r\ncd\x1A"
                  "ef\r\n",
@@ -91,6 +98,114 @@ INSTANTIATE_TEST_SUITE_P(
             "LongLineKeepsItsFirst255", k300 + "\r\nnext\r\n", {std::string(255, 'a'), "next"}},
         ReadCase{"LongLineWithoutEnd", std::string(70000, 'x'), {std::string(255, 'x')}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+const std::string kMixedLine = std::string(10000, 'x') + "\xFF";
+
+std::string Repeated(std::string_view text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// UTF-8 texts become code page 866; texts that are no UTF-8 as a whole, or
+// hold nothing that tells, are read byte by byte as before.
+INSTANTIATE_TEST_SUITE_P(
+    Utf8Files, ReadLineTest,
+    ::testing::Values(
+        ReadCase{"LfLines", "Мама мыла раму.\nЁлка, ёж\n",
+                 {Utf8ToCp866("Мама мыла раму."), Utf8ToCp866("Ёлка, ёж")}},
+        ReadCase{"CrLfLines", "привет\r\nмир\r\n", {Utf8ToCp866("привет"), Utf8ToCp866("мир")}},
+        ReadCase{"ByteOrderMarkDropped", "\xEF\xBB\xBFпривет\n", {Utf8ToCp866("привет")}},
+        ReadCase{"ByteOrderMarkTellsOnItsOwn", "\xEF\xBB\xBF" "caf\xC3\xA9\n", {"caf?"}},
+        ReadCase{"BoxDrawingTells", "╔══╗\n", {Utf8ToCp866("╔══╗")}},
+        ReadCase{"PlainFormsOfWhatTheCodePageLacks",
+                 "«да» “нет” ‘а’ — – … x\u00A0y\n",
+                 {Utf8ToCp866("\"да\" \"нет\" 'а' - - ... x y")}},
+        ReadCase{"CodePageCharactersKeepTheirByte", "№ ° √ ■ Є ░ я\n",
+                 {Utf8ToCp866("№ ° √ ■ Є ░ я")}},
+        // The PC glyphs of control bytes stay characters: ◙ is no line end,
+        // → no Ctrl-Z and ♪ no CR.
+        ReadCase{"AnyOtherIsAQuestionMark", "日本 € ◙ → ♪ ⌂ да\nend",
+                 {Utf8ToCp866("?? ? ? ? ? ? да"), "end"}},
+        ReadCase{"LongLineKeepsItsFirst255Characters", Repeated("Ж", 300) + "\nnext",
+                 {std::string(255, '\x86'), "next"}},
+        ReadCase{"AnEllipsisAtTheLimitIsCut", std::string(253, 'a') + "…б\n",
+                 {std::string(253, 'a') + ".."}},
+        ReadCase{"ZeroBytesAreKept", std::string("при\0вет\n", 14),
+                 {Utf8ToCp866(std::string("при\0вет", 13))}},
+        ReadCase{"CtrlZEndsTheTextBeforeAnyFault", "привет\x1A\xFF", {Utf8ToCp866("привет")}},
+        ReadCase{"NothingPastCtrlZTells", "caf\xC3\xA9\x1Aпривет", {"caf\xC3\xA9"}},
+        ReadCase{"UTF8WithoutCyrillicIsCp866", "caf\xC3\xA9 \xE2\x82\xAC\n",
+                 {"caf\xC3\xA9 \xE2\x82\xAC"}},
+        ReadCase{"AMalformedSequenceMakesItCp866", "привет \xFF\n",
+                 {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xFF"}},
+        ReadCase{"AMalformedSequenceFarOnToo", "д\n" + kMixedLine,
+                 {"\xD0\xB4", kMixedLine.substr(0, 255)}},
+        ReadCase{"ACutSequenceAtTheEndToo", "да\xD0", {"\xD0\xB4\xD0\xB0\xD0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Code page 866 texts that happen to form valid UTF-8: their three- and
+// four-byte sequences decode to other scripts, so they stay code page 866.
+INSTANTIATE_TEST_SUITE_P(
+    Cp866LookAlikes, ReadLineTest,
+    ::testing::Values(ReadCase{"Raz", "\xE0\xA0\xA7\r\n", {Utf8ToCp866("раз")}},
+                      ReadCase{"SadTipSon", "\xE1\xA0\xA4 \xE2\xA8\xAF \xE1\xAE\xAD",
+                               {Utf8ToCp866("сад тип сон")}},
+                      ReadCase{"YolkaLf", "\xF0\xAB\xAA\xA0\n\xE0\xA0\xA7",
+                               {Utf8ToCp866("Ёлка"), Utf8ToCp866("раз")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every text that comes with the program, as the build stages it, reads as
+// code page 866, each line exactly its bytes between the CR LF ends.
+TEST(ShippedTextsTest, ReadAsCodePage866LineByLine) {
+  const std::string directory = VEDO_STAGED_DATA_DIR;
+  DIR* folder = ::opendir(directory.c_str());
+  ASSERT_NE(folder, nullptr) << directory;
+  int texts = 0;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name.rfind("job", 0) != 0) continue;
+    ++texts;
+    const std::string path = directory + "/" + name;
+    ExerciseFile file;
+    ASSERT_TRUE(OpenExerciseFile(file, path)) << path;
+    EXPECT_EQ(file.encoding, TextEncoding::Cp866) << name;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      ASSERT_FALSE(AtEndOfExerciseFile(file)) << name;
+      EXPECT_EQ(ReadExerciseLine(file, 0), bytes.substr(start, end - start)) << name;
+    }
+    EXPECT_EQ(start, bytes.size()) << name << " ends with CR LF";
+    EXPECT_TRUE(AtEndOfExerciseFile(file)) << name;
+    CloseExerciseFile(file);
+  }
+  ::closedir(folder);
+  EXPECT_EQ(texts, 20) << "the eighteen row texts, the free text and the terms";
+}
+
+// A line of ten megabytes, in either encoding, gives its first 255
+// characters and the next line after it.
+TEST_F(ExerciseFilesTest, ATenMegabyteLineKeepsItsFirst255Characters) {
+  constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+  struct {
+    const char* name;
+    std::string line;
+    std::string kept;
+  } const cases[] = {
+      {"utf8", Repeated("ж", kTenMegabytes / 2), std::string(255, '\xA6')},
+      {"cp866", std::string(kTenMegabytes, '\xA6'), std::string(255, '\xA6')},
+  };
+  for (const auto& c : cases) {
+    WriteFile(c.name, c.line + "\nnext\n");
+    ExerciseFile file;
+    ASSERT_TRUE(OpenExerciseFile(file, Path(c.name)));
+    EXPECT_EQ(ReadExerciseLine(file, 0), c.kept) << c.name;
+    EXPECT_EQ(ReadExerciseLine(file, 0), "next") << c.name;
+    EXPECT_TRUE(AtEndOfExerciseFile(file)) << c.name;
+  }
+}
 
 TEST_F(ExerciseFilesTest, SkipsRunBeforeEveryLineAndRunOutAtTheEnd) {
   std::string bytes;

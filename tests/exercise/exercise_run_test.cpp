@@ -267,6 +267,47 @@ TEST_F(ExerciseRunTest, EscOnTheFirstCharacterShowsNothingOnTheSecondShowsTheRes
   EXPECT_EQ(ExerciseStats.TypedChars, 1) << "but its figures are the short run's";
 }
 
+struct StoppedRunCase {
+  const char* name;
+  std::string typed;  // before the minute that passes; then Esc, or the rest
+  bool esc;
+  int presented;
+  int words;
+};
+
+class StoppedRunTest : public ExerciseRunTest,
+                       public ::testing::WithParamInterface<StoppedRunCase> {};
+
+// A minute of typing in all: the speed shown is the number of words typed.
+TEST_P(StoppedRunTest, TheSpeedCountsOnlyTheWordsTyped) {
+  const StoppedRunCase& c = GetParam();
+  const std::string lines[] = {"abcd efgh", "ij,kl"};
+  WriteLines("job1a.eng", {lines[0], lines[1]});
+  const std::string speed = std::to_string(c.words);
+  const std::string shown = "скорость" + std::string(6 - speed.size(), ' ') + speed + " слов/мин";
+  const std::string whole = lines[0] + lines[1];
+  Run("job1a.eng",
+      {T(c.typed), TicksPass(1092), c.esc ? K(keys::Esc) : T(whole.substr(c.typed.size())),
+       ResultsShownWith(c.presented),
+       Checkpoint("the speed", [&shown] { EXPECT_EQ(TextAt(35, 9, 23), shown); }), K(keys::Enter)});
+  EXPECT_EQ(ExerciseStats.TypedChars, c.presented);
+  EXPECT_EQ(ExerciseStats.WordCount, c.words);
+  EXPECT_EQ(ExerciseStats.WordsPerMinute, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StoppedRunTest,
+    ::testing::Values(StoppedRunCase{"OnTheFirstLineInAWord", "ab", true, 3, 0},
+                      StoppedRunCase{"OnTheLastCharacterOfAWord", "abc", true, 4, 0},
+                      StoppedRunCase{"OnTheBlankAfterAWord", "abcd", true, 5, 1},
+                      StoppedRunCase{"OnTheNextWordsFirstCharacter", "abcd ", true, 6, 1},
+                      StoppedRunCase{"OnTheLastCharacterOfALine", "abcd efg", true, 9, 1},
+                      StoppedRunCase{"AtALineEnd", "abcd efgh", true, 10, 2},
+                      StoppedRunCase{"OnALaterLineInAWord", "abcd efghi", true, 11, 2},
+                      StoppedRunCase{"OnALaterLineAfterAComma", "abcd efghij,", true, 13, 3},
+                      StoppedRunCase{"NotStoppedEveryWordCounts", "abcd efghij,k", false, 14, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ExerciseRunTest, AnEmptyFileShowsTheWindowsAndNoResult) {
   ExerciseStats.ResultAvailable = true;
   ExerciseStats.TypedChars = 77;
@@ -410,7 +451,7 @@ TEST_F(ExerciseRunTest, EscAddsTheTimeOfTheLineSoFarAndReadsNoFurtherLine) {
                                }),
                     K(keys::Enter)});
   EXPECT_EQ(ExerciseStats.TypedChars, 2);
-  EXPECT_EQ(ExerciseStats.WordCount, 1) << "only the first line's word";
+  EXPECT_EQ(ExerciseStats.WordCount, 0) << "the word Esc broke off does not count";
   EXPECT_EQ(ExerciseStats.ElapsedSeconds, static_cast<float>(5 * 0.054925L));
 }
 

@@ -49,5 +49,26 @@ TEST(PrepareLineTest, CutsToTheTextWidthAfterCountingEveryWord) {
   EXPECT_EQ(PrepareLine(std::string(63, 'q'), true, 63).text, std::string(63, 'q'));
 }
 
+struct TypedCase {
+  const char* raw;
+  std::size_t charsTyped;
+  int words;
+};
+
+TEST(PrepareLineTest, OnlyTheWordsWhoseLastCharacterWasTypedCount) {
+  std::string eighty;
+  for (int i = 0; i < 20; ++i) eighty += "abc ";  // 20 words, cut to 63 characters
+  const TypedCase cases[] = {
+      {"abcd efgh", 0, 0},      {"abcd efgh", 2, 0}, {"abcd efgh", 3, 0}, {"abcd efgh", 4, 1},
+      {"abcd efgh", 5, 1},      {"abcd efgh", 8, 1}, {"abcd efgh", 9, 2}, {"a,b;c.d", 3, 2},
+      {"a,b;c.d", 6, 3},        {", . ;", 3, 0},     {"", 0, 0},          {eighty.c_str(), 62, 15},
+      {eighty.c_str(), 63, 20},
+  };
+  for (const TypedCase& c : cases) {
+    const PreparedLine line = PrepareLine(c.raw, true, 63);
+    EXPECT_EQ(WordsTyped(line, c.charsTyped), c.words) << c.raw << " after " << c.charsTyped;
+  }
+}
+
 }  // namespace
 }  // namespace vedo::exercise

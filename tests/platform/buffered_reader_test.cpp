@@ -35,6 +35,21 @@ TEST_F(BufferedReaderTest, GivesEveryByteWhateverTheBufferSize) {
   }
 }
 
+TEST_F(BufferedReaderTest, RewindReadsTheFileAgainFromItsFirstByte) {
+  WriteFile("job1a.rus", kBytes);
+  for (const std::size_t size : {1, 3, 4096}) {
+    BufferedReader reader(size);
+    ASSERT_EQ(reader.Open(Path("job1a.rus")), IoOk);
+    for (int i = 0; i < 5; ++i) reader.Get();
+    ASSERT_EQ(reader.Rewind(), IoOk);
+    std::string read;
+    while (!reader.AtEnd()) read += static_cast<char>(reader.Get());
+    ASSERT_EQ(reader.Rewind(), IoOk) << "from the end as well";
+    EXPECT_EQ(reader.Peek(), 'a');
+    EXPECT_EQ(read, kBytes) << "buffer of " << size;
+  }
+}
+
 TEST_F(BufferedReaderTest, AnEmptyFileIsAtItsEnd) {
   WriteFile("empty", "");
   BufferedReader reader;

@@ -81,7 +81,7 @@ TEST_F(InputTest, CtrlBreakEndsTheProgramWhenChecked) {
     ReadKeyChar();
     FAIL() << "Ctrl-Break did not end the program";
   } catch (const HaltRequest& halt) {
-    EXPECT_EQ(halt.exitCode, 255);
+    EXPECT_EQ(halt.exitCode, 130);  // 128 + SIGINT
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(InputTest, CtrlBreakGetsThroughAFullBuffer) {
     ReadKeyChar();
     FAIL() << "Ctrl-Break waited behind the typed-ahead keys";
   } catch (const HaltRequest& halt) {
-    EXPECT_EQ(halt.exitCode, 255);
+    EXPECT_EQ(halt.exitCode, 130);  // 128 + SIGINT
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(InputTest, ScriptedKeysAreTypedAsTheProgramAsks) {
 
 using InputDeathTest = InputTest;
 
-TEST_F(InputDeathTest, CtrlBreakWritesCaretCAndExits255) {
+TEST_F(InputDeathTest, CtrlBreakWritesCaretCAndExitsAsInterrupted) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   console.Key(keys::CtrlBreak);
   EXPECT_EXIT(
@@ -168,7 +168,7 @@ TEST_F(InputDeathTest, CtrlBreakWritesCaretCAndExits255) {
         dup2(STDERR_FILENO, STDOUT_FILENO);  // the note goes to standard output
         ReadKeyChar();
       },
-      ::testing::ExitedWithCode(255), "^\\^C\n$");
+      ::testing::ExitedWithCode(130), "^\\^C\n$");
 }
 
 }  // namespace

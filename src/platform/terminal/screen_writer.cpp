@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/utf8.h"
 
 namespace vedo::platform::terminal {
 
@@ -186,21 +185,6 @@ void ScreenWriter::RenderCursor(const Frame& frame, std::string& out) {
     out += frame.cursorShape == CursorShape::Insert ? "\x1b[1 q" : "\x1b[3 q";
     if (shape_ == CursorShape::Hidden || !shape_) out += "\x1b[?25h";
     shape_ = frame.cursorShape;
-  }
-}
-
-void RenderSmallTerminalNotice(int columns, int rows, std::string& out) {
-  std::string text = "VEDO: нужен терминал не меньше 80 × 25, сейчас ";
-  AppendNumber(text, columns);
-  text += " × ";
-  AppendNumber(text, rows);
-  out += "\x1b[0m\x1b[2J\x1b[?25l\x1b[1;1H";
-  // Cut at the terminal's width, counting characters, not bytes.
-  int shown = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!IsUtf8Continuation(byte) && shown++ == columns) break;
-    out += text[i];
   }
 }
 

@@ -60,7 +60,4 @@ class ScreenWriter {
   std::optional<CursorShape> shape_;
 };
 
-// A one-line notice for a terminal too small for the screen, cut to its width.
-void RenderSmallTerminalNotice(int columns, int rows, std::string& out);
-
 }  // namespace vedo::platform::terminal

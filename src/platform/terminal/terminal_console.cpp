@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "platform/halt.h"
+#include "platform/terminal/small_window_notice.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/timer.h"
@@ -50,6 +51,10 @@ bool TerminalConsole::Open(int inFd, int outFd, std::string& error) {
   }
   open_ = true;
   UpdateSize();
+  // Once, at start: many terminals can grow their window themselves.
+  if (tooSmall_)
+    RequestWindowSize(std::max(columns_, ScreenWidth), std::max(rows_, ScreenHeight), columns_,
+                      rows_);
   return true;
 }
 
@@ -82,7 +87,7 @@ void TerminalConsole::Show() {
   bytes_.clear();
   if (tooSmall_) {
     if (noticeShown_) return;
-    RenderSmallTerminalNotice(columns_, rows_, bytes_);
+    RenderSmallWindowNotice(columns_, rows_, bytes_);
     noticeShown_ = true;
   } else {
     writer_.Render(frame_, bytes_);
@@ -112,10 +117,19 @@ bool TerminalConsole::Wait(int timeoutMs) {
 
 std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) {
   // While the notice covers the screen the user types and clicks blind:
-  // none of it may change what the program does.
+  // none of it may change what the program does, but the notice's keys
+  // end the program.
   if (event.kind == InputEvent::Kind::Key) {
-    if (tooSmall_) return std::nullopt;
-    return event;
+    if (!tooSmall_) return event;
+    switch (KeyOnNotice(event.key)) {
+      case NoticeKey::Break:
+        HaltOnBreak();
+      case NoticeKey::Quit:
+        Halt(0);
+      case NoticeKey::Ignored:
+        break;
+    }
+    return std::nullopt;
   }
   if (!mouse_) return std::nullopt;
   const int column = event.column - (columns_ - ScreenWidth) / 2;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -30,6 +31,12 @@ struct SavedTerminal {
   char setup[sizeof kSetupBase + sizeof kMouseOn] = {};
   int setupLength = 0;
   int pipe[2] = {-1, -1};
+  // The window sizes asked for on taking the terminal and on giving it
+  // back; empty until the program asks.
+  char askSize[32] = {};
+  int askSizeLength = 0;
+  char restoreSize[32] = {};
+  int restoreSizeLength = 0;
 };
 
 SavedTerminal saved;
@@ -67,6 +74,15 @@ void ApplyProgramMode() {
   tcsetattr(saved.inFd, TCSANOW, &saved.raw);
   WriteWhole(saved.outFd, saved.setup, static_cast<std::size_t>(saved.setupLength),
              kExitPatienceMs);
+  WriteWhole(saved.outFd, saved.askSize, static_cast<std::size_t>(saved.askSizeLength),
+             kExitPatienceMs);
+}
+
+// CSI 8 ; rows ; columns t into the buffer; its length.
+template <std::size_t N>
+int FormatSizeRequest(char (&buffer)[N], int columns, int rows) {
+  const int length = std::snprintf(buffer, N, "\x1b[8;%d;%dt", rows, columns);
+  return length > 0 && static_cast<std::size_t>(length) < N ? length : 0;
 }
 
 void NotifyRepaint() {
@@ -180,6 +196,8 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
   saved.raw.c_cc[VMIN] = 1;
   saved.raw.c_cc[VTIME] = 0;
 
+  saved.askSizeLength = 0;
+  saved.restoreSizeLength = 0;
   std::memcpy(saved.setup, kSetupBase, sizeof kSetupBase - 1);
   saved.setupLength = sizeof kSetupBase - 1;
   if (mouse) {
@@ -214,10 +232,24 @@ void LeaveTerminalMode() {
   sigprocmask(SIG_BLOCK, &all, &before);
   if (active) {
     WriteWhole(saved.outFd, kResetBase, sizeof kResetBase - 1, kExitPatienceMs);
+    WriteWhole(saved.outFd, saved.restoreSize, static_cast<std::size_t>(saved.restoreSizeLength),
+               kExitPatienceMs);
     tcsetattr(saved.inFd, TCSANOW, &saved.original);
     active = 0;
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows) {
+  if (!active) return;
+  // Complete before a signal can find one half set.
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  saved.askSizeLength = FormatSizeRequest(saved.askSize, columns, rows);
+  saved.restoreSizeLength = FormatSizeRequest(saved.restoreSize, foundColumns, foundRows);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  SendToTerminal({saved.askSize, static_cast<std::size_t>(saved.askSizeLength)});
 }
 
 void SendToTerminal(std::string_view bytes) {

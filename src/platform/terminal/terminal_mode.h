@@ -15,6 +15,12 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse);
 // when the terminal is not taken over.
 void LeaveTerminalMode();
 
+// Asks the terminal window to become columns × rows (the window-size
+// request CSI 8 ; rows ; columns t, which many terminals honour and others
+// ignore). From then on every way out asks for foundColumns × foundRows
+// again, and a return to the program's mode after a stop asks anew.
+void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows);
+
 // Sends the program's output whole to the terminal taken over, waiting as
 // long as it takes no more; a stop or continue is handled only between two
 // sends, so that nothing it writes lands inside a frame.

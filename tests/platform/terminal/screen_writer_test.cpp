@@ -252,23 +252,5 @@ INSTANTIATE_TEST_SUITE_P(DepthsAndSizes, RoundTripTest,
                                                               ColourDepth::Sixteen),
                                             ::testing::Values(0, 20)));
 
-TEST(SmallTerminalNotice, FitsOnOneLineOfTheTerminal) {
-  for (const int columns : {10, 40, 79}) {
-    SCOPED_TRACE(columns);
-    std::string out;
-    RenderSmallTerminalNotice(columns, 20, out);
-    VirtualTerminal terminal(columns, 20);
-    terminal.Feed(out);
-    EXPECT_FALSE(terminal.cursorVisible);
-    EXPECT_EQ(terminal.at(0, 0).glyph, "V");
-    EXPECT_EQ(terminal.cursorRow, 0);
-    EXPECT_EQ(terminal.at(0, 1).glyph, " ");
-  }
-  std::string out;
-  RenderSmallTerminalNotice(79, 20, out);
-  EXPECT_NE(out.find("80 × 25"), std::string::npos);
-  EXPECT_NE(out.find("79 × 20"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace vedo::platform::terminal

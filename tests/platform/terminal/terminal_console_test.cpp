@@ -227,6 +227,64 @@ TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
   for (int row = 0; row < 25; ++row) EXPECT_EQ(terminal.at(0, row).background, 44) << row;
 }
 
+// Only the notice's ways out end the program while it is shown: Ctrl-Break
+// and Ctrl-C as Ctrl-Break does, Esc and q as a plain quit.
+TEST_F(TerminalConsoleTest, NoticeKeysEndTheProgram) {
+  struct KeyCase {
+    const char* bytes;
+    int exitCode;
+  };
+  Resize(80, 24);
+  console.Present(ScreenFrame());
+  for (const KeyCase& c : {KeyCase{"\x1c", 130}, KeyCase{"\x03", 130},
+                           KeyCase{"\x1b", 0}, KeyCase{"q", 0}, KeyCase{"й", 0}}) {
+    SCOPED_TRACE(c.bytes);
+    Type(std::string("x\r\x1b[A") + c.bytes);
+    try {
+      console.NextEvent(2000);
+      FAIL() << "the program went on";
+    } catch (const HaltRequest& halt) {
+      EXPECT_EQ(halt.exitCode, c.exitCode);
+    }
+  }
+}
+
+// A window too small at start is asked to grow to the screen's size, and
+// at the end to become again what it was; one large enough is left alone.
+TEST_F(TerminalConsoleTest, SmallWindowAtStartIsAskedToGrowAndBackAtTheEnd) {
+  struct SizeCase {
+    unsigned short columns, rows;
+    std::string atStart, atEnd;  // the requests, or none
+  };
+  for (const SizeCase& c : {SizeCase{80, 24, "\x1b[8;25;80t", "\x1b[8;24;80t"},
+                            SizeCase{120, 10, "\x1b[8;25;120t", "\x1b[8;10;120t"},
+                            SizeCase{60, 40, "\x1b[8;40;80t", "\x1b[8;40;60t"},
+                            SizeCase{80, 25, "", ""}, SizeCase{100, 30, "", ""}}) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    console.Shutdown();
+    Sent();
+    winsize size{c.rows, c.columns, 0, 0};
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+    std::string error;
+    ASSERT_TRUE(console.Open(slave, slave, error)) << error;
+    const std::string atStart = Sent();
+    console.Shutdown();
+    const std::string atEnd = Sent();
+    const auto requests = [](const std::string& bytes) {
+      std::string found;
+      for (std::size_t at = 0; (at = bytes.find("\x1b[8;", at)) != std::string::npos; ++at)
+        found += bytes.substr(at, bytes.find('t', at) + 1 - at);
+      return found;
+    };
+    EXPECT_EQ(requests(atStart), c.atStart);
+    EXPECT_EQ(requests(atEnd), c.atEnd);
+    // The request back comes after the terminal's modes are restored.
+    if (!c.atEnd.empty()) {
+      EXPECT_EQ(atEnd.substr(atEnd.size() - c.atEnd.size()), c.atEnd);
+    }
+  }
+}
+
 TEST_F(TerminalConsoleTest, ToneOnRingsTheBell) {
   Sent();
   console.ToneOn(150);

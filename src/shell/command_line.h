@@ -1,0 +1,16 @@
+// The command line: `--help` and `--version` are answered without a
+// terminal; no argument starts the program; anything else is refused.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+namespace vedo::shell {
+
+// The exit code when the program ends here (0 after an answer, 2 for an
+// argument it does not know, with one line and the usage on err); none
+// when it is to start.
+std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FILE* out,
+                                     std::FILE* err);
+
+}  // namespace vedo::shell

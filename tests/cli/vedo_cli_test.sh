@@ -1,0 +1,65 @@
+# The program's command line without a terminal: --help and --version
+# answer on standard output with status 0; anything else is refused with
+# one line and the usage on standard error, status 2; no argument starts as
+# always, here refusing a missing terminal.
+# Arguments: the vedo binary, the version it is built as.
+set -u
+VEDO=$1
+VERSION=$2
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+failed=0
+fail() {
+  echo "FAIL [$CASE]: $*" >&2
+  failed=1
+}
+
+# run ARGS...: the program with no terminal anywhere; status in $rc.
+run() {
+  "$VEDO" "$@" </dev/null >"$OUT/out" 2>"$OUT/err"
+  rc=$?
+}
+
+CASE=help
+run --help
+[ "$rc" = 0 ] || fail "status $rc"
+[ ! -s "$OUT/err" ] || fail "wrote on stderr: $(cat "$OUT/err")"
+head -n 1 "$OUT/out" | grep -qx 'Usage: vedo \[--help | --version\]' || fail "no usage line"
+# What a newcomer looks for: the keys, the files, the environment.
+for needed in 'Ctrl-\' 'Ctrl-Break' 'vedo.HLP' 'vedo.res' 'share/vedo/' 'VEDO_NO_MOUSE' 'TERM' \
+  'Параметры -> Предлагаемый текст'; do
+  grep -qF -- "$needed" "$OUT/out" || fail "usage does not mention $needed"
+done
+# Lines fit a terminal; only those naming this copy's data directory may not.
+[ "$(awk 'length($0) > 79 && !/share\/vedo/' "$OUT/out")" = "" ] ||
+  fail "usage lines wider than a terminal"
+
+CASE=version
+run --version
+[ "$rc" = 0 ] || fail "status $rc"
+[ "$(cat "$OUT/out")" = "vedo $VERSION" ] || fail "printed: $(cat "$OUT/out")"
+[ ! -s "$OUT/err" ] || fail "wrote on stderr: $(cat "$OUT/err")"
+
+for bad in '--bogus:unknown option' '-h:unknown option' 'jobtext.rus:unexpected argument' \
+  '--help extra:unexpected argument' '--version --help:unexpected argument'; do
+  args=${bad%%:*}
+  CASE="refused: $args"
+  # shellcheck disable=SC2086
+  run $args
+  [ "$rc" = 2 ] || fail "status $rc"
+  [ ! -s "$OUT/out" ] || fail "wrote on stdout"
+  first=$(head -n 1 "$OUT/err")
+  case $first in
+    "vedo: ${bad#*:} '"*"'") ;;
+    *) fail "first line: $first" ;;
+  esac
+  sed -n 2p "$OUT/err" | grep -qx 'Usage: vedo \[--help | --version\]' || fail "no usage after the line"
+done
+
+CASE="no argument"
+run
+[ "$rc" = 1 ] || fail "status $rc"
+grep -q "terminal" "$OUT/err" || fail "no word about the terminal: $(cat "$OUT/err")"
+
+if [ "$failed" != 0 ]; then exit 1; fi
+echo "command-line test passed"
