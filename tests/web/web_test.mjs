@@ -145,11 +145,17 @@ async function session() {
 
   // Bad input: an unknown key changes nothing and sounds nothing.
   const before = await cellsOf(page);
-  const tones = (await page.evaluate(() => VedoPage.stats())).tones;
+  const { tones, frames } = await page.evaluate(() => VedoPage.stats());
   await press(page, { code: 'F13', key: 'F13', modifiers: 0 });
   await press(page, { code: 'AudioVolumeUp', key: 'AudioVolumeUp', modifiers: 0 });
   check(JSON.stringify(await cellsOf(page)) === JSON.stringify(before) &&
     (await page.evaluate(() => VedoPage.stats())).tones === tones, 'an unknown key is dropped silently');
+  check((await page.evaluate(() => VedoPage.stats())).frames === frames, 'a key that changes nothing draws no frame');
+  const drawnBefore = (await page.evaluate(() => VedoPage.stats())).cellsDrawn;
+  await press(page, 'ArrowRight');
+  const drawn = (await page.evaluate(() => VedoPage.stats())).cellsDrawn - drawnBefore;
+  check(drawn > 0 && drawn < 4000, `a step along the menu bar redraws only the cells that changed (${drawn})`);
+  await press(page, 'ArrowLeft');
 
   // In the background and back: the same screen, and it answers keys.
   const other = await context.newPage();
