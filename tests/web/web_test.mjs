@@ -188,6 +188,11 @@ async function session() {
   });
   check(cursorStyle.display === 'block' && cursorStyle.animation === 'blink',
     `the name's field shows a blinking cursor (${JSON.stringify(cursorStyle)})`);
+  await press(page, 'Insert');
+  const overtype = await page.evaluate(() => getComputedStyle(document.getElementById('cursor')).height);
+  await press(page, 'Insert');
+  check(parseFloat(overtype) < parseFloat(cursorStyle.height),
+    `the insert cursor is taller than the overtype one (${cursorStyle.height}, ${overtype})`);
   await pressAll(page, parsePresses('"Web" Enter'));
 
 

@@ -139,6 +139,8 @@ var VedoPage = (function () {
     if (tookEvent) {
       tookEvent = false;
       cellsAtWait = Array.from(shown);
+      // A key the program answered without a new frame is not timed.
+      keyAt = null;
     }
     return new Promise((resolve) => {
       let timer = null;
