@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # The short fuzz run of `make test`.
 FUZZ_SMOKE_SECONDS ?= 5
 
-.PHONY: all build deps test-deps run deb test unit e2e asan bench fuzz fuzz-smoke format clean
+.PHONY: all build deps test-deps run deb test unit e2e asan bench fuzz fuzz-smoke clang-tests format clean
 
 # What is missing of the packages the build and the tests need is installed
 # first (tools/install-deps.sh); when nothing is, that is a quick look.
@@ -45,12 +45,16 @@ deb:
 	cmake --build $(BUILD) -j $(JOBS) --target vedo_run vedo_man
 	cd $(BUILD) && cpack -G DEB
 
+# The tests read the shipped texts from the source tree this names; ctest
+# sets it for the first build's tests.
+TESTS_ENV := VEDO_SOURCE_DIR=$(CURDIR)
+
 test: test-deps
 	@$(MAKE) --no-print-directory build asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	$(ASAN_BUILD)/bin/vedo_tests --gtest_brief=1
-	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz-smoke; \
-	else echo "clang++ not found: no fuzz run (the corpus replay ran under the sanitizers)"; fi
+	$(TESTS_ENV) $(ASAN_BUILD)/bin/vedo_tests --gtest_brief=1
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory clang-tests fuzz-smoke; \
+	else echo "clang++ not found: no clang build of the tests and no fuzz run (the corpus replay ran under the sanitizers)"; fi
 
 unit: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -E '^e2e\.'
@@ -81,6 +85,14 @@ fuzz:
 	  name=$$(basename $$target _fuzz); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
 	  if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$corpus/; fi; \
 	  $$target -max_total_time=$(FUZZ_SECONDS) $$corpus || exit 1; done
+
+# The unit tests built with clang as well, in the fuzz build (whose libraries
+# `fuzz-smoke` needs anyway), and run there under its sanitizers; any
+# undefined behaviour fails the run.
+clang-tests:
+	$(FUZZ_CONFIGURE) > /dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_tests
+	$(TESTS_ENV) UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/bin/vedo_tests --gtest_brief=1
 
 # The help reader fuzzed for a few seconds, from its seeds; two more targets
 # for a moment.

@@ -59,7 +59,7 @@ class ExerciseScreen {
     sample.Activate();
     sample.MarkNext();
     typing.Activate();
-    CheckKeystroke(c, typing);
+    CheckKeystroke(c, typing, results::ExerciseStats);
     sample.UnmarkPrevious();
     if (++next_ == kLine.size()) {
       next_ = 0;

@@ -85,7 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::InstallConsole(console);
   platform::SetHaltHandler(ThrowHalt);
   app::ResetSettings();
-  results::ResetExerciseStats();
 
   const std::uint8_t settings = data[0];
   app::Settings.RussianText = settings & 1;
@@ -95,7 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   app::Settings.ErrorBell = settings & 16;
   const exercise::RowExercise& row =
       exercise::RowExercises[data[1] % exercise::RowExercises.size()];
-  app::CurrentCommand = row.code;
   app::Settings.LinesPerExercise = static_cast<std::int16_t>(1 + data[2] % 60);
   const std::string_view name = exercise::ExerciseFileName(row.position, app::Settings.RussianText);
 
@@ -112,9 +110,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FillScreen();
   const platform::VideoBuffer before = platform::Video();
-  exercise::RunExercise(name);
+  results::ExerciseStatsRecord stats;
+  exercise::RunExercise(name, row.linesSkipped, stats);
 
-  const auto& stats = results::ExerciseStats;
   Check(platform::Video().cells == before.cells);
   Check(stats.TypedChars >= 0 && stats.ErrorCount >= 0 && stats.WordCount >= 0);
   Check(stats.ResultAvailable == (stats.TypedChars > 1));

@@ -11,8 +11,6 @@
 #include <cstdlib>
 
 #include "help/help_viewer.h"
-#include "help/pick_list.h"
-#include "help/pick_settings.h"
 #include "help_reader_check.h"
 #include "platform/halt.h"
 #include "platform/input.h"
@@ -20,6 +18,8 @@
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
 #include "toolkit/window_show.h"
 
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ResetMouseForTests();
   toolkit::ResetWindowsForTests();
   help::ResetHelpForTests();
-  help::ResetPickListForTests();
+  toolkit::ResetPickListForTests();
   platform::InstallConsole(console);
   platform::SetHaltHandler(ThrowHalt);
   toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
@@ -101,20 +101,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   FillScreen();
   const platform::VideoBuffer before = platform::Video();
-  const std::uint8_t columns = help::PickColumns;
+  const std::uint8_t columns = toolkit::PickColumns;
 
   QueueEvents(*console, rest + 2, restSize - 2);
   help::ShowHelpTopic(handle, topic);
   Check(platform::Video().cells == before.cells);
   Check(toolkit::DefaultFrameSet() == platform::ToolkitDefaultFrame);
-  Check(help::PickColumns == columns);
+  Check(toolkit::PickColumns == columns);
 
   QueueEvents(*console, rest + 2, restSize - 2);
   const std::uint16_t chosen = help::PickHelpTopic(handle, 10, 13, 9, 1);
   Check(chosen <= handle.file->reader.Header.TopicCount);
   Check(platform::Video().cells == before.cells);
   Check(toolkit::DefaultFrameSet() == platform::ToolkitDefaultFrame);
-  Check(help::PickColumns == columns);
+  Check(toolkit::PickColumns == columns);
 
   help::CloseHelpFile(handle);
   return 0;

@@ -15,14 +15,15 @@ import sys
 
 # Each folder and the folders it may include besides itself. The order is
 # shell -> exercise -> results -> app -> menu -> toolkit -> platform, and
-# help -> menu; only the program's entry points see the terminal and the web console.
+# help -> toolkit; only the program's entry points see the terminal and the
+# web console.
 BELOW = {
     "platform": [],
     "platform/terminal": ["platform"],
     "platform/web": ["platform"],
     "toolkit": ["platform"],
     "menu": ["toolkit", "platform"],
-    "help": ["menu", "toolkit", "platform"],
+    "help": ["toolkit", "platform"],
     "app": ["menu", "toolkit", "platform"],
     "results": ["app", "menu", "toolkit", "platform"],
     "exercise": ["results", "app", "menu", "toolkit", "platform"],
@@ -144,7 +145,7 @@ def main():
     if faults:
         print(f"check_layers: {len(faults)} fault(s); the order is "
               "shell -> exercise -> results -> app -> menu -> toolkit -> platform, "
-              "help -> menu, platform/terminal -> platform")
+              "help -> toolkit, platform/terminal -> platform")
         return 1
     return 0
 

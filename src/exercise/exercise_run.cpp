@@ -21,7 +21,7 @@ namespace vedo::exercise {
 using namespace platform;
 using namespace toolkit;
 using namespace platform::literals;
-using results::ExerciseStats;
+using results::ExerciseStatsRecord;
 
 std::string SampleHeader(std::string_view fileName) {
   constexpr std::string_view prefix = " Файл "_cp;
@@ -32,16 +32,16 @@ std::string SampleHeader(std::string_view fileName) {
   return header;
 }
 
-float TypeLine(std::string_view line, TextPane& sample, TextPane& typing) {
+float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats) {
   const std::uint32_t start = TickCount();
   for (const char c : line) {
-    if (ExerciseStats.StopRequested) break;
-    ++ExerciseStats.TypedChars;
-    sample.Activate();
-    sample.MarkNext();
-    typing.Activate();
-    CheckKeystroke(static_cast<std::uint8_t>(c), typing);
-    sample.UnmarkPrevious();
+    if (stats.StopRequested) break;
+    ++stats.TypedChars;
+    panes.sample.Activate();
+    panes.sample.MarkNext();
+    panes.typing.Activate();
+    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, stats);
+    panes.sample.UnmarkPrevious();
   }
   // The tick count only grows (it does not start again at midnight), and
   // the difference of two readings is right across its 32-bit wrap too.
@@ -51,15 +51,10 @@ float TypeLine(std::string_view line, TextPane& sample, TextPane& typing) {
 
 namespace {
 
-void ResetFigures() {
-  ExerciseStats.StopRequested = false;
-  ExerciseStats.Points = 0;
-  ExerciseStats.WordsPerMinute = 0;
-  ExerciseStats.ErrorCount = 0;
-  ExerciseStats.TypedChars = 0;
-  ExerciseStats.WordCount = 0;
-  ExerciseStats.ElapsedSeconds = 0.0F;
-  ExerciseStats.ErrorTally.fill(0);
+// Every figure back to its start, a field added later too; only
+// ResultAvailable outlives a run.
+void ResetFigures(ExerciseStatsRecord& stats) {
+  stats = ExerciseStatsRecord{.ResultAvailable = stats.ResultAvailable};
 }
 
 void Open(TextPane& pane, const Rect& place, std::string_view header) {
@@ -74,54 +69,55 @@ std::size_t CharsTyped(std::int32_t presented, bool stopped) {
 
 // The lines of the file one at a time, each shown in the sample pane and
 // typed, until the end of the file, the line limit or Esc.
-void TypeLines(ExerciseFile& file, TextPane& sample, TextPane& typing) {
-  const std::uint16_t linesSkipped = LinesSkippedFor(app::CurrentCommand);
+void TypeLines(ExerciseFile& file, std::uint16_t linesSkipped, ExercisePanes& panes,
+               ExerciseStatsRecord& stats) {
+  TextPane& sample = panes.sample;
   const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
   std::uint16_t lineCounter = 0;
   while (!AtEndOfExerciseFile(file) && lineCounter <= app::Settings.LinesPerExercise &&
-         !ExerciseStats.StopRequested) {
+         !stats.StopRequested) {
     ++lineCounter;
     const PreparedLine line =
         PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
-    const std::int32_t presentedBefore = ExerciseStats.TypedChars;
-    ExerciseStats.ElapsedSeconds += TypeLine(line.text, sample, typing);
-    ExerciseStats.WordCount += WordsTyped(
-        line, CharsTyped(ExerciseStats.TypedChars - presentedBefore, ExerciseStats.StopRequested));
+    const std::int32_t presentedBefore = stats.TypedChars;
+    stats.ElapsedSeconds += TypeLine(line.text, panes, stats);
+    stats.WordCount +=
+        WordsTyped(line, CharsTyped(stats.TypedChars - presentedBefore, stats.StopRequested));
     sample.NewLine();
-    typing.NewLine();
+    panes.typing.NewLine();
   }
 }
 
 }  // namespace
 
-void RunExercise(std::string_view fileName) {
+void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
+                 ExerciseStatsRecord& stats) {
   ExerciseFile file;
   if (!OpenExerciseFile(file, fileName)) {
     app::ProblemBox(app::ExerciseFileProblem);
     return;
   }
-  ResetFigures();
+  ResetFigures(stats);
 
   std::unique_ptr<FramedWindow> keyboard;
   if (app::Settings.ShowKeyboard)
     keyboard = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top);
-  TextPane typing;
-  TextPane sample;
-  Open(typing, TypingPlace, " Окно вводимого текста "_cp);
-  Open(sample, SamplePlace, SampleHeader(fileName));
+  ExercisePanes panes;
+  Open(panes.typing, TypingPlace, " Окно вводимого текста "_cp);
+  Open(panes.sample, SamplePlace, SampleHeader(fileName));
 
-  TypeLines(file, sample, typing);
+  TypeLines(file, linesSkipped, panes, stats);
 
-  if (ExerciseStats.TypedChars > 1) {
-    ExerciseStats.ResultAvailable = true;
-    ComputeFigures();
-    results::ShowResults();
+  if (stats.TypedChars > 1) {
+    stats.ResultAvailable = true;
+    ComputeFigures(stats);
+    results::ShowResults(stats, results::TextAlphabet(app::Settings.RussianText));
   }
   if (keyboard) WindowClose(keyboard);
-  sample.Close();
-  typing.Close();
+  panes.sample.Close();
+  panes.typing.Close();
   CloseExerciseFile(file);
 }
 

@@ -2,10 +2,12 @@
 // at a time, each timed, and the figures and results at the end.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "exercise/text_pane.h"
+#include "results/exercise_stats.h"
 
 namespace vedo::exercise {
 
@@ -17,13 +19,22 @@ inline constexpr platform::Rect SamplePlace = {10, 6, 75, 12};
 // " Файл " and the name in capitals.
 std::string SampleHeader(std::string_view fileName);
 
-// Runs the exercise of the named file under CurrentCommand's line skips;
-// its results are the figures of ExerciseStats. A file that cannot be
-// opened shows the exercise file problem and changes nothing.
-void RunExercise(std::string_view fileName);
+// The two panes of the exercise screen.
+struct ExercisePanes {
+  TextPane sample;
+  TextPane typing;
+};
+
+// Runs the exercise of the named file, passing over linesSkipped lines
+// before each line typed; its results are the figures of stats. A file that
+// cannot be opened shows the exercise file problem and changes nothing.
+void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
+                 results::ExerciseStatsRecord& stats);
 
 // Lets the user type the line character by character, with the marker in
-// the sample pane and the echo in the typing pane; the seconds it took.
-float TypeLine(std::string_view line, TextPane& sample, TextPane& typing);
+// the sample pane and the echo in the typing pane, until its end or Esc
+// (StopRequested of stats); counts the characters presented in TypedChars
+// and the errors. Returns the seconds it took.
+float TypeLine(std::string_view line, ExercisePanes& panes, results::ExerciseStatsRecord& stats);
 
 }  // namespace vedo::exercise

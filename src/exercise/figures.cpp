@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "results/exercise_stats.h"
-
 namespace vedo::exercise {
 
 std::uint16_t NearestFigure(long double value) {
@@ -26,8 +24,7 @@ std::uint16_t PointsOf(std::int32_t chars, std::int32_t errors, float seconds) {
   return NearestFigure(perSecond * perError);
 }
 
-void ComputeFigures() {
-  auto& stats = results::ExerciseStats;
+void ComputeFigures(results::ExerciseStatsRecord& stats) {
   stats.WordsPerMinute = WordsPerMinuteOf(stats.WordCount, stats.ElapsedSeconds);
   stats.Points = PointsOf(stats.TypedChars, stats.ErrorCount, stats.ElapsedSeconds);
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "results/exercise_stats.h"
+
 namespace vedo::exercise {
 
 // The nearest integer, a tie going to the even one, held within 0..65535:
@@ -17,7 +19,7 @@ std::uint16_t WordsPerMinuteOf(std::int32_t words, float seconds);
 // (chars ÷ seconds) × (chars ÷ (errors + 1)); 0 when no time was measured.
 std::uint16_t PointsOf(std::int32_t chars, std::int32_t errors, float seconds);
 
-// WordsPerMinute and Points of ExerciseStats from its other figures.
-void ComputeFigures();
+// WordsPerMinute and Points of stats from its other figures.
+void ComputeFigures(results::ExerciseStatsRecord& stats);
 
 }  // namespace vedo::exercise

@@ -4,11 +4,10 @@
 #include "platform/input.h"
 #include "platform/text.h"
 #include "platform/timer.h"
-#include "results/exercise_stats.h"
 
 namespace vedo::exercise {
 
-using results::ExerciseStats;
+using results::ExerciseStatsRecord;
 
 int TallyIndex(std::uint8_t expected) {
   const std::uint8_t capital = platform::ToCapital(expected);
@@ -17,23 +16,23 @@ int TallyIndex(std::uint8_t expected) {
   return -1;
 }
 
-void CountError(std::uint8_t expected) {
-  ++ExerciseStats.ErrorCount;
+void CountError(std::uint8_t expected, ExerciseStatsRecord& stats) {
+  ++stats.ErrorCount;
   const int index = TallyIndex(expected);
   // An unsigned 16-bit counter: past 65535 it starts again from 0.
-  if (index >= 0) ++ExerciseStats.ErrorTally[static_cast<std::size_t>(index)];
+  if (index >= 0) ++stats.ErrorTally[static_cast<std::size_t>(index)];
 }
 
-void CheckKeystroke(std::uint8_t expected, TextPane& echo) {
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats) {
   for (;;) {
     const std::uint8_t key = platform::ReadKeyChar();
     if (key == EscapeChar) {
-      ExerciseStats.StopRequested = true;
+      stats.StopRequested = true;
       return;
     }
     if (key == expected) break;
     if (app::Settings.ErrorBell) platform::ShortBeep();
-    CountError(expected);
+    CountError(expected, stats);
     if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
   }
   echo.PutChar(expected, MarkerAttr);

@@ -6,18 +6,20 @@
 #include <cstdint>
 
 #include "exercise/text_pane.h"
+#include "results/exercise_stats.h"
 
 namespace vedo::exercise {
 
 inline constexpr std::uint8_t EscapeChar = 27;
 
 // Returns once the expected character has been typed (echoed in MarkerAttr), or
-// at once on Esc, which sets StopRequested. The pane is already active.
-void CheckKeystroke(std::uint8_t expected, TextPane& echo);
+// at once on Esc, which sets StopRequested of stats; wrong keys count in
+// stats. The pane is already active.
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, results::ExerciseStatsRecord& stats);
 
 // One wrong key while this character was expected: ErrorCount and the
 // letter's ErrorTally counter.
-void CountError(std::uint8_t expected);
+void CountError(std::uint8_t expected, results::ExerciseStatsRecord& stats);
 
 // The ErrorTally entry of a character (its capital: A..Z 0..25, А..Я
 // 0..31), or -1 for one that has none.

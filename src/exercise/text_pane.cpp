@@ -34,14 +34,17 @@ int TextPane::InteriorHeight() const {
   return window_->Interior().height();
 }
 
+void TextPane::ScrollUp() {
+  row_ = static_cast<std::uint8_t>(InteriorHeight());
+  Activate();
+  WindowScrollUp(1);
+}
+
 void TextPane::Wrap() {
   if (column_ <= InteriorWidth()) return;
   column_ = 1;
   ++row_;
-  if (row_ > InteriorHeight()) {
-    row_ = static_cast<std::uint8_t>(InteriorHeight());
-    WindowScrollUp(1);
-  }
+  if (row_ > InteriorHeight()) ScrollUp();
 }
 
 void TextPane::Recolour(int column, int row, std::uint8_t attr) const {
@@ -50,6 +53,7 @@ void TextPane::Recolour(int column, int row, std::uint8_t attr) const {
 }
 
 void TextPane::PutChar(std::uint8_t ch, std::uint8_t attr) {
+  Activate();
   Wrap();
   const char text = static_cast<char>(ch);
   WindowWrite({&text, 1}, column_, row_, attr);
@@ -67,17 +71,18 @@ void TextPane::UnmarkPrevious() {
   if (column_ > 1)
     Recolour(column_ - 1, row_, PaneTextAttr);
   else if (row_ > 1)
+    // One short of the last column, and that is the rule, not a slip: a
+    // sample line is at most one character narrower than the pane, so this
+    // cell holds the last character of a full line or a blank, both already
+    // in the text attribute, and nothing visible changes. Left as it is so
+    // that the screen stays cell for cell what the rule makes it.
     Recolour(InteriorWidth() - 1, row_ - 1, PaneTextAttr);
 }
 
 void TextPane::NewLine() {
   column_ = 1;
   ++row_;
-  if (row_ > InteriorHeight()) {
-    row_ = static_cast<std::uint8_t>(InteriorHeight());
-    Activate();
-    WindowScrollUp(1);
-  }
+  if (row_ > InteriorHeight()) ScrollUp();
 }
 
 }  // namespace vedo::exercise

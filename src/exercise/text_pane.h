@@ -28,8 +28,8 @@ class TextPane {
   // Makes the pane's window the current output window.
   void Activate();
 
-  // Writes a character at (Row, Column) of the current window and moves on;
-  // the caller activates the pane first.
+  // Writes a character at (Row, Column) of the pane's window and moves on;
+  // the pane becomes the current window (it mostly is already).
   void PutChar(std::uint8_t ch, std::uint8_t attr);
   // The marker onto the cell at (Row, Column), off the cell before; moves on.
   void MarkNext();
@@ -37,6 +37,10 @@ class TextPane {
   void UnmarkPrevious();
   // Column 1 of the next row, scrolling at the bottom.
   void NewLine();
+
+  // Every operation acts on the pane's own window, whichever window is
+  // current: the marker recolours the screen cells of the pane, and what
+  // writes or scrolls activates the pane first.
 
   int Column() const { return column_; }
   int Row() const { return row_; }
@@ -46,8 +50,10 @@ class TextPane {
 
  private:
   // Before writing: past the right edge goes to the next row, past the last
-  // row scrolls the current window's interior.
+  // row scrolls the pane's interior.
   void Wrap();
+  // Row to the last one and the pane's interior up by one line.
+  void ScrollUp();
   void Recolour(int column, int row, std::uint8_t attr) const;
 
   std::uint8_t column_ = 1;  // may stand one past the width; the next write wraps

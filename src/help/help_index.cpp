@@ -22,7 +22,7 @@ std::string IndexTables::EntryText(const HelpFile& help, std::uint16_t entry) co
   return " " + NameFromTable(names, help.reader.Header.NameSize, Topic(entry));
 }
 
-PickColours IndexPickColours(const HelpColourSet& c) {
+toolkit::PickColours IndexPickColours(const HelpColourSet& c) {
   return {c[TextColour],        c[FrameColour], c[HeaderColour],
           c[SelectedRefColour], c[TextColour],  c[SelectedRefColour]};
 }

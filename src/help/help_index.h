@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "help/help_handle.h"
-#include "help/pick_list.h"
+#include "toolkit/pick_list.h"
 
 namespace vedo::help {
 
@@ -28,7 +28,7 @@ struct IndexTables {
 };
 
 // Items, frame, header and highlight of the index from the help colours.
-PickColours IndexPickColours(const HelpColourSet& colours);
+toolkit::PickColours IndexPickColours(const HelpColourSet& colours);
 
 // The help's frame with the scroll bar's track, "░", on both sides.
 platform::FrameSet TrackFrame(const platform::FrameSet& frame);

@@ -1,7 +1,7 @@
 #include "help/help_mouse.h"
 
-#include "help/pick_list.h"
 #include "platform/key_reader.h"
+#include "toolkit/pick_list.h"
 
 namespace vedo::help {
 
@@ -21,13 +21,13 @@ platform::KeyFunction HelpReadKey() {
   return helpKeys.readKey;
 }
 
-PickMouseForIndex::PickMouseForIndex() : taken_(helpKeys.mouse && !PickMouseAttached()) {
-  if (taken_) AttachPickMouse();
+PickMouseForIndex::PickMouseForIndex() : taken_(helpKeys.mouse && !toolkit::PickMouseAttached()) {
+  if (taken_) toolkit::AttachPickMouse();
 }
 
 PickMouseForIndex::~PickMouseForIndex() {
   if (!taken_) return;
-  DetachPickMouse();
+  toolkit::DetachPickMouse();
   AttachHelpMouse();
 }
 

@@ -7,8 +7,8 @@
 
 #include "help/help_index.h"
 #include "help/help_search.h"
-#include "help/pick_list.h"
 #include "platform/screen.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {
@@ -56,9 +56,9 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
   if (!tables.Read(help.reader)) return 0;
 
   const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
-  const std::uint8_t savedColumns = PickColumns;
+  const std::uint8_t savedColumns = toolkit::PickColumns;
   toolkit::SetDefaultFrameSet(TrackFrame(help.frame));
-  PickColumns = static_cast<std::uint8_t>(columns);
+  toolkit::PickColumns = static_cast<std::uint8_t>(columns);
   // With one column the interior is NameSize + 1 wide: a blank, the name and
   // at least one blank after it.
   const int xHigh =
@@ -68,14 +68,14 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
   {
     PickMouseForIndex mouse;
     std::uint16_t choice = 1;
-    const bool shown =
-        PickFromNewWindow([&](std::uint16_t entry) { return tables.EntryText(help, entry); },
-                          help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
-                          IndexPickColours(help.colours), IndexHeader, choice);
-    if (shown && PickEndCommand() == PickSelect) result = tables.Topic(choice);
+    const bool shown = toolkit::PickFromNewWindow(
+        [&](std::uint16_t entry) { return tables.EntryText(help, entry); },
+        help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
+        IndexPickColours(help.colours), IndexHeader, choice);
+    if (shown && toolkit::PickEndCommand() == toolkit::PickSelect) result = tables.Topic(choice);
   }
   toolkit::SetDefaultFrameSet(savedFrame);
-  PickColumns = savedColumns;
+  toolkit::PickColumns = savedColumns;
   return result;
 }
 

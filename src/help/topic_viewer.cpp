@@ -6,11 +6,11 @@
 #include "help/help_index.h"
 #include "help/help_keys.h"
 #include "help/help_viewer.h"
-#include "help/pick_list.h"
 #include "help/topic_draw.h"
 #include "help/topic_layout.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {
@@ -385,8 +385,8 @@ void TopicViewer::Click(int x, int y) {
 // The index in the topic window, with the key of BackTopic bound to the
 // way back to the topic for as long as it is shown.
 std::uint16_t TopicViewer::PickFromIndex() {
-  const std::uint8_t savedColumns = PickColumns;
-  PickColumns = help_.IndexColumns;
+  const std::uint8_t savedColumns = toolkit::PickColumns;
+  toolkit::PickColumns = help_.IndexColumns;
   std::uint16_t choice = 1, barRow = 1;
   {
     PickMouseForIndex mouse;
@@ -394,11 +394,11 @@ std::uint16_t TopicViewer::PickFromIndex() {
       toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
                              help_.colours[HeaderColour], IndexHeader);
     toolkit::WindowClear();
-    PickInWindow(
+    toolkit::PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
         help_.reader.Header.IndexCount, IndexPickColours(help_.colours), choice, barRow);
   }
-  PickColumns = savedColumns;
+  toolkit::PickColumns = savedColumns;
   return choice;
 }
 
@@ -407,20 +407,22 @@ void TopicViewer::ShowIndex() {
   if (header.IndexCount == 0 || help_.IndexColumns == 0) return;
   const CommandKeys back = FindCommandKeys(HelpKeyTable, BackTopic);
   if (back.count == 0) return;
-  if (!BindPickKey(PickBackToTopic, back.count, back.first, back.second)) return;
-  const auto unbind = [&] { BindPickKey(PickNone, back.count, back.first, back.second); };
+  if (!toolkit::BindPickKey(toolkit::PickBackToTopic, back.count, back.first, back.second)) return;
+  const auto unbind = [&] {
+    toolkit::BindPickKey(toolkit::PickNone, back.count, back.first, back.second);
+  };
   if (!index_.Read(help_.reader)) {
     unbind();
     return;
   }
 
   const std::uint16_t choice = PickFromIndex();
-  switch (PickEndCommand()) {
-    case PickSelect:
+  switch (toolkit::PickEndCommand()) {
+    case toolkit::PickSelect:
       RememberPlace();
       Load(index_.Topic(choice));
       break;
-    case PickBackToTopic:
+    case toolkit::PickBackToTopic:
       if (help_.Framed)
         toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
                                help_.colours[HeaderColour], Header(topic_));

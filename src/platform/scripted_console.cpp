@@ -52,7 +52,10 @@ std::optional<InputEvent> ScriptedConsole::NextTypedAheadEvent() {
 }
 
 std::uint32_t ScriptedConsole::Ticks() {
-  return static_cast<std::uint32_t>(static_cast<double>(nowMs_) / 54.925);
+  // Through 64 bits, so that the count wraps at 32 as the real one does; a
+  // double beyond 32 bits made 32 at once is undefined.
+  return static_cast<std::uint32_t>(
+      static_cast<std::uint64_t>(static_cast<double>(nowMs_) / 54.925));
 }
 
 void ScriptedConsole::Delay(unsigned milliseconds) {

@@ -10,6 +10,7 @@ namespace vedo::results {
 // One counter a letter, shared by the two alphabets: Cyrillic А..Я are
 // entries 0..31, Latin A..Z entries 0..25.
 inline constexpr int ErrorTallySize = 32;
+using ErrorTallyCounters = std::array<std::uint16_t, ErrorTallySize>;
 
 struct ExerciseStatsRecord {
   std::int32_t TypedChars = 0;  // characters presented for typing
@@ -18,7 +19,7 @@ struct ExerciseStatsRecord {
   float ElapsedSeconds = 0.0F;  // typing time of the lines, summed in single precision
   std::uint16_t WordsPerMinute = 0;
   std::uint16_t Points = 0;
-  std::array<std::uint16_t, ErrorTallySize> ErrorTally{};
+  ErrorTallyCounters ErrorTally{};
   bool ResultAvailable = false;  // a run presented at least two characters
   bool StopRequested = false;    // Esc during an exercise
 };

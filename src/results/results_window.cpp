@@ -5,11 +5,9 @@
 #include <memory>
 
 #include "app/problem_box.h"
-#include "app/settings.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
-#include "results/exercise_stats.h"
 #include "toolkit/window.h"
 
 namespace vedo::results {
@@ -41,8 +39,7 @@ void WriteLine(int row, std::string_view label, const std::string& value,
   WriteText(after);
 }
 
-void WriteFigures() {
-  const ExerciseStatsRecord& stats = ExerciseStats;
+void WriteFigures(const ExerciseStatsRecord& stats) {
   WriteLine(1, "символов "_cp, std::to_string(stats.TypedChars));
   WriteLine(2, "ошибок   "_cp, std::to_string(stats.ErrorCount));
   WriteLine(3, "время    "_cp, FormatSeconds(stats.ElapsedSeconds), " сек"_cp);
@@ -50,24 +47,32 @@ void WriteFigures() {
   WriteLine(5, "очков    "_cp, std::to_string(stats.Points));
 }
 
-// One column a letter, A..Z or А..Я, with its bar above it.
-void DrawChart(std::uint16_t maximum) {
-  const bool russian = app::Settings.RussianText;
-  const int letters = russian ? kCyrillicLetters : kLatinLetters;
-  const std::uint8_t firstLetter = russian ? kCyrillicA : 'A';
+// One column a letter of the alphabet, with its bar above it; the cursor
+// ends one column right of the last cell written. Returns the attribute the
+// drawing leaves for the text after it: the main screen's after a bar, the
+// letters' otherwise.
+std::uint8_t DrawChart(const ErrorTallyCounters& tally, Alphabet alphabet, std::uint16_t maximum) {
+  const bool cyrillic = alphabet == Alphabet::Cyrillic;
+  const int letters = cyrillic ? kCyrillicLetters : kLatinLetters;
+  const std::uint8_t firstLetter = cyrillic ? kCyrillicA : 'A';
+  int lastColumn = 0, lastRow = 0;
+  std::uint8_t attrAfter = kLetterAttr;
   for (int i = 0; i < letters; ++i) {
     const char letter = static_cast<char>(firstLetter + i);
-    GotoXY(i + 2, kLetterRow);
-    Video().textAttr = kLetterAttr;
-    WriteText({&letter, 1});
-    const int height = BarHeight(ExerciseStats.ErrorTally[static_cast<std::size_t>(i)], maximum);
+    const int column = i + 2;
+    WindowWrite({&letter, 1}, column, kLetterRow, kLetterAttr);
+    lastColumn = column;
+    lastRow = kLetterRow;
+    attrAfter = kLetterAttr;
+    const int height = BarHeight(tally[static_cast<std::size_t>(i)], maximum);
     for (int k = 1; k <= height; ++k) {
-      GotoXY(i + 2, kLetterRow - k);
-      Video().textAttr = kBarAttr;
-      WriteText({&kBarChar, 1});
-      Video().textAttr = kMainScreenAttr;
+      WindowWrite({&kBarChar, 1}, column, kLetterRow - k, kBarAttr);
+      lastRow = kLetterRow - k;
+      attrAfter = kMainScreenAttr;
     }
   }
+  GotoXY(lastColumn + 1, lastRow);
+  return attrAfter;
 }
 
 }  // namespace
@@ -95,8 +100,8 @@ int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
   return static_cast<int>(whole + (up ? 1 : 0));
 }
 
-void ShowResults() {
-  if (!ExerciseStats.ResultAvailable) {
+void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet) {
+  if (!stats.ResultAvailable) {
     app::ProblemBox(app::NoResultYet);
     return;
   }
@@ -105,10 +110,9 @@ void ShowResults() {
                                                             .frameAttr = 0x77,
                                                             .headerAttr = 0x7C,
                                                             .header = " Результаты "_cp});
-  WriteFigures();
+  WriteFigures(stats);
 
-  const std::uint16_t maximum =
-      *std::max_element(ExerciseStats.ErrorTally.begin(), ExerciseStats.ErrorTally.end());
+  const std::uint16_t maximum = *std::max_element(stats.ErrorTally.begin(), stats.ErrorTally.end());
   if (maximum == 0) {
     app::WaitForUser();
     WindowClose(results);
@@ -120,7 +124,9 @@ void ShowResults() {
                         .frameAttr = 0x33,
                         .headerAttr = 0x74,
                         .header = " Частота ошибок по символам "_cp});
-  DrawChart(maximum);
+  // The spinner turns in the attribute the drawing left; closing the chart
+  // gives back the one from before it.
+  Video().textAttr = DrawChart(stats.ErrorTally, alphabet, maximum);
   app::WaitForUser();
   WindowClose(chart);
   WindowClose(results);

@@ -7,7 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "results/exercise_stats.h"
+
 namespace vedo::results {
+
+// The letters the error chart shows: A..Z, or А..Я.
+enum class Alphabet : std::uint8_t { Latin, Cyrillic };
+
+// The chart's letters for the language of the exercise texts.
+constexpr Alphabet TextAlphabet(bool russianText) {
+  return russianText ? Alphabet::Cyrillic : Alphabet::Latin;
+}
 
 // The width of the field a figure is shown in.
 inline constexpr std::size_t FigureWidth = 5;
@@ -21,8 +31,9 @@ std::string FormatSeconds(float seconds);
 // integer, halves to the even one; 0..8 for a counter within the maximum.
 int BarHeight(std::uint16_t counter, std::uint16_t maximum);
 
-// Shows the figures (the no-result problem box when there are none yet) and the chart,
-// waits for a key or a mouse button and gives the screen back.
-void ShowResults();
+// Shows the figures of stats (the no-result problem box when there are none
+// yet) and the chart in the letters of the alphabet, waits for a key or a
+// mouse button and gives the screen back.
+void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet);
 
 }  // namespace vedo::results

@@ -6,6 +6,7 @@
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
 #include "menu/menu.h"
+#include "results/exercise_stats.h"
 #include "results/list_results.h"
 #include "results/register_result.h"
 #include "results/results_window.h"
@@ -42,7 +43,8 @@ void EditLinesPerExercise() {
 void RunRowExercise(menu::CommandCode code) {
   const exercise::RowExercise* row = exercise::FindRowExercise(code);
   if (!row) return;
-  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText));
+  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
+                        row->linesSkipped, results::ExerciseStats);
   menu::CloseTopSubmenu(*MainMenu);
 }
 
@@ -55,18 +57,21 @@ void CarryOut(menu::CommandCode code) {
       break;
     case app::commands::FreeText:
       app::Settings.RussianText = true;
-      exercise::RunExercise(exercise::FreeTextFile);
+      exercise::RunExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code),
+                            results::ExerciseStats);
       break;
     case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
-      exercise::RunExercise(exercise::LanguageTermsFile);
+      exercise::RunExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code),
+                            results::ExerciseStats);
       break;
     case app::commands::LinesPerExercise:
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
       break;
     case app::commands::CurrentResult:
-      results::ShowResults();
+      results::ShowResults(results::ExerciseStats,
+                           results::TextAlphabet(app::Settings.RussianText));
       break;
     case app::commands::RegisterResult:
       results::RegisterResult();

@@ -14,6 +14,7 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::app {
@@ -25,6 +26,7 @@ using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
 using vedo::testing::InputScript;
 using vedo::testing::K;
+using vedo::testing::PrintTo;
 using vedo::testing::RowText;
 using vedo::testing::T;
 using vedo::testing::TextAt;
@@ -38,6 +40,10 @@ struct BoxGeometry {
   int rightColumn;
   int headerColumn;
 };
+
+void PrintTo(const BoxGeometry& c, std::ostream* os) {
+  *os << "code " << c.code;
+}
 
 class ProblemBoxGeometryTest : public ProblemBoxTest,
                                public ::testing::WithParamInterface<BoxGeometry> {};

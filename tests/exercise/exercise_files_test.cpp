@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "support/print_case.h"
 #include "support/temp_dir.h"
 
 namespace vedo::exercise {
 namespace {
 
 using platform::Utf8ToCp866;
+using vedo::testing::PrintTo;
 using ExerciseFilesTest = vedo::testing::TempDirTest;
 
 struct CommandCase {

@@ -1,5 +1,6 @@
-// Exercise tests: the scripted console, fresh settings and figures, and a
-// temporary current directory for the exercise files a test writes.
+// Exercise tests: the scripted console, fresh settings, figures of the
+// test's own, and a temporary current directory for the exercise files a
+// test writes.
 #pragma once
 
 #include <string>
@@ -18,7 +19,6 @@ class ExerciseTest : public vedo::testing::ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     app::ResetSettings();
-    results::ResetExerciseStats();
     files.Enter();
   }
 
@@ -29,6 +29,7 @@ class ExerciseTest : public vedo::testing::ConsoleTest {
     files.WriteFile(name, bytes);
   }
 
+  results::ExerciseStatsRecord stats;
   vedo::testing::TempDir files;
 };
 

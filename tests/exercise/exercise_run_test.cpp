@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/exercise_files.h"
 #include "exercise_fixture.h"
 #include "platform/cp866.h"
 #include "platform/present.h"
@@ -13,14 +14,15 @@
 #include "support/busy_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "support/virtual_terminal.h"
 #include "toolkit/window.h"
 
 namespace vedo::exercise {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform::literals;
-using results::ExerciseStats;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
 using vedo::testing::Check;
@@ -39,12 +41,12 @@ constexpr int kTypingLeft = 11, kTypingTop = 16;
 
 class ExerciseRunTest : public ExerciseTest {
  protected:
-  // Runs the exercise through the script, which it must use up; the screen
-  // beneath must come back afterwards.
-  void Run(std::string_view name, std::vector<Step> steps) {
+  // Runs the exercise through the script, which it must use up, into the
+  // fixture's figures; the screen beneath must come back afterwards.
+  void Run(std::string_view name, std::vector<Step> steps, std::uint16_t linesSkipped = 0) {
     const auto busy = vedo::testing::FillBusyScreen();
     RunScripted(console, std::move(steps), [&] {
-      RunExercise(name);
+      RunExercise(name, linesSkipped, stats);
       return 0;
     });
     EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the exercise screen is gone";
@@ -102,15 +104,15 @@ TEST_F(ExerciseRunTest, TheWorkedExampleGives60WordsAMinuteAnd500Points) {
   steps.push_back(K(keys::Enter));
   app::Settings.RussianText = false;
   Run("job1a.eng", std::move(steps));
-  EXPECT_EQ(ExerciseStats.TypedChars, 500);
-  EXPECT_EQ(ExerciseStats.WordCount, 100);
-  EXPECT_EQ(ExerciseStats.ErrorCount, 4);
-  EXPECT_NEAR(ExerciseStats.ElapsedSeconds, 100.0F, 0.055F) << "a hundred seconds to the tick";
-  EXPECT_EQ(ExerciseStats.WordsPerMinute, 60);
-  EXPECT_EQ(ExerciseStats.Points, 500);
-  EXPECT_EQ(ExerciseStats.ErrorTally[0], 2);
-  EXPECT_EQ(ExerciseStats.ErrorTally[4], 2);
-  EXPECT_TRUE(ExerciseStats.ResultAvailable);
+  EXPECT_EQ(stats.TypedChars, 500);
+  EXPECT_EQ(stats.WordCount, 100);
+  EXPECT_EQ(stats.ErrorCount, 4);
+  EXPECT_NEAR(stats.ElapsedSeconds, 100.0F, 0.055F) << "a hundred seconds to the tick";
+  EXPECT_EQ(stats.WordsPerMinute, 60);
+  EXPECT_EQ(stats.Points, 500);
+  EXPECT_EQ(stats.ErrorTally[0], 2);
+  EXPECT_EQ(stats.ErrorTally[4], 2);
+  EXPECT_TRUE(stats.ResultAvailable);
 }
 
 TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
@@ -155,13 +157,13 @@ TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
   WriteLines("job3c.eng", {"ab{c}"});
   Run("job3c.eng", {T("a"),
                     Checkpoint("capitals expected",
-                               [] {
+                               [this] {
                                  EXPECT_EQ(TextAt(kSampleLeft, kSampleTop, 5), "AB[C]");
                                  EXPECT_EQ(AttrAt(50, 2), 0x50 | 0) << "no picture";
-                                 EXPECT_EQ(ExerciseStats.ErrorCount, 1);
+                                 EXPECT_EQ(stats.ErrorCount, 1);
                                }),
                     T("AB[C]"), ResultsShownWith(5), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.ErrorTally[0], 1);
+  EXPECT_EQ(stats.ErrorTally[0], 1);
 }
 
 struct PictureLanguageCase {
@@ -197,7 +199,7 @@ TEST_P(KeyboardPictureRunTest, ThePictureStaysAsDrawnWhateverIsTyped) {
                T("ФЫВА"_cp), T("c"),
                Checkpoint("typed", [&] { EXPECT_EQ(picture(), before) << "the picture changed"; }),
                K(keys::Esc), ResultsShownWith(4), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.ErrorCount, 11);
+  EXPECT_EQ(stats.ErrorCount, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +214,10 @@ struct LineLimitCase {
   int presented;
 };
 
+void PrintTo(const LineLimitCase& c, std::ostream* os) {
+  *os << c.fileLines << " lines, limit " << c.linesPerExercise;
+}
+
 class LineLimitTest : public ExerciseRunTest,
                       public ::testing::WithParamInterface<LineLimitCase> {};
 
@@ -221,8 +227,8 @@ TEST_P(LineLimitTest, PresentsUpToTheLimitPlusOneLines) {
   WriteLines("job1b.rus", std::vector<std::string>(c.fileLines, "w"));
   Run("job1b.rus",
       {T(std::string(c.presented, 'w')), ResultsShownWith(c.presented), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.TypedChars, c.presented);
-  EXPECT_EQ(ExerciseStats.WordCount, c.presented);
+  EXPECT_EQ(stats.TypedChars, c.presented);
+  EXPECT_EQ(stats.WordCount, c.presented);
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, LineLimitTest,
@@ -254,17 +260,17 @@ TEST_F(ExerciseRunTest, TheSampleShowsTheLatestLineInItsLastRowFromTheSixthOn) {
 TEST_F(ExerciseRunTest, EscOnTheFirstCharacterShowsNothingOnTheSecondShowsTheResult) {
   WriteLines("job2a.rus", {"abc", "def"});
   Run("job2a.rus", {K(keys::Esc)});
-  EXPECT_EQ(ExerciseStats.TypedChars, 1);
-  EXPECT_FALSE(ExerciseStats.ResultAvailable);
-  EXPECT_TRUE(ExerciseStats.StopRequested);
+  EXPECT_EQ(stats.TypedChars, 1);
+  EXPECT_FALSE(stats.ResultAvailable);
+  EXPECT_TRUE(stats.StopRequested);
 
   Run("job2a.rus", {T("a"), K(keys::Esc), ResultsShownWith(2), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.TypedChars, 2);
-  EXPECT_TRUE(ExerciseStats.ResultAvailable);
+  EXPECT_EQ(stats.TypedChars, 2);
+  EXPECT_TRUE(stats.ResultAvailable);
 
   Run("job2a.rus", {K(keys::Esc)});
-  EXPECT_TRUE(ExerciseStats.ResultAvailable) << "a short run leaves the flag as it was";
-  EXPECT_EQ(ExerciseStats.TypedChars, 1) << "but its figures are the short run's";
+  EXPECT_TRUE(stats.ResultAvailable) << "a short run leaves the flag as it was";
+  EXPECT_EQ(stats.TypedChars, 1) << "but its figures are the short run's";
 }
 
 struct StoppedRunCase {
@@ -290,9 +296,9 @@ TEST_P(StoppedRunTest, TheSpeedCountsOnlyTheWordsTyped) {
       {T(c.typed), TicksPass(1092), c.esc ? K(keys::Esc) : T(whole.substr(c.typed.size())),
        ResultsShownWith(c.presented),
        Checkpoint("the speed", [&shown] { EXPECT_EQ(TextAt(35, 9, 23), shown); }), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.TypedChars, c.presented);
-  EXPECT_EQ(ExerciseStats.WordCount, c.words);
-  EXPECT_EQ(ExerciseStats.WordsPerMinute, c.words);
+  EXPECT_EQ(stats.TypedChars, c.presented);
+  EXPECT_EQ(stats.WordCount, c.words);
+  EXPECT_EQ(stats.WordsPerMinute, c.words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,21 +315,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseRunTest, AnEmptyFileShowsTheWindowsAndNoResult) {
-  ExerciseStats.ResultAvailable = true;
-  ExerciseStats.TypedChars = 77;
+  stats.ResultAvailable = true;
+  stats.TypedChars = 77;
   files.WriteFile("jobtext.rus",
                   "\x1A"
                   "ignored\r\n");
   Run("jobtext.rus", {});
-  EXPECT_EQ(ExerciseStats.TypedChars, 0);
-  EXPECT_TRUE(ExerciseStats.ResultAvailable);
+  EXPECT_EQ(stats.TypedChars, 0);
+  EXPECT_TRUE(stats.ResultAvailable);
 }
 
 TEST_F(ExerciseRunTest, AMissingFileShowsProblemBox0AndChangesNoFigure) {
-  ExerciseStats.TypedChars = 77;
-  ExerciseStats.ErrorTally[5] = 3;
-  ExerciseStats.StopRequested = true;
-  const results::ExerciseStatsRecord before = ExerciseStats;
+  stats.TypedChars = 77;
+  stats.ErrorTally[5] = 3;
+  stats.StopRequested = true;
+  const results::ExerciseStatsRecord before = stats;
   Run("job9z.rus", {Checkpoint("problem box",
                                [] {
                                  EXPECT_EQ(TextAt(9, 19, 25), " Проблемы с файлом урока ");
@@ -331,9 +337,9 @@ TEST_F(ExerciseRunTest, AMissingFileShowsProblemBox0AndChangesNoFigure) {
                                      << "no exercise window";
                                }),
                     K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.TypedChars, before.TypedChars);
-  EXPECT_EQ(ExerciseStats.ErrorTally, before.ErrorTally);
-  EXPECT_TRUE(ExerciseStats.StopRequested);
+  EXPECT_EQ(stats.TypedChars, before.TypedChars);
+  EXPECT_EQ(stats.ErrorTally, before.ErrorTally);
+  EXPECT_TRUE(stats.StopRequested);
 }
 
 struct SkipCase {
@@ -341,6 +347,10 @@ struct SkipCase {
   std::string typed;  // the lines presented, each one character
   std::int32_t words;
 };
+
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  *os << "command " << c.command;
+}
 
 class LineSkipTest : public ExerciseRunTest, public ::testing::WithParamInterface<SkipCase> {};
 
@@ -352,15 +362,14 @@ TEST_P(LineSkipTest, TheSkipOfTheCommandRunsBeforeEveryLine) {
   for (int i = 0; i < 60; ++i) lines.push_back(std::string(1, static_cast<char>('!' + i)));
   WriteLines("job2b.rus", lines);
   app::Settings.LinesPerExercise = 3;
-  app::CurrentCommand = c.command;
   std::vector<Step> steps = {T(c.typed)};
   if (c.typed.size() > 1) {
     steps.push_back(ResultsShownWith(static_cast<int>(c.typed.size())));
     steps.push_back(K(keys::Enter));
   }
-  Run("job2b.rus", std::move(steps));
-  EXPECT_EQ(ExerciseStats.TypedChars, static_cast<std::int32_t>(c.typed.size()));
-  EXPECT_EQ(ExerciseStats.WordCount, c.words);
+  Run("job2b.rus", std::move(steps), LinesSkippedFor(c.command));
+  EXPECT_EQ(stats.TypedChars, static_cast<std::int32_t>(c.typed.size()));
+  EXPECT_EQ(stats.WordCount, c.words);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -374,26 +383,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExerciseRunTest, EveryFigureIsResetAtTheStartAndResultAvailableKeepsItsValue) {
   for (const bool available : {false, true}) {
-    ExerciseStats.TypedChars = 7;
-    ExerciseStats.ErrorCount = 3;
-    ExerciseStats.WordCount = 4;
-    ExerciseStats.ElapsedSeconds = 2.5F;
-    ExerciseStats.WordsPerMinute = 9;
-    ExerciseStats.Points = 11;
-    ExerciseStats.ErrorTally.fill(5);
-    ExerciseStats.ResultAvailable = available;
-    ExerciseStats.StopRequested = true;
+    stats.TypedChars = 7;
+    stats.ErrorCount = 3;
+    stats.WordCount = 4;
+    stats.ElapsedSeconds = 2.5F;
+    stats.WordsPerMinute = 9;
+    stats.Points = 11;
+    stats.ErrorTally.fill(5);
+    stats.ResultAvailable = available;
+    stats.StopRequested = true;
     files.WriteFile("job1a.rus", "");
     Run("job1a.rus", {});
-    EXPECT_EQ(ExerciseStats.TypedChars, 0);
-    EXPECT_EQ(ExerciseStats.ErrorCount, 0);
-    EXPECT_EQ(ExerciseStats.WordCount, 0);
-    EXPECT_EQ(ExerciseStats.ElapsedSeconds, 0.0F);
-    EXPECT_EQ(ExerciseStats.WordsPerMinute, 0);
-    EXPECT_EQ(ExerciseStats.Points, 0);
-    EXPECT_EQ(ExerciseStats.ErrorTally, decltype(ExerciseStats.ErrorTally){});
-    EXPECT_FALSE(ExerciseStats.StopRequested);
-    EXPECT_EQ(ExerciseStats.ResultAvailable, available);
+    EXPECT_EQ(stats.TypedChars, 0);
+    EXPECT_EQ(stats.ErrorCount, 0);
+    EXPECT_EQ(stats.WordCount, 0);
+    EXPECT_EQ(stats.ElapsedSeconds, 0.0F);
+    EXPECT_EQ(stats.WordsPerMinute, 0);
+    EXPECT_EQ(stats.Points, 0);
+    EXPECT_EQ(stats.ErrorTally, results::ErrorTallyCounters{});
+    EXPECT_FALSE(stats.StopRequested);
+    EXPECT_EQ(stats.ResultAvailable, available);
   }
 }
 
@@ -422,7 +431,7 @@ TEST_P(LineTimingTest, EachLineIsTimedInTicksAndTheSumIsKeptInSingle) {
   if (c.ticks.size() > 1) steps.push_back(K(keys::Enter));  // the results
   WriteLines("job1a.rus", lines);
   Run("job1a.rus", std::move(steps));
-  EXPECT_EQ(ExerciseStats.ElapsedSeconds, expected);
+  EXPECT_EQ(stats.ElapsedSeconds, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -450,9 +459,9 @@ TEST_F(ExerciseRunTest, EscAddsTheTimeOfTheLineSoFarAndReadsNoFurtherLine) {
                                      << "no second line shown";
                                }),
                     K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.TypedChars, 2);
-  EXPECT_EQ(ExerciseStats.WordCount, 0) << "the word Esc broke off does not count";
-  EXPECT_EQ(ExerciseStats.ElapsedSeconds, static_cast<float>(5 * 0.054925L));
+  EXPECT_EQ(stats.TypedChars, 2);
+  EXPECT_EQ(stats.WordCount, 0) << "the word Esc broke off does not count";
+  EXPECT_EQ(stats.ElapsedSeconds, static_cast<float>(5 * 0.054925L));
 }
 
 TEST_F(ExerciseRunTest, ALongLineIsShownAndTypedToColumn63ButAllItsWordsCount) {
@@ -468,8 +477,8 @@ TEST_F(ExerciseRunTest, ALongLineIsShownAndTypedToColumn63ButAllItsWordsCount) {
                                      << "the last interior column stays empty";
                                }),
                     T(shown), ResultsShownWith(63), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.TypedChars, 63);
-  EXPECT_EQ(ExerciseStats.WordCount, 20);
+  EXPECT_EQ(stats.TypedChars, 63);
+  EXPECT_EQ(stats.WordCount, 20);
 }
 
 TEST_F(ExerciseRunTest, ABlankLineIsPresentedAsAnEmptyRowAndCountsAgainstTheLimit) {
@@ -484,7 +493,7 @@ TEST_F(ExerciseRunTest, ABlankLineIsPresentedAsAnEmptyRowAndCountsAgainstTheLimi
                                  EXPECT_EQ(AttrAt(kSampleLeft, kSampleTop + 2), 0x71);
                                }),
                     T("cd"), ResultsShownWith(4), K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.WordCount, 2);
+  EXPECT_EQ(stats.WordCount, 2);
 }
 
 TEST_F(ExerciseRunTest, ALineTypedAcrossTheTickCountsWrapIsTimedRight) {
@@ -493,7 +502,7 @@ TEST_F(ExerciseRunTest, ALineTypedAcrossTheTickCountsWrapIsTimedRight) {
   WriteLines("job1a.rus", {"ab"});
   Run("job1a.rus", {T("a"), Checkpoint("a second", [this] { console.AdvanceMilliseconds(1000); }),
                     T("b"), ResultsShownWith(2), K(keys::Enter)});
-  EXPECT_NEAR(ExerciseStats.ElapsedSeconds, 1.0F, 0.06F);
+  EXPECT_NEAR(stats.ElapsedSeconds, 1.0F, 0.06F);
 }
 
 TEST_F(ExerciseRunTest, KeysTypedWithinOneTickGiveNoSpeedAndNoPoints) {
@@ -506,7 +515,7 @@ TEST_F(ExerciseRunTest, KeysTypedWithinOneTickGiveNoSpeedAndNoPoints) {
                                  EXPECT_EQ(TextAt(35, 10, 14), "очков        0");
                                }),
                     K(keys::Enter)});
-  EXPECT_EQ(ExerciseStats.ElapsedSeconds, 0.0F);
+  EXPECT_EQ(stats.ElapsedSeconds, 0.0F);
 }
 
 TEST_F(ExerciseRunTest, ControlBytesOfAFileReachTheTerminalOnlyAsGlyphs) {

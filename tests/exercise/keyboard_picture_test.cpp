@@ -6,11 +6,13 @@
 #include "platform/cp866.h"
 #include "platform/screen.h"
 #include "support/busy_screen.h"
+#include "support/print_case.h"
 
 namespace vedo::exercise {
 namespace {
 
 using vedo::testing::AttrAt;
+using vedo::testing::PrintTo;
 using vedo::testing::RowText;
 using vedo::testing::TextAt;
 

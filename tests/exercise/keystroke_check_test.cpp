@@ -8,12 +8,13 @@
 #include "exercise_fixture.h"
 #include "platform/cp866.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 
 namespace vedo::exercise {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform::literals;
-using results::ExerciseStats;
 using vedo::testing::AttrAt;
 using vedo::testing::CharAt;
 namespace keys = vedo::testing::keys;
@@ -50,13 +51,13 @@ TEST_P(KeystrokeCheckTest, CountsTalliesSoundsAndEchoes) {
   pane.Open(10, 15, 75, 22, "");
   for (const std::uint16_t word : c.typed) console.Key(word);
 
-  CheckKeystroke(c.expected, pane);
+  CheckKeystroke(c.expected, pane, stats);
 
   EXPECT_EQ(console.Pending(), 0u) << "every key typed was taken";
-  EXPECT_EQ(ExerciseStats.ErrorCount, c.errors);
-  EXPECT_EQ(ExerciseStats.StopRequested, c.stopped);
+  EXPECT_EQ(stats.ErrorCount, c.errors);
+  EXPECT_EQ(stats.StopRequested, c.stopped);
   for (int i = 0; i < results::ErrorTallySize; ++i)
-    EXPECT_EQ(ExerciseStats.ErrorTally[i], i == c.tallyIndex ? c.errors : 0) << "entry " << i;
+    EXPECT_EQ(stats.ErrorTally[i], i == c.tallyIndex ? c.errors : 0) << "entry " << i;
   EXPECT_EQ(console.BeepCount(), c.errorBell ? static_cast<std::size_t>(c.errors) : 0u);
   for (const auto& tone : console.Tones()) {
     EXPECT_EQ(tone.hertz, 150u);
@@ -140,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseTest, ATallyCounterWrapsPast65535) {
-  ExerciseStats.ErrorTally[3] = 65535;
-  CountError('d');
-  EXPECT_EQ(ExerciseStats.ErrorTally[3], 0);
-  EXPECT_EQ(ExerciseStats.ErrorCount, 1);
+  stats.ErrorTally[3] = 65535;
+  CountError('d', stats);
+  EXPECT_EQ(stats.ErrorTally[3], 0);
+  EXPECT_EQ(stats.ErrorCount, 1);
 }
 
 struct TallyCase {
@@ -151,6 +152,10 @@ struct TallyCase {
   int index;  // -1: no entry
   const char* why;
 };
+
+void PrintTo(const TallyCase& c, std::ostream* os) {
+  *os << "byte " << int{c.expected} << " (" << c.why << ")";
+}
 
 class TallyIndexTest : public ::testing::TestWithParam<TallyCase> {};
 
@@ -189,12 +194,12 @@ TEST_F(ExerciseTest, CtrlBreakWhileAKeyIsAwaitedEndsTheProgram) {
   pane.Open(10, 15, 75, 22, "");
   console.Keys({'b', keys::CtrlBreak, 'a'});
   try {
-    CheckKeystroke('a', pane);
+    CheckKeystroke('a', pane, stats);
     ADD_FAILURE() << "the check came back";
   } catch (const platform::HaltRequest&) {
   }
-  EXPECT_EQ(ExerciseStats.ErrorCount, 1);
-  EXPECT_FALSE(ExerciseStats.StopRequested);
+  EXPECT_EQ(stats.ErrorCount, 1);
+  EXPECT_FALSE(stats.StopRequested);
   EXPECT_EQ(CharAt(11, 16), 'b');
   EXPECT_EQ(AttrAt(12, 16), 0x37) << "nothing echoed for the break";
   pane.Close();
@@ -207,9 +212,9 @@ TEST_F(ExerciseTest, ManyWrongKeysWrapInTheEchoPane) {
   pane.Open(10, 15, 75, 22, "");
   for (int i = 0; i < 65; ++i) console.Key('0' + i % 10);
   console.Key('q');
-  CheckKeystroke('q', pane);
-  EXPECT_EQ(ExerciseStats.ErrorCount, 65);
-  EXPECT_EQ(ExerciseStats.ErrorTally[16], 65);
+  CheckKeystroke('q', pane, stats);
+  EXPECT_EQ(stats.ErrorCount, 65);
+  EXPECT_EQ(stats.ErrorTally[16], 65);
   EXPECT_EQ(CharAt(74, 16), '3') << "the 64th wrong key ends row 1";
   EXPECT_EQ(CharAt(11, 17), '4') << "the 65th starts row 2";
   EXPECT_EQ(AttrAt(11, 17), 0x40);

@@ -230,6 +230,35 @@ TEST_F(TwoPanesTest, ANewLineBelowTheLastRowScrollsItsOwnPane) {
   EXPECT_EQ(TextAt(35, 6, 16), " Файл JOB1A.RUS ") << "frame untouched";
 }
 
+// The typing pane is written to the end of its last row and on while the
+// sample pane is the current window: every character and the scroll go to
+// the typing pane, and the sample pane keeps its text.
+TEST_F(TwoPanesTest, PutCharWritesAndScrollsItsOwnPaneWhicheverWindowIsCurrent) {
+  toolkit::WindowWrite("sample", 1, 1, 0x30);
+  const auto samplePane = [] {
+    std::string rows;
+    for (int row = 6; row <= 12; ++row) rows += RowText(row) + "\n";
+    return rows;
+  };
+  const std::string sampleBefore = samplePane();
+  for (int row = 1; row <= 6; ++row)
+    for (int column = 1; column <= 64; ++column) {
+      sample.Activate();
+      typing.PutChar(static_cast<std::uint8_t>('0' + row), 0x71);
+    }
+  sample.Activate();
+  typing.PutChar('z', 0x40);
+  EXPECT_EQ(typing.Row(), 6);
+  EXPECT_EQ(typing.Column(), 2);
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(TextAt(11, 16 + row, 64), std::string(64, static_cast<char>('2' + row)))
+        << "typing row " << row + 1 << " after the scroll";
+  EXPECT_EQ(TextAt(11, 21, 2), "z ");
+  EXPECT_EQ(AttrAt(11, 21), 0x40);
+  EXPECT_EQ(AttrAt(12, 21), 0x37) << "the new row in the typing pane's window attribute";
+  EXPECT_EQ(samplePane(), sampleBefore) << "the sample pane is untouched";
+}
+
 TEST_F(TwoPanesTest, AWindowThatCannotBeShownOrSelectedEndsTheProgramWithCode0) {
   struct Failure {
     const char* what;

@@ -2,9 +2,9 @@
 // and in a window of its own from PickHelpTopic.
 #include <gtest/gtest.h>
 
-#include "help/pick_keys.h"
 #include "help/viewer_fixture.h"
 #include "platform/mouse.h"
+#include "toolkit/pick_keys.h"
 
 namespace vedo::testing {
 namespace {
@@ -59,9 +59,9 @@ TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
                        K(F1),
                        K(Esc)}));
   // The way back to the topic exists only while the index is shown.
-  EXPECT_EQ(help::PickKeyTableBytes()[86], 3) << "the entry stays, disabled";
-  EXPECT_EQ(help::PickKeyTableBytes()[87], 0xFF);
-  EXPECT_EQ(help::PickKeyTableBytes()[89], 0);
+  EXPECT_EQ(toolkit::PickKeyTableBytes()[86], 3) << "the entry stays, disabled";
+  EXPECT_EQ(toolkit::PickKeyTableBytes()[87], 0xFF);
+  EXPECT_EQ(toolkit::PickKeyTableBytes()[89], 0);
 }
 
 TEST_F(HelpViewerTest, IndexNeedsEntriesAndColumns) {
@@ -94,7 +94,7 @@ TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
   EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_EQ(PickTopic({K(Esc)}), 0);
   EXPECT_EQ(PickTopic({K(End), K(Enter)}), 2);
-  EXPECT_EQ(help::PickColumns, 1);
+  EXPECT_EQ(toolkit::PickColumns, 1);
 }
 
 TEST_F(HelpViewerTest, PickHelpTopicWithoutIndexOpensNothing) {
@@ -109,7 +109,7 @@ TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
   help::AttachHelpMouse();
   Open();
   EXPECT_EQ(PickTopic({C(14, 16), C(14, 16)}), 2);
-  EXPECT_FALSE(help::PickMouseAttached()) << "the list had the mouse only for the index";
+  EXPECT_FALSE(toolkit::PickMouseAttached()) << "the list had the mouse only for the index";
   EXPECT_TRUE(help::HelpMouseAttached());
   EXPECT_TRUE(platform::MouseEventsEnabled());
   EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
@@ -134,7 +134,7 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   const Screen busy = FillBusyScreen();
   EXPECT_EQ(PickTopic({}), 0);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(help::PickColumns, 1);
+  EXPECT_EQ(toolkit::PickColumns, 1);
   EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
                        CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
@@ -142,14 +142,14 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   // The way back to the topic was bound for the attempt and is gone again.
   static std::uint16_t key;
   key = AltF1;
-  EXPECT_EQ(platform::LookupCommand(help::PickKeyTableBytes(),
+  EXPECT_EQ(platform::LookupCommand(toolkit::PickKeyTableBytes(),
                                     [] {
                                       const std::uint16_t word = key;
                                       key = Esc;
                                       return word;
                                     })
                 .command,
-            help::PickNone);
+            toolkit::PickNone);
 }
 
 TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
@@ -167,7 +167,7 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                                     EXPECT_EQ(TextAt(9, 7, 6), " Intro");
                                   }),
                        K(Right), K(Enter), HeaderIs("Two"), K(Esc)}));
-  EXPECT_EQ(help::PickColumns, 1);
+  EXPECT_EQ(toolkit::PickColumns, 1);
   // A window of its own: XLow + columns x (NameSize + 1) + 1 = column 45.
   EXPECT_EQ(RunScripted(console,
                         {Checkpoint("two columns in a window of its own",
@@ -179,7 +179,7 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                          K(Right), K(Enter)},
                         [&] { return help::PickHelpTopic(handle, 10, 13, 9, 2); }),
             2);
-  EXPECT_EQ(help::PickColumns, 1);
+  EXPECT_EQ(toolkit::PickColumns, 1);
 }
 
 }  // namespace

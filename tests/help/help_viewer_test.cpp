@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "help/viewer_fixture.h"
+#include "support/golden_screen.h"
 
 namespace vedo::testing {
 namespace {
@@ -28,33 +29,58 @@ TEST_F(HelpViewerTest, WhatCannotBeShownDrawsNothing) {
   EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }
 
+// The window of the first topic: the name in the header, the track on both
+// sides, the text from text column 2 with its highlight, the first
+// cross-reference selected and the others marked, and a bottom frame line
+// without a page hint, as the topic has one page.
 TEST_F(HelpViewerTest, DrawsTheFirstPage) {
   Open();
   const Screen busy = FillBusyScreen();
+  // clang-format off
+  const Rows text = {
+      "╒═══════════════ Intro ════════════════╕",
+      "░ Hello bright world                   ░",
+      "░ See Two and Three                    ░",
+      "░ Next again                           ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "░                                      ░",
+      "╘══════════════════════════════════════╛",
+  };
+  const Rows attrs = {
+      "ffffffffffffffffHHHHHHHfffffffffffffffff",
+      "fttttttt111111tttttttttttttttttttttttttf",
+      "ftttttSSStttttrrrrrttttttttttttttttttttf",
+      "fttttttrrrrrtttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "fttttttttttttttttttttttttttttttttttttttf",
+      "ffffffffffffffffffffffffffffffffffffffff",
+  };
+  // clang-format on
+  const AttrLegend legend = {{'f', kFrame},    {'t', kText}, {'H', kHeader},
+                             {'S', kSelected}, {'r', kRef},  {'1', kHigh1}};
+  constexpr platform::Rect kWindow{8, 5, 47, 20};
   EXPECT_TRUE(Show(
-      1, {HeaderIs("Intro"),
-          Checkpoint("frame",
-                     [] {
-                       EXPECT_EQ(TextAt(8, 5, 3), "╒══");
-                       EXPECT_EQ(TextAt(8, 12, 1), "░") << "track on the left";
-                       EXPECT_EQ(TextAt(47, 12, 1), "░");
-                       EXPECT_EQ(
-                           TextAt(8, 20, 40), "╘" + std::string() +
-                                                  [] {
-                                                    std::string line;
-                                                    for (int i = 0; i < 38; ++i) line += "═";
-                                                    return line;
-                                                  }() +
-                                                  "╛")
-                           << "one page: no hint";
-                       EXPECT_EQ(AttrAt(8, 12), kFrame);
-                     }),
-          TextAt(9, 6, " Hello bright world "), CellIs("text", 10, 6, "H", kText),
-          CellIs("highlight", 16, 6, "b", kHigh1), CellIs("highlight end", 21, 6, "t", kHigh1),
-          CellIs("after highlight", 23, 6, "w", kText), TextAt(10, 7, "See Two and Three"),
-          CellIs("first reference selected", 14, 7, "T", kSelected),
-          CellIs("other reference", 22, 7, "T", kRef), CellIs("after reference", 27, 7, " ", kText),
-          CellIs("third reference", 15, 8, "a", kRef), K(Esc)}));
+      1, {Checkpoint("the first page",
+                     [&] { ExpectPicture(platform::Video().cells, kWindow, text, legend, attrs); }),
+          K(Esc)}));
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }

@@ -20,12 +20,19 @@
 namespace vedo::help {
 namespace {
 
-std::string ShippedSource() {
+// The help source in the tree VEDO_SOURCE_DIR names (ctest and `make test`
+// set it); empty, with why in missing, when there is none to read.
+std::string ShippedSource(std::string& missing) {
   const char* root = std::getenv("VEDO_SOURCE_DIR");
-  if (!root || !*root) return {};
-  std::ifstream file(std::string(root) + "/data/help/vedo.help", std::ios::binary);
+  if (!root || !*root) {
+    missing = "VEDO_SOURCE_DIR is not set, so the shipped help source cannot be found";
+    return {};
+  }
+  const std::string path = std::string(root) + "/data/help/vedo.help";
+  std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
+  if (text.str().empty()) missing = "no help source at " + path + " (from VEDO_SOURCE_DIR)";
   return text.str();
 }
 
@@ -36,8 +43,9 @@ constexpr int ShippedLinesPerPage = 20 - 5 + 1 - 2;
 class ShippedHelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string text = ShippedSource();
-    if (text.empty()) GTEST_SKIP() << "VEDO_SOURCE_DIR does not lead to data/help/vedo.help";
+    std::string missing;
+    const std::string text = ShippedSource(missing);
+    if (text.empty()) GTEST_SKIP() << missing;
     std::vector<vedohelp::SourceError> errors;
     source = vedohelp::ParseHelpSource(text, errors);
     ASSERT_TRUE(errors.empty()) << errors.front().line << ": " << errors.front().reason;

@@ -18,11 +18,11 @@
 #include "help/help_search.h"
 #include "help/help_test_file.h"
 #include "help/help_viewer.h"
-#include "help/pick_list.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "toolkit/pick_list.h"
 #include "toolkit/window.h"
 
 namespace vedo::testing {
@@ -59,14 +59,14 @@ class HelpViewerTest : public ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     help::ResetHelpForTests();
-    help::ResetPickListForTests();
+    toolkit::ResetPickListForTests();
     toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
     console.SetMousePresent(false);
   }
   void TearDown() override {
     help::CloseHelpFile(handle);
     help::ResetHelpForTests();
-    help::ResetPickListForTests();
+    toolkit::ResetPickListForTests();
     toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
     ConsoleTest::TearDown();
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer checker on small source trees: a clean one passes; an include
-# against the order, an include circle, a folder outside the order and an
-# include of a file that is not there each fail with the fault named.
+# against the order (help on the menu among them), an include circle, a
+# folder outside the order and an include of a file that is not there each
+# fail with the fault named.
 set -u
 checker=$1
 tree=$(mktemp -d)
@@ -16,7 +17,7 @@ reset_tree() {
   printf '#include "platform/screen.h"\n' >"$tree/src/platform/screen.cpp"
   printf '#pragma once\n#include "platform/screen.h"\n' >"$tree/src/toolkit/window.h"
   printf '#include "toolkit/window.h"\n' >"$tree/src/menu/menu.cpp"
-  printf '#include "menu/menu.h"\n' >"$tree/src/help/help.cpp"
+  printf '#include "toolkit/window.h"\n' >"$tree/src/help/help.cpp"
   printf '#pragma once\n' >"$tree/src/menu/menu.h"
   printf '#include "menu/menu.h"\n' >"$tree/src/app/settings.cpp"
 }
@@ -44,6 +45,10 @@ reset_tree
 printf '#include "app/settings.h"\n' >"$tree/src/help/help.h"
 printf '#pragma once\n' >"$tree/src/app/settings.h"
 expect "help includes app (help sits beside app)" 1 "'help' may not include \"app/settings.h\""
+
+reset_tree
+printf '#include "menu/menu.h"\n' >>"$tree/src/help/help.cpp"
+expect "help includes the menu (help sits on the toolkit)" 1 "help/help.cpp:2: 'help' may not include \"menu/menu.h\""
 
 reset_tree
 printf '#pragma once\n#include "menu/menu_b.h"\n' >"$tree/src/menu/menu_a.h"

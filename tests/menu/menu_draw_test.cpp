@@ -8,10 +8,12 @@
 
 #include "menu/menu.h"
 #include "menu/small_menu.h"
+#include "support/print_case.h"
 
 namespace vedo::testing {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace keys;
 using platform::Cell;
 using Changes = std::vector<std::pair<int, int>>;

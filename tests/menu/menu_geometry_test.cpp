@@ -8,11 +8,13 @@
 
 #include "menu/menu.h"
 #include "menu/small_menu.h"
+#include "support/print_case.h"
 
 namespace vedo::testing {
 namespace {
 
 using menu::Orientation;
+using vedo::testing::PrintTo;
 
 struct GeometryCase {
   const char* name;

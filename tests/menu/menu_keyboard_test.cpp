@@ -3,10 +3,12 @@
 
 #include "menu/menu.h"
 #include "menu/small_menu.h"
+#include "support/print_case.h"
 
 namespace vedo::testing {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace keys;
 using namespace platform::literals;
 

@@ -7,10 +7,12 @@
 #include "menu/menu.h"
 #include "menu/small_menu.h"
 #include "platform/mouse.h"
+#include "support/print_case.h"
 
 namespace vedo::testing {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace keys;
 using platform::LeftButton, platform::MiddleButton, platform::RightButton;
 

@@ -5,8 +5,12 @@
 #include <deque>
 #include <vector>
 
+#include "support/print_case.h"
+
 namespace vedo::platform {
 namespace {
+
+using vedo::testing::PrintTo;
 
 std::deque<std::uint16_t> scriptedKeys;
 std::uint16_t NextScriptedKey() {

@@ -9,10 +9,12 @@
 #include "platform/timer.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
+#include "support/print_case.h"
 
 namespace vedo::platform {
 namespace {
 
+using vedo::testing::PrintTo;
 using InputTest = vedo::testing::ConsoleTest;
 
 struct KeyCharCase {

@@ -8,10 +8,12 @@
 #include "platform/screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
+#include "support/print_case.h"
 
 namespace vedo::platform {
 namespace {
 
+using vedo::testing::PrintTo;
 using MouseTest = vedo::testing::ConsoleTest;
 
 struct Report {

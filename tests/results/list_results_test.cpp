@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "results/register_screen_test.h"
 #include "results/register_test_records.h"
+#include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 
@@ -21,9 +22,12 @@ using testing::Numbered;
 using testing::NumberedRecords;
 using testing::RecordBytesOf;
 using vedo::testing::AttrAt;
+using vedo::testing::AttrLegend;
 using vedo::testing::CharAt;
 using vedo::testing::Checkpoint;
+using vedo::testing::ExpectPicture;
 using vedo::testing::K;
+using vedo::testing::Rows;
 using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::TextAt;
@@ -99,27 +103,55 @@ TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
                                   RecordBytesOf("", 0, 0, 0) +
                                   RecordBytesOf("ABCDEFGHIJ", 65535, 1, -2147483647) + "stray");
   const platform::VideoBuffer before = Video();
-  // The errors need 11 characters and are written in full.
-  ListAndCheck(56, 9, [] {
-    EXPECT_EQ(TextAt(19, 5, 39), "  Имя      Очки    Cлова/мин    Ошибки ");
+  // The window from one cell above and left of it to one below and right
+  // of its shadow: the headings in the top frame line, the marker on the
+  // second row, one line a record with every field right-aligned in ten (the
+  // errors of the third need eleven and are written in full), nothing for
+  // the stray bytes, and the spinner after the last line.
+  // clang-format off
+  const Rows text = {
+      "                                                        ",
+      " ╒═════  Имя      Очки    Cлова/мин    Ошибки ══════╕   ",
+      " │                                                  │   ",
+      " │‼     Петя       300        45         2          │   ",
+      " │                   0         0         0          │   ",
+      " │ABCDEFGHIJ     65535         1-2147483647 /       │   ",
+      " │                                                  │   ",
+      " │                                                  │   ",
+      " │                                                  │   ",
+      " │                                                  │   ",
+      " │                                                  │   ",
+      " │                                                  │   ",
+      " │                                                  │   ",
+      " ╘══════════════════════════════════════════════════╛   ",
+      "                                                        ",
+  };
+  const Rows attrs = {
+      "........................................................",
+      ".FFFFFFhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhFFFFFFF...",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FmcccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FccccccccccccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.",
+      "...ssssssssssssssssssssssssssssssssssssssssssssssssssss.",
+  };
+  // clang-format on
+  // The blue screen, the interior and the frame in cyan, the headings in
+  // blue on cyan, the marker in red on cyan, and the shadow.
+  const AttrLegend legend = {{'.', 0x17}, {'c', 0x30}, {'F', 0x33},
+                             {'h', 0x31}, {'m', 0x34}, {'s', 0x07}};
+  constexpr platform::Rect kShown{12, 4, 67, 18};
+  ListAndCheck(56, 9, [&] {
+    ExpectPicture(Video().cells, kShown, text, legend, attrs);
     EXPECT_EQ(CharAt(38, 5), 'C') << "a Latin C";
-    for (int column = 19; column <= 57; ++column) EXPECT_EQ(AttrAt(column, 5), 0x31) << column;
-    EXPECT_EQ(AttrAt(13, 5), 0x33);
-    EXPECT_EQ(TextAt(13, 5, 2), "╒═") << "the toolkit's frame";
-    EXPECT_EQ(TextAt(63, 17, 2), "═╛");
-    EXPECT_EQ(TextAt(64, 5, 1), "╕");
-    EXPECT_EQ(AttrAt(18, 5), 0x33);
-    EXPECT_EQ(AttrAt(58, 5), 0x33);
-    EXPECT_EQ(AttrAt(64, 17), 0x33);
-    EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
-    EXPECT_EQ(TextAt(15, 7, 39), Line("Петя", "300", "45", "2").substr(1));
-    EXPECT_EQ(TextAt(14, 8, 40), Line("", "0", "0", "0"));
-    EXPECT_EQ(TextAt(14, 9, 41), Line("ABCDEFGHIJ", "65535", "1", "-2147483647"));
-    EXPECT_EQ(TextAt(14, 10, 50), std::string(50, ' ')) << "the stray bytes are no record";
-    for (int column = 15; column <= 63; ++column) EXPECT_EQ(AttrAt(column, 7), 0x30) << column;
-    EXPECT_EQ(CharAt(14, 7), 0x13);
-    EXPECT_EQ(AttrAt(14, 7), 0x34);
-    EXPECT_EQ(AttrAt(65, 6), 0x07) << "shadow";
   });
   EXPECT_EQ(Video().cells, before.cells);
 }

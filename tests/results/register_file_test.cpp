@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "results/register_test_records.h"
+#include "support/print_case.h"
 #include "support/temp_dir.h"
 
 namespace vedo::results {
@@ -22,6 +23,7 @@ using testing::Numbered;
 using testing::NumberedRecords;
 using testing::RecordBytesOf;
 using testing::Result;
+using vedo::testing::PrintTo;
 
 class RegisterFileTest : public vedo::testing::TempDirTest {
  protected:

@@ -15,6 +15,7 @@
 #include "results/register_test_records.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 
 namespace vedo::results {
 namespace {
@@ -29,6 +30,7 @@ using vedo::testing::Checkpoint;
 using vedo::testing::K;
 using vedo::testing::Keys;
 using vedo::testing::KeyScript;
+using vedo::testing::PrintTo;
 using vedo::testing::RowText;
 using vedo::testing::RunScripted;
 using vedo::testing::Step;

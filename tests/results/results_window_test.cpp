@@ -4,25 +4,30 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::results {
 namespace {
 
+using platform::Video;
 using vedo::testing::AttrAt;
+using vedo::testing::AttrLegend;
 using vedo::testing::CharAt;
 using vedo::testing::Checkpoint;
+using vedo::testing::ExpectPicture;
 using vedo::testing::InputScript;
 using vedo::testing::K;
-using vedo::testing::RowText;
+using vedo::testing::PrintTo;
+using vedo::testing::Rows;
 using vedo::testing::TextAt;
 namespace keys = vedo::testing::keys;
 
@@ -30,25 +35,45 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    app::ResetSettings();
-    ResetExerciseStats();
-    ExerciseStats.ResultAvailable = true;
-    ExerciseStats.TypedChars = 500;
-    ExerciseStats.ErrorCount = 4;
-    ExerciseStats.ElapsedSeconds = 100.0F;
-    ExerciseStats.WordsPerMinute = 60;
-    ExerciseStats.Points = 500;
+    stats = {.TypedChars = 500,
+             .ErrorCount = 4,
+             .ElapsedSeconds = 100.0F,
+             .WordsPerMinute = 60,
+             .Points = 500,
+             .ResultAvailable = true};
   }
 
+  // The screen the results are shown over: busy cells, which show whatever
+  // is left behind, or the program's blue for a picture.
+  enum Background { OnBusyCells, OnBlue };
+
   // Shows the results with the check run on them, then a key dismisses them;
-  // the screen beneath must come back.
-  void Show(const std::function<void()>& check) {
-    const auto busy = vedo::testing::FillBusyScreen();
+  // the screen beneath and the text attribute must come back.
+  void Show(const std::function<void()>& check, Background background = OnBusyCells) {
+    if (background == OnBlue) {
+      Video().textAttr = 0x17;
+      platform::ClearScreen();
+    } else {
+      vedo::testing::FillBusyScreen();
+    }
+    const vedo::testing::Screen before = vedo::testing::Snapshot();
     InputScript script(console, {Checkpoint("results shown", check), K(keys::Enter)});
-    ShowResults();
+    const std::uint8_t textAttr = Video().textAttr;
+    ShowResults(stats, alphabet);
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the screen comes back";
+    EXPECT_EQ(Video().textAttr, textAttr) << "the text attribute as it was";
+    EXPECT_EQ(vedo::testing::Snapshot(), before) << "the screen comes back";
   }
+
+  // The marks of the pictures: the blue screen, the results window (grey),
+  // its frame and header, the chart (cyan), its bars, frame and header, and
+  // the shadow.
+  static inline const AttrLegend kLegend = {{'.', 0x17}, {'g', 0x71}, {'f', 0x77},
+                                            {'h', 0x7C}, {'c', 0x30}, {'b', 0x31},
+                                            {'F', 0x33}, {'H', 0x74}, {'s', 0x07}};
+
+  ExerciseStatsRecord stats;
+  Alphabet alphabet = Alphabet::Cyrillic;
 
   static bool ChartShown() { return TextAt(15, 11, 28) == " Частота ошибок по символам "; }
   // Bar cells above a chart column, from the letter row up.
@@ -60,38 +85,52 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
 };
 
 TEST_F(ResultsWindowTest, WithoutAResultOnlyTheProblemBoxShows) {
-  ExerciseStats.ResultAvailable = false;
+  stats.ResultAvailable = false;
   Show([] {
     EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены ");
     EXPECT_NE(TextAt(42, 5, 12), " Результаты ");
   });
 }
 
+// The window on a blue screen, from one cell above and left of it to one
+// below and right of its shadow: the frame and the header, the five lines
+// with their values right-aligned in five, and the shadow.
 TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
-  Show([] {
-    EXPECT_EQ(TextAt(43, 5, 12), " Результаты ");
-    EXPECT_EQ(AttrAt(43, 5), 0x7C);
-    EXPECT_EQ(TextAt(31, 6, 36), "    символов   500                  ");
-    EXPECT_EQ(TextAt(35, 7, 14), "ошибок       4");
-    EXPECT_EQ(TextAt(35, 8, 18), "время    100.0 сек");
-    EXPECT_EQ(TextAt(35, 9, 23), "скорость    60 слов/мин");
-    EXPECT_EQ(TextAt(35, 10, 14), "очков      500");
-    for (int column = 30; column <= 67; ++column) {
-      EXPECT_EQ(AttrAt(column, 6), column == 30 || column == 67 ? 0x77 : 0x71) << column;
-    }
-    EXPECT_EQ(AttrAt(68, 6), 0x07) << "shadow";
-    EXPECT_EQ(TextAt(30, 5, 2), "╒═") << "the toolkit's frame";
-    EXPECT_EQ(TextAt(66, 11, 2), "═╛");
-    EXPECT_EQ(AttrAt(30, 11), 0x77);
-    EXPECT_EQ(AttrAt(42, 5), 0x77) << "the frame beside the header";
-    EXPECT_FALSE(ChartShown()) << "no letter was mistyped";
-  });
+  // One row of the picture a line.
+  // clang-format off
+  const Rows text = {
+      "                                          ",
+      " ╒════════════ Результаты ════════════╕   ",
+      " │    символов   500                  │   ",
+      " │    ошибок       4                  │   ",
+      " │    время    100.0 сек              │   ",
+      " │    скорость    60 слов/мин         │   ",
+      " │    очков      500                  │   ",
+      " ╘════════════════════════════════════╛   ",
+      "                                          ",
+      "                                          ",
+  };
+  const Rows attrs = {
+      "..........................................",
+      ".fffffffffffffhhhhhhhhhhhhfffffffffffff...",
+      ".fggggggggggggggggggggggggggggggggggggfss.",
+      ".fggggggggggggggggggggggggggggggggggggfss.",
+      ".fggggggggggggggggggggggggggggggggggggfss.",
+      ".fggggggggggggggggggggggggggggggggggggfss.",
+      ".fggggggggggggggggggggggggggggggggggggfss.",
+      ".ffffffffffffffffffffffffffffffffffffffss.",
+      "...ssssssssssssssssssssssssssssssssssssss.",
+      "..........................................",
+  };
+  // clang-format on
+  constexpr platform::Rect kShown{29, 4, 70, 13};
+  Show([&] { ExpectPicture(Video().cells, kShown, text, kLegend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
-  ExerciseStats.TypedChars = 1234567;
-  ExerciseStats.ElapsedSeconds = 1234.56F;
-  ExerciseStats.ErrorCount = 0;
+  stats.TypedChars = 1234567;
+  stats.ElapsedSeconds = 1234.56F;
+  stats.ErrorCount = 0;
   Show([] {
     EXPECT_EQ(TextAt(35, 6, 16), "символов 1234567");
     EXPECT_EQ(TextAt(35, 7, 14), "ошибок       0");
@@ -99,47 +138,59 @@ TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
   });
 }
 
+// The chart on a blue screen, over the results' bottom row (their frame and
+// shadow beside it): the bars scaled to the largest counter with halves to
+// the even height (А 16 of 16: 8 cells; Б 0.5: none; В 1.5 and Г 2.5: two;
+// Я 4), the top interior row empty, and the shadow.
 TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
-  ExerciseStats.ErrorTally[0] = 16;  // А: full bar
-  ExerciseStats.ErrorTally[1] = 1;   // Б: 0.5, no bar
-  ExerciseStats.ErrorTally[2] = 3;   // В: 1.5, two cells
-  ExerciseStats.ErrorTally[3] = 5;   // Г: 2.5, two cells
-  ExerciseStats.ErrorTally[31] = 8;  // Я: 4
-  Show([] {
-    ASSERT_TRUE(ChartShown());
-    EXPECT_EQ(TextAt(10, 21, 32), "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
-    EXPECT_EQ(AttrAt(10, 21), 0x30);
-    EXPECT_EQ(BarHeightAt(10), 8);
-    EXPECT_EQ(BarHeightAt(11), 0);
-    EXPECT_EQ(BarHeightAt(12), 2);
-    EXPECT_EQ(BarHeightAt(13), 2);
-    EXPECT_EQ(BarHeightAt(14), 0);
-    EXPECT_EQ(BarHeightAt(41), 4);
-    EXPECT_EQ(AttrAt(10, 13), 0x31);
-    EXPECT_EQ(CharAt(10, 12), ' ') << "the top interior row stays empty";
-    EXPECT_EQ(TextAt(35, 10, 14), "очков      500") << "the results window stays visible";
-    EXPECT_EQ(AttrAt(8, 11), 0x33) << "the chart lies over the results' bottom row";
-    EXPECT_EQ(TextAt(8, 11, 2), "╒═") << "the toolkit's frame";
-    EXPECT_EQ(TextAt(49, 22, 2), "═╛");
-    EXPECT_EQ(TextAt(50, 11, 1), "╕");
-    EXPECT_EQ(AttrAt(51, 11), 0x77) << "the results' bottom frame beside the chart";
-    for (int column = 15; column <= 42; ++column) EXPECT_EQ(AttrAt(column, 11), 0x74) << column;
-    EXPECT_EQ(AttrAt(14, 11), 0x33);
-    EXPECT_EQ(AttrAt(43, 11), 0x33);
-    EXPECT_EQ(AttrAt(9, 20), 0x30) << "the interior";
-    EXPECT_EQ(AttrAt(49, 12), 0x30);
-    EXPECT_EQ(AttrAt(9, 23), vedo::testing::BusyCell(9, 23).attr) << "no shadow there";
-    EXPECT_EQ(AttrAt(10, 23), 0x07) << "shadow";
-    EXPECT_EQ(AttrAt(52, 23), 0x07);
-    EXPECT_EQ(AttrAt(51, 12), 0x07);
-    EXPECT_EQ(AttrAt(52, 22), 0x07);
-  });
+  stats.ErrorTally[0] = 16;
+  stats.ErrorTally[1] = 1;
+  stats.ErrorTally[2] = 3;
+  stats.ErrorTally[3] = 5;
+  stats.ErrorTally[31] = 8;
+  // One row of the picture a line.
+  // clang-format off
+  const Rows text = {
+      " ╒══════ Частота ошибок по символам ═══════╕═══",
+      " │                                         │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                                       │   ",
+      " │ ▒                              ▒        │   ",
+      " │ ▒                              ▒        │   ",
+      " │ ▒ ▒▒                           ▒        │   ",
+      " │ ▒ ▒▒                           ▒        │   ",
+      " │ АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ        │   ",
+      " ╘═════════════════════════════════════════╛   ",
+      "                                               ",
+      "                                               ",
+  };
+  const Rows attrs = {
+      ".FFFFFFFHHHHHHHHHHHHHHHHHHHHHHHHHHHHFFFFFFFFfff",
+      ".FcccccccccccccccccccccccccccccccccccccccccFsss",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbcccccccccccccccccccccccccccccccccccccccFss.",
+      ".FcbccccccccccccccccccccccccccccccbccccccccFss.",
+      ".FcbccccccccccccccccccccccccccccccbccccccccFss.",
+      ".FcbcbbcccccccccccccccccccccccccccbccccccccFss.",
+      ".FcbcbbcccccccccccccccccccccccccccbccccccccFss.",
+      ".FcccccccccccccccccccccccccccccccccccccccccFss.",
+      ".FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFss.",
+      "...sssssssssssssssssssssssssssssssssssssssssss.",
+      "...............................................",
+  };
+  // clang-format on
+  constexpr platform::Rect kShown{7, 11, 53, 24};
+  Show([&] { ExpectPicture(Video().cells, kShown, text, kLegend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {
-  app::Settings.RussianText = false;
-  ExerciseStats.ErrorTally[0] = 2;   // A and А together
-  ExerciseStats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
+  alphabet = Alphabet::Latin;
+  stats.ErrorTally[0] = 2;   // A and А together
+  stats.ErrorTally[30] = 4;  // Ю, not shown, sets the scale
   Show([] {
     ASSERT_TRUE(ChartShown());
     EXPECT_EQ(TextAt(10, 21, 27), "ABCDEFGHIJKLMNOPQRSTUVWXYZ ");
@@ -149,7 +200,7 @@ TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters)
 }
 
 TEST_F(ResultsWindowTest, ErrorsOnlyOnSignsShowNoChart) {
-  ExerciseStats.ErrorCount = 7;
+  stats.ErrorCount = 7;
   Show([] {
     EXPECT_EQ(TextAt(35, 7, 14), "ошибок       7");
     EXPECT_FALSE(ChartShown());
@@ -174,10 +225,10 @@ class ResultsSpinnerTest : public ResultsWindowTest,
 
 TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
   const SpinnerCase& c = GetParam();
-  app::Settings.RussianText = c.russian;
+  alphabet = TextAlphabet(c.russian);
   if (c.tallyIndex >= 0) {
-    ExerciseStats.ErrorTally[2] = 4;  // the scale: a letter with a full bar
-    ExerciseStats.ErrorTally[static_cast<std::size_t>(c.tallyIndex)] = c.tally;
+    stats.ErrorTally[2] = 4;  // the scale: a letter with a full bar
+    stats.ErrorTally[static_cast<std::size_t>(c.tallyIndex)] = c.tally;
   }
   bool spun = false;
   console.OnWait([&](platform::ScriptedConsole& con) {
@@ -187,7 +238,7 @@ TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
     EXPECT_EQ(CharAt(c.column - 1, c.row), ' ') << "one blank before the spinner";
     con.Key(keys::Enter);
   });
-  ShowResults();
+  ShowResults(stats, alphabet);
   EXPECT_TRUE(spun) << "no spinner at " << c.column << "," << c.row;
 }
 

@@ -18,10 +18,12 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 
 namespace vedo::shell {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform::literals;
 using app::SettingsRecord;
 using vedo::testing::K;

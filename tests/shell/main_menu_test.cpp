@@ -18,11 +18,13 @@
 #include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "toolkit/explode.h"
 
 namespace vedo::testing {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace keys;
 using namespace platform::literals;
 using platform::Rect;
@@ -593,6 +595,10 @@ struct ToggleCase {
   bool value;
   const char* text;
 };
+
+void PrintTo(const ToggleCase& c, std::ostream* os) {
+  *os << "code " << c.code << (c.value ? " on" : " off");
+}
 
 class ToggleItemTextTest : public ::testing::TestWithParam<ToggleCase> {
  protected:

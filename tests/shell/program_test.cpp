@@ -17,12 +17,14 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "support/temp_dir.h"
 #include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace vedo::testing::keys;
 using namespace platform::literals;
 using platform::Video;
@@ -414,7 +416,9 @@ class RowExerciseTest : public ProgramTest,
                         public ::testing::WithParamInterface<std::tuple<RowExercise, bool>> {};
 
 TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercisesOpen) {
-  const auto& [row, russian] = GetParam();
+  // Named variables, not structured bindings: lambdas below capture them.
+  const RowExercise& row = std::get<0>(GetParam());
+  const bool russian = std::get<1>(GetParam());
   const std::string file = std::string(row.file) + (russian ? ".rus" : ".eng");
   // "fg" only where the command's skip lands: the run must pass over the
   // lines the chosen command calls for.

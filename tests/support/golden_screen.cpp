@@ -1,5 +1,7 @@
 #include "support/golden_screen.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/cp866.h"
 
 namespace vedo::testing {
@@ -36,6 +38,12 @@ std::string Picture(const Rows& rows) {
   std::string picture;
   for (const std::string& row : rows) picture += row + "\n";
   return picture;
+}
+
+void ExpectPicture(const platform::CellGrid& cells, platform::Rect area, const Rows& text,
+                   const AttrLegend& legend, const Rows& attrs) {
+  EXPECT_EQ(ScreenText(cells, area), Picture(text));
+  EXPECT_EQ(ScreenAttrs(cells, legend, area), Picture(attrs));
 }
 
 }  // namespace vedo::testing

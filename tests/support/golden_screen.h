@@ -25,4 +25,9 @@ std::string ScreenAttrs(const platform::CellGrid& cells, const AttrLegend& legen
 // The rows of a golden picture, one line each.
 std::string Picture(const Rows& rows);
 
+// The cells within area against a golden picture: their glyphs against text,
+// their attributes, marked by the legend, against attrs.
+void ExpectPicture(const platform::CellGrid& cells, platform::Rect area, const Rows& text,
+                   const AttrLegend& legend, const Rows& attrs);
+
 }  // namespace vedo::testing

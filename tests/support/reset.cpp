@@ -2,15 +2,15 @@
 
 #include "app/settings.h"
 #include "help/help_viewer.h"
-#include "help/pick_keys.h"
-#include "help/pick_list.h"
-#include "help/pick_settings.h"
 #include "menu/menu.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "shell/program_objects.h"
+#include "toolkit/pick_keys.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window_show.h"
 
 namespace vedo::testing {
@@ -20,9 +20,9 @@ void ResetProgramState() {
   app::ResetSettings();
   results::ResetExerciseStats();
   help::ResetHelpForTests();
-  help::ResetPickListForTests();
-  help::ResetPickKeysForTests();
-  help::ResetPickSettingsForTests();
+  toolkit::ResetPickListForTests();
+  toolkit::ResetPickKeysForTests();
+  toolkit::ResetPickSettingsForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
   platform::ResetMouseForTests();

@@ -12,11 +12,13 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::toolkit {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform;
 
 using namespace vedo::testing::keys;

@@ -9,10 +9,12 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/print_case.h"
 
 namespace vedo::toolkit {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform;
 
 using namespace vedo::testing::keys;

@@ -9,11 +9,13 @@
 
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::toolkit {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform;
 
 using testing::BusyCell;

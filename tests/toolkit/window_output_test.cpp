@@ -8,11 +8,13 @@
 #include "platform/cp866.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::toolkit {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform;
 
 using testing::AttrAt;
@@ -180,6 +182,10 @@ struct ScrollCase {
   int lines;
   std::vector<std::string> rows;
 };
+
+void PrintTo(const ScrollCase& c, std::ostream* os) {
+  *os << c.lines << " lines";
+}
 
 class WindowScrollTest : public WindowOutputTest,
                          public ::testing::WithParamInterface<ScrollCase> {};

@@ -8,11 +8,13 @@
 #include "platform/cp866.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/print_case.h"
 #include "toolkit/window.h"
 
 namespace vedo::toolkit {
 namespace {
 
+using vedo::testing::PrintTo;
 using namespace platform;
 
 using namespace literals;

@@ -7,7 +7,7 @@
 
 #include "platform/cp866.h"
 #include "platform/key_words.h"
-#include "platform/terminal/key_words.h"
+#include "platform/terminal/key_sequences.h"
 #include "platform/utf8.h"
 
 namespace vedo::platform::terminal {

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "platform/key_words.h"
+#include "support/print_case.h"
 
 namespace vedo::platform::terminal {
 namespace {
+
+using vedo::testing::PrintTo;
 
 void Feed(ByteQueue& queue, std::string_view bytes) {
   queue.Append({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});

@@ -6,11 +6,19 @@
 #include <random>
 
 #include "platform/cp866.h"
+#include "support/print_case.h"
 #include "support/virtual_terminal.h"
 
 namespace vedo::platform::terminal {
+
+// Where GoogleTest looks for it: the depth of a case by name.
+static void PrintTo(ColourDepth depth, std::ostream* os) {
+  *os << (depth == ColourDepth::Eight ? "8 colours" : "16 colours");
+}
+
 namespace {
 
+using vedo::testing::PrintTo;
 using vedo::testing::VirtualTerminal;
 
 Frame BlueFrame() {

@@ -36,6 +36,10 @@ struct NoticeCase {
   std::string first, second;
 };
 
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+  *os << c.columns << " x " << c.rows;
+}
+
 class SmallWindowNoticeTest : public ::testing::TestWithParam<NoticeCase> {};
 
 // Each line is centred: as many blanks before it as the width leaves, half.

@@ -10,7 +10,7 @@
 #include "platform/command_keys.h"
 #include "platform/key_words.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 // The command each kind of key gives in one table.
 struct CursorCommands {
@@ -36,4 +36,4 @@ constexpr std::array<std::uint8_t, Size> CursorKeyTable(
   return platform::MakeCommandKeyTable<Size>(cursorKeys, extra);
 }
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 struct PickLayout {
   int innerWidth = 0, innerHeight = 0;  // W and H of the window's interior
@@ -41,4 +41,4 @@ int PickSliderRow(const PickLayout& layout, int interiorTop, int interiorBottom,
 // form is its first 4 characters.
 std::string MoreHintText(const PickLayout& layout, int firstRow);
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

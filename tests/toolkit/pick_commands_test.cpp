@@ -6,16 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "help/pick_fixture.h"
-#include "help/pick_list.h"
-#include "help/pick_settings.h"
+#include "toolkit/pick_fixture.h"
+#include "toolkit/pick_list.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
 
 namespace vedo::testing {
 namespace {
 
 using namespace keys;
-using help::PickEndCommand;
+using toolkit::PickEndCommand;
 
 struct CommandCase {
   const char* name;
@@ -96,10 +96,10 @@ const CommandCase kCommandCases[] = {
 TEST_F(PickTest, CommandsMoveChoiceAndBar) {
   for (const CommandCase& c : kCommandCases) {
     SCOPED_TRACE(c.name);
-    help::ResetPickListForTests();
-    help::PickColumns = static_cast<std::uint8_t>(c.columns);
-    help::PickStopAtEnds = c.stopAtEnds;
-    help::PickPageMovesBar = c.pageMovesBar;
+    toolkit::ResetPickListForTests();
+    toolkit::PickColumns = static_cast<std::uint8_t>(c.columns);
+    toolkit::PickStopAtEnds = c.stopAtEnds;
+    toolkit::PickPageMovesBar = c.pageMovesBar;
     std::unique_ptr<toolkit::FramedWindow> window;
     ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 31, 6 + c.rows}, toolkit::WindowAllFlags,
                                       kItemAttr, kPickFrameAttr, 0x74, "W"));
@@ -109,11 +109,11 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     script.push_back(K(Esc));
     std::uint16_t chosen = c.choice, bar = c.barRow;
     RunScripted(console, std::move(script), [&] {
-      help::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count), kPickColours,
-                         chosen, bar);
+      toolkit::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count), kPickColours,
+                            chosen, bar);
       return 0;
     });
-    EXPECT_EQ(help::PickEndCommand(), help::PickQuit);
+    EXPECT_EQ(toolkit::PickEndCommand(), toolkit::PickQuit);
     EXPECT_EQ(chosen, c.wantChoice);
     EXPECT_EQ(bar, c.wantBarRow);
     const int rowsPerColumn = (c.count + c.columns - 1) / c.columns;
@@ -131,7 +131,7 @@ TEST_F(PickTest, OnlyQuitSelectAndFourteenToSeventeenEndTheChoosing) {
   const struct {
     std::uint8_t command;
     bool ends;
-  } cases[] = {{help::PickMouseClick, false},
+  } cases[] = {{toolkit::PickMouseClick, false},
                {14, true},
                {15, true},
                {16, true},
@@ -139,17 +139,17 @@ TEST_F(PickTest, OnlyQuitSelectAndFourteenToSeventeenEndTheChoosing) {
                {18, false},
                {200, false},
                {255, false},
-               {help::PickHelp, false},
-               {help::PickQuit, true},
-               {help::PickSelect, true}};
+               {toolkit::PickHelp, false},
+               {toolkit::PickQuit, true},
+               {toolkit::PickSelect, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
-    help::ResetPickListForTests();
-    ASSERT_TRUE(help::BindPickKey(c.command, 1, AltF1));
+    toolkit::ResetPickListForTests();
+    ASSERT_TRUE(toolkit::BindPickKey(c.command, 1, AltF1));
     std::vector<Step> script = {K(Down), K(AltF1)};
     if (!c.ends) script.push_back(K(Enter));
     EXPECT_TRUE(Pick(5, 10, 13, 30, 9, std::move(script)));
-    EXPECT_EQ(PickEndCommand(), c.ends ? c.command : std::uint8_t{help::PickSelect});
+    EXPECT_EQ(PickEndCommand(), c.ends ? c.command : std::uint8_t{toolkit::PickSelect});
     EXPECT_EQ(choice, 2) << "the choice stands however the choosing ends";
   }
 }
@@ -176,36 +176,36 @@ struct ClickCase {
 const ClickCase kClickCases[] = {
     // Twenty items in a window from (10, 5) to (30, 12): interior columns
     // 11..29, rows 6..11, a scroll bar in column 30.
-    {"ItemInScrolledList",   20, 1, 30, 5, 12, Stop, {End},  12,  7, help::PickQuit,  16, 11, 7},
-    {"BottomFrameIgnored",   20, 1, 30, 5, 12, Stop, {Down}, 15, 12, help::PickQuit,   2, 11, 7},
-    {"TopFrameIgnored",      20, 1, 30, 5, 12, Stop, {Down}, 15,  5, help::PickQuit,   2, 11, 7},
-    {"DownArrowNeverWraps",  20, 1, 30, 5, 12, NoStop, {End}, 30, 12, help::PickQuit, 20, 11, 11},
-    {"UpArrowNeverWraps",    20, 1, 30, 5, 12, NoStop, {},   30,  5, help::PickQuit,   1, 11, 6},
-    {"SelectInScrolledList", 20, 1, 30, 5, 12, Stop, {End},  12, 11, help::PickSelect, 20, 11, 11},
+    {"ItemInScrolledList",   20, 1, 30, 5, 12, Stop, {End},  12,  7, toolkit::PickQuit,  16, 11, 7},
+    {"BottomFrameIgnored",   20, 1, 30, 5, 12, Stop, {Down}, 15, 12, toolkit::PickQuit,   2, 11, 7},
+    {"TopFrameIgnored",      20, 1, 30, 5, 12, Stop, {Down}, 15,  5, toolkit::PickQuit,   2, 11, 7},
+    {"DownArrowNeverWraps",  20, 1, 30, 5, 12, NoStop, {End}, 30, 12, toolkit::PickQuit, 20, 11, 11},
+    {"UpArrowNeverWraps",    20, 1, 30, 5, 12, NoStop, {},   30,  5, toolkit::PickQuit,   1, 11, 6},
+    {"SelectInScrolledList", 20, 1, 30, 5, 12, Stop, {End},  12, 11, toolkit::PickSelect, 20, 11, 11},
     // Thirteen items in two columns of seven, three rows in view (6..8),
     // the scroll bar in column 31: a click on the track keeps the column.
-    {"TrackKeepsColumn",     13, 2, 31, 5, 9, Stop, {End, Up}, 31, 8, help::PickQuit, 13, 21, 7},
+    {"TrackKeepsColumn",     13, 2, 31, 5, 9, Stop, {End, Up}, 31, 8, toolkit::PickQuit, 13, 21, 7},
     // Seven items in two columns of width 9 (interior columns 11..28, rows
     // 14..17): the last cell of a column is not part of an item.
-    {"ItemInSecondColumn",    7, 2, 29, 13, 9, Stop, {},     20, 15, help::PickQuit,   6, 20, 15},
-    {"LastCellOfFirstColumn", 7, 2, 29, 13, 9, Stop, {},     19, 15, help::PickQuit,   1, 11, 14},
-    {"LastCellOfSecondColumn",7, 2, 29, 13, 9, Stop, {},     28, 15, help::PickQuit,   1, 11, 14},
-    {"LastCellBeforeIt",      7, 2, 29, 13, 9, Stop, {},     27, 16, help::PickQuit,   7, 20, 16},
-    {"PlaceWithoutItem",      7, 2, 29, 13, 9, Stop, {},     25, 17, help::PickQuit,   1, 11, 14},
+    {"ItemInSecondColumn",    7, 2, 29, 13, 9, Stop, {},     20, 15, toolkit::PickQuit,   6, 20, 15},
+    {"LastCellOfFirstColumn", 7, 2, 29, 13, 9, Stop, {},     19, 15, toolkit::PickQuit,   1, 11, 14},
+    {"LastCellOfSecondColumn",7, 2, 29, 13, 9, Stop, {},     28, 15, toolkit::PickQuit,   1, 11, 14},
+    {"LastCellBeforeIt",      7, 2, 29, 13, 9, Stop, {},     27, 16, toolkit::PickQuit,   7, 20, 16},
+    {"PlaceWithoutItem",      7, 2, 29, 13, 9, Stop, {},     25, 17, toolkit::PickQuit,   1, 11, 14},
 };
 // clang-format on
 
 TEST_F(PickTest, ClicksChooseByPlace) {
   for (const ClickCase& c : kClickCases) {
     SCOPED_TRACE(c.name);
-    help::ResetPickListForTests();
-    help::AttachPickMouse();
-    help::PickColumns = static_cast<std::uint8_t>(c.columns);
-    help::PickStopAtEnds = c.stopAtEnds;
+    toolkit::ResetPickListForTests();
+    toolkit::AttachPickMouse();
+    toolkit::PickColumns = static_cast<std::uint8_t>(c.columns);
+    toolkit::PickStopAtEnds = c.stopAtEnds;
     std::vector<Step> script;
     for (const std::uint16_t key : c.keysBefore) script.push_back(K(key));
     script.push_back(C(c.x, c.y));
-    if (c.wantEnd != help::PickSelect) {
+    if (c.wantEnd != toolkit::PickSelect) {
       script.push_back(
           Checkpoint("bar", [&] { EXPECT_EQ(HighlightedRow(c.barColumn), c.wantBarRow); }));
       script.push_back(K(Esc));

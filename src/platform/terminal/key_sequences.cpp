@@ -1,4 +1,4 @@
-#include "platform/terminal/key_words.h"
+#include "platform/terminal/key_sequences.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "help/pick_layout.h"
+#include "toolkit/pick_layout.h"
 
 #include <algorithm>
 
-#include "help/pick_settings.h"
+#include "toolkit/pick_settings.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 namespace {
 constexpr char UpArrow = 0x18, DownArrow = 0x19;
@@ -70,4 +70,4 @@ std::string MoreHintText(const PickLayout& layout, int firstRow) {
   return hint;
 }
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 extern std::uint8_t PickColumns;   // columns of the matrix
 extern std::uint16_t PickMinRows;  // least RowsPerColumn and window item rows
@@ -28,4 +28,4 @@ struct PickSettingsSnapshot {
 
 void ResetPickSettingsForTests();
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "help/pick_list.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "toolkit/pick_list.h"
 
 namespace vedo::testing {
 
-inline constexpr help::PickColours kPickColours = {0x71, 0x70, 0x74, 0x1F, 0x00, 0x00};
+inline constexpr toolkit::PickColours kPickColours = {0x71, 0x70, 0x74, 0x1F, 0x00, 0x00};
 inline constexpr std::uint8_t kItemAttr = 0x71, kPickFrameAttr = 0x70, kBarAttr = 0x1F;
 
 inline std::string ItemName(std::uint16_t item) {
@@ -22,21 +22,21 @@ class PickTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    help::ResetPickListForTests();
+    toolkit::ResetPickListForTests();
   }
   void TearDown() override {
-    help::ResetPickListForTests();
+    toolkit::ResetPickListForTests();
     ConsoleTest::TearDown();
   }
 
   // PickFromNewWindow over the script; the result, with choice and the end
   // command left in the fixture.
   bool Pick(int count, int xLow, int yLow, int xHigh, int yHigh, std::vector<Step> steps,
-            std::uint16_t start = 1, const help::PickItemText& text = ItemName) {
+            std::uint16_t start = 1, const toolkit::PickItemText& text = ItemName) {
     choice = start;
     return RunScripted(console, std::move(steps), [&] {
-      return help::PickFromNewWindow(text, static_cast<std::uint16_t>(count), xLow, yLow, xHigh,
-                                     yHigh, true, kPickColours, "Hd", choice);
+      return toolkit::PickFromNewWindow(text, static_cast<std::uint16_t>(count), xLow, yLow, xHigh,
+                                        yHigh, true, kPickColours, "Hd", choice);
     });
   }
 

@@ -1,5 +1,6 @@
-// PC key words (see platform/key_words.h) for what a terminal sends: the
-// bytes of typed characters and the named keys with their modifiers.
+// The terminal's byte sequences for keys, as PC key words (see
+// platform/key_words.h): the bytes of typed characters and the named keys
+// a terminal reports by escape sequence, with their modifiers.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 
 #include "platform/command_keys.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 enum PickCommand : std::uint8_t {
   PickNone = platform::NoCommand,
@@ -47,4 +47,4 @@ bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
 const PickKeyBytes& PickKeyTableBytes();
 void ResetPickKeysForTests();
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -1,5 +1,5 @@
 // Binding keys in the pick list's table.
-#include "help/pick_keys.h"
+#include "toolkit/pick_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/command_keys.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 namespace {
 
 class PickKeysTest : public ::testing::Test {
@@ -158,4 +158,4 @@ TEST_F(PickKeysTest, NewKeysReuseTheFirstDisabledEntryOfTheirLength) {
 }
 
 }  // namespace
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "help/pick_keys.h"
-#include "help/pick_settings.h"
+#include "toolkit/pick_keys.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 // The text of an item, 1..count.
 using PickItemText = std::function<std::string(std::uint16_t item)>;
@@ -37,9 +37,8 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
                        std::string_view header, std::uint16_t& choice);
 // In a window already shown, which keeps the items and the highlight as
 // they were at the end.
-void PickInWindow(toolkit::FramedWindow& window, const PickItemText& itemText,
-                  std::uint16_t itemCount, const PickColours& colours, std::uint16_t& choice,
-                  std::uint16_t& barRow);
+void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint16_t itemCount,
+                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow);
 // How the last choosing ended: PickSelect, PickQuit, or 14..17; PickNone
 // when the last call could not choose at all.
 std::uint8_t PickEndCommand();
@@ -51,4 +50,4 @@ bool PickMouseAttached();
 
 void ResetPickListForTests();
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -1,11 +1,11 @@
-#include "help/pick_keys.h"
+#include "toolkit/pick_keys.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "help/cursor_keys.h"
+#include "toolkit/cursor_keys.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 namespace {
 
@@ -79,4 +79,4 @@ void ResetPickKeysForTests() {
   keys = DefaultPickKeys;
 }
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -1,22 +1,22 @@
 // Choosing from a pick list: its window, keys, mouse, MoreHint, scroll bar,
 // and the settings it leaves as they were.
-#include "help/pick_list.h"
+#include "toolkit/pick_list.h"
 
 #include <gtest/gtest.h>
 
-#include "help/pick_fixture.h"
-#include "help/pick_settings.h"
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "support/busy_screen.h"
+#include "toolkit/pick_fixture.h"
+#include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
 
 namespace vedo::testing {
 namespace {
 
 using namespace keys;
-using help::PickEndCommand;
 using platform::LeftButton, platform::RightButton;
+using toolkit::PickEndCommand;
 
 // The item at a window row is highlighted, in the five-item list at
 // (10, 13) whose interior starts at column 11, row 14.
@@ -43,7 +43,7 @@ TEST_F(PickTest, WindowBelowYHighIsAsTallAsItsItemsAndWraps) {
                                }),
                     BarOn(14, "Item 1"), K(Up), BarOn(18, "Item 5"), K(Down), BarOn(14, "Item 1"),
                     K(End), K(Down), BarOn(14, "Item 1"), K(Enter)}));
-  EXPECT_EQ(PickEndCommand(), help::PickSelect);
+  EXPECT_EQ(PickEndCommand(), toolkit::PickSelect);
   EXPECT_EQ(choice, 1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_EQ(platform::Video().at(10, 20), BusyCell(10, 20)) << "no item row below the items";
@@ -58,8 +58,8 @@ TEST_F(PickTest, WindowHeightFollowsItemsAndMinRows) {
   } cases[] = {{1, 0, 15}, {2, 4, 18}, {5, 3, 19}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
-    help::ResetPickListForTests();
-    if (c.minRows != 0) help::PickMinRows = c.minRows;
+    toolkit::ResetPickListForTests();
+    if (c.minRows != 0) toolkit::PickMinRows = c.minRows;
     EXPECT_TRUE(Pick(c.count, 10, 13, 30, 9,
                      {Checkpoint("bottom frame",
                                  [&] {
@@ -98,15 +98,15 @@ TEST_F(PickTest, LongListStopsAtBothEnds) {
             K(PgDn),
             BarOn(11, "Item 13"),
             K(Esc)}));
-  EXPECT_EQ(PickEndCommand(), help::PickQuit);
+  EXPECT_EQ(PickEndCommand(), toolkit::PickQuit);
   EXPECT_EQ(choice, 13);
 }
 
 TEST_F(PickTest, NoStopAtEndsWraps) {
-  help::PickStopAtEnds = false;
+  toolkit::PickStopAtEnds = false;
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {K(Up), BarOn(11, "Item 20"), K(Down), BarOn(6, "Item 1"), K(Enter)}));
-  EXPECT_FALSE(help::PickStopAtEnds) << "a setting the caller made stays";
+  EXPECT_FALSE(toolkit::PickStopAtEnds) << "a setting the caller made stays";
 }
 
 TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
@@ -122,7 +122,7 @@ TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
 }
 
 TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
-  help::AttachPickMouse();
+  toolkit::AttachPickMouse();
   platform::MouseGotoXY(70, 3);
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("bar at the start",
@@ -149,7 +149,7 @@ TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
 }
 
 TEST_F(PickTest, ScrollBarClicks) {
-  help::AttachPickMouse();
+  toolkit::AttachPickMouse();
   EXPECT_TRUE(Pick(
       20, 10, 5, 30, 12,
       {C(30, 12), BarOn(7, "Item 2"), C(30, 5), BarOn(6, "Item 1"), C(30, 5), BarOn(6, "Item 1"),
@@ -160,35 +160,35 @@ TEST_F(PickTest, ScrollBarClicks) {
 }
 
 TEST_F(PickTest, ClickMovesBarThenSelects) {
-  help::AttachPickMouse();
+  toolkit::AttachPickMouse();
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9,
                    {C(12, 16), BarOn(16, "Item 3"),
                     Checkpoint("old bar plain", [] { EXPECT_EQ(AttrAt(11, 14), kItemAttr); }),
                     C(29, 17), BarOn(16, "Item 3"),  // the last cell of the column
                     C(15, 16)}));
-  EXPECT_EQ(PickEndCommand(), help::PickSelect);
+  EXPECT_EQ(PickEndCommand(), toolkit::PickSelect);
   EXPECT_EQ(choice, 3);
 }
 
 TEST_F(PickTest, EndingKeysAndKeysThatDoNothing) {
-  help::AttachPickMouse();
+  toolkit::AttachPickMouse();
   const struct {
     const char* name;
     std::vector<Step> script;
     std::uint8_t command;
     std::uint16_t choice;
   } cases[] = {
-      {"Enter", {K(Down), K(Enter)}, help::PickSelect, 2},
-      {"Esc", {K(Down), K(Esc)}, help::PickQuit, 2},
-      {"RightButton", {K(Down), C(12, 14, RightButton)}, help::PickQuit, 2},
+      {"Enter", {K(Down), K(Enter)}, toolkit::PickSelect, 2},
+      {"Esc", {K(Down), K(Esc)}, toolkit::PickQuit, 2},
+      {"RightButton", {K(Down), C(12, 14, RightButton)}, toolkit::PickQuit, 2},
       {"F1AndBothButtonsAndLetters",
        {K(Down), K(F1), C(12, 14, LeftButton | RightButton), LeftThenRight(12, 15), T("x"),
         BarOn(15, "Item 2"), K(Enter)},
-       help::PickSelect,
+       toolkit::PickSelect,
        2},
       {"CtrlKeys",
        {K(CtrlX), K(CtrlX), K(CtrlE), Keys({CtrlQ, 'c'}), K(Enter)},
-       help::PickSelect,
+       toolkit::PickSelect,
        5},
   };
   for (const auto& c : cases) {
@@ -200,7 +200,7 @@ TEST_F(PickTest, EndingKeysAndKeysThatDoNothing) {
 }
 
 TEST_F(PickTest, ColumnsFilledColumnByColumn) {
-  help::PickColumns = 2;
+  toolkit::PickColumns = 2;
   // Seven items, two columns of width 9 in a window 20 wide: 1-4 and 5-7.
   EXPECT_TRUE(Pick(7, 10, 13, 29, 9,
                    {Checkpoint("matrix",
@@ -211,20 +211,20 @@ TEST_F(PickTest, ColumnsFilledColumnByColumn) {
                     K(Right), BarOn(14, "Item 5", 20, 9), K(Right), BarOn(15, "Item 2", 11, 9),
                     K(Left), BarOn(14, "Item 5", 20, 9), K(Down), K(Down), K(Down),
                     BarOn(14, "Item 1", 11, 9) /* wraps: everything fits */, K(Enter)}));
-  EXPECT_EQ(help::PickColumns, 2);
+  EXPECT_EQ(toolkit::PickColumns, 2);
 }
 
 // Every setting as the caller left it, after either call, even when the
 // item texts change them while the list runs.
 TEST_F(PickTest, SettingsComeBackAfterEitherCall) {
-  const help::PickSettingsSnapshot callers{1, 2, 30, false, false, false, false, false};
-  const help::PickItemText meddling = [](std::uint16_t item) {
-    help::PickSettingsSnapshot{3, 7, 2, true, true, true, true, true}.Restore();
+  const toolkit::PickSettingsSnapshot callers{1, 2, 30, false, false, false, false, false};
+  const toolkit::PickItemText meddling = [](std::uint16_t item) {
+    toolkit::PickSettingsSnapshot{3, 7, 2, true, true, true, true, true}.Restore();
     return ItemName(item);
   };
   callers.Restore();
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9, {K(Enter)}, 1, meddling));
-  EXPECT_TRUE(help::PickSettingsSnapshot::Take() == callers) << "PickFromNewWindow";
+  EXPECT_TRUE(toolkit::PickSettingsSnapshot::Take() == callers) << "PickFromNewWindow";
 
   std::unique_ptr<toolkit::FramedWindow> window;
   ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 40, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
@@ -233,10 +233,10 @@ TEST_F(PickTest, SettingsComeBackAfterEitherCall) {
   std::uint16_t chosen = 1, bar = 1;
   callers.Restore();
   RunScripted(console, {K(Enter)}, [&] {
-    help::PickInWindow(*window, meddling, 20, kPickColours, chosen, bar);
+    toolkit::PickInWindow(*window, meddling, 20, kPickColours, chosen, bar);
     return 0;
   });
-  EXPECT_TRUE(help::PickSettingsSnapshot::Take() == callers) << "PickInWindow";
+  EXPECT_TRUE(toolkit::PickSettingsSnapshot::Take() == callers) << "PickInWindow";
   toolkit::WindowClose(window);
 }
 
@@ -244,7 +244,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
   platform::Video().cursorColumn = 3;
   platform::Video().cursorRow = 4;
   platform::NormalCursor();
-  help::AttachPickMouse();
+  toolkit::AttachPickMouse();
   platform::MouseWindow({1, 1, 80, 25});
   platform::MouseGotoXY(70, 3);
   platform::ShowMouse();
@@ -288,8 +288,8 @@ TEST_F(PickTest, StartingChoice) {
 
 // With the cursor left on, it stands on the first cell of the bar.
 TEST_F(PickTest, CursorFollowsTheBarWhenNotHidden) {
-  help::PickHideCursor = false;
-  help::PickColumns = 2;
+  toolkit::PickHideCursor = false;
+  toolkit::PickColumns = 2;
   platform::NormalCursor();
   auto cursorAt = [](int column, int row) {
     return Checkpoint("cursor", [=] {
@@ -305,7 +305,7 @@ TEST_F(PickTest, CursorFollowsTheBarWhenNotHidden) {
 
 // Item texts longer than a column are cut to it, highlighted or not.
 TEST_F(PickTest, LongItemsCutToTheColumn) {
-  const help::PickItemText longText = [](std::uint16_t item) {
+  const toolkit::PickItemText longText = [](std::uint16_t item) {
     return ItemName(item) + " with a text far longer than its column";
   };
   EXPECT_TRUE(Pick(3, 10, 13, 30, 9,
@@ -323,8 +323,8 @@ TEST_F(PickTest, LongItemsCutToTheColumn) {
 // event handler back.
 TEST_F(PickTest, MouseSupportNeedsADriver) {
   console.SetMousePresent(false);
-  help::AttachPickMouse();
-  EXPECT_FALSE(help::PickMouseAttached());
+  toolkit::AttachPickMouse();
+  EXPECT_FALSE(toolkit::PickMouseAttached());
   EXPECT_FALSE(platform::MouseEventsEnabled());
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("hint instead of a scroll bar",
@@ -332,11 +332,11 @@ TEST_F(PickTest, MouseSupportNeedsADriver) {
                     K(Enter)}));
 
   console.SetMousePresent(true);
-  help::AttachPickMouse();
-  EXPECT_TRUE(help::PickMouseAttached());
+  toolkit::AttachPickMouse();
+  EXPECT_TRUE(toolkit::PickMouseAttached());
   EXPECT_TRUE(platform::MouseEventsEnabled());
-  help::DetachPickMouse();
-  EXPECT_FALSE(help::PickMouseAttached());
+  toolkit::DetachPickMouse();
+  EXPECT_FALSE(toolkit::PickMouseAttached());
   EXPECT_FALSE(platform::MouseEventsEnabled());
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9, {C(12, 16), K(Down), K(Enter)}));
   EXPECT_EQ(choice, 2) << "a click is not read";
@@ -373,8 +373,8 @@ TEST_F(PickTest, WindowWithoutFrame) {
                            }),
                 K(Enter)};
     const bool made = RunScripted(console, std::move(script), [&] {
-      return help::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow, 30,
-                                     c.yHigh, false, kPickColours, "", chosen);
+      return toolkit::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow,
+                                        30, c.yHigh, false, kPickColours, "", chosen);
     });
     EXPECT_EQ(made, c.made);
     EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
@@ -401,17 +401,17 @@ TEST_F(PickTest, InWindowKeepsItemsAndHighlight) {
   ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 40, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
                                     0x74, "Win"));
   ASSERT_TRUE(toolkit::WindowShow(*window));
-  ASSERT_TRUE(help::BindPickKey(help::PickBackToTopic, 1, AltF1));
+  ASSERT_TRUE(toolkit::BindPickKey(toolkit::PickBackToTopic, 1, AltF1));
   std::uint16_t chosen = 3, bar = 3;
   RunScripted(
       console,
       {BarOn(8, "Item 3", 11, 29), K(Down),
        Checkpoint("hint", [] { EXPECT_EQ(TextAt(25, 12, 13), "  ↓ for more "); }), K(AltF1)},
       [&] {
-        help::PickInWindow(*window, ItemName, 20, kPickColours, chosen, bar);
+        toolkit::PickInWindow(*window, ItemName, 20, kPickColours, chosen, bar);
         return 0;
       });
-  EXPECT_EQ(PickEndCommand(), help::PickBackToTopic);
+  EXPECT_EQ(PickEndCommand(), toolkit::PickBackToTopic);
   EXPECT_EQ(chosen, 4);
   EXPECT_EQ(bar, 4);
   EXPECT_EQ(AttrAt(11, 9), kBarAttr) << "the highlight stays";

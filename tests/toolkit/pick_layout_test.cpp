@@ -1,12 +1,15 @@
 // The layout values of a pick list and how the bar is kept in its window.
-#include "help/pick_layout.h"
+#include "toolkit/pick_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "help/pick_settings.h"
+#include "support/print_case.h"
+#include "toolkit/pick_settings.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 namespace {
+
+using vedo::testing::PrintTo;
 
 struct LayoutCase {
   const char* name;
@@ -101,4 +104,4 @@ TEST(PickMoreHintTest, ArrowsWhereThereIsMore) {
 }
 
 }  // namespace
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

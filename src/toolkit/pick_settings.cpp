@@ -1,6 +1,6 @@
-#include "help/pick_settings.h"
+#include "toolkit/pick_settings.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 namespace {
 // The values every run starts with; tests go back to the same.
@@ -45,4 +45,4 @@ void ResetPickSettingsForTests() {
   Defaults.Restore();
 }
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit

@@ -1,13 +1,13 @@
-#include "help/pick_list.h"
+#include "toolkit/pick_list.h"
 
 #include <algorithm>
 
-#include "help/pick_layout.h"
 #include "platform/key_reader.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/pick_layout.h"
 
-namespace vedo::help {
+namespace vedo::toolkit {
 
 namespace {
 
@@ -26,14 +26,14 @@ bool EndsChoosing(std::uint8_t command) {
          (command > PickMouseClick && command <= PickBackToTopic);
 }
 
-bool HasFrame(const toolkit::FramedWindow& window) {
+bool HasFrame(const FramedWindow& window) {
   return window.Interior() != window.rect;
 }
 
 // One choosing in a shown window: the loop, its drawing and its commands.
 class Chooser {
  public:
-  Chooser(toolkit::FramedWindow& window, const PickItemText& itemText, int itemCount,
+  Chooser(FramedWindow& window, const PickItemText& itemText, int itemCount,
           const PickColours& colours)
       : window_(window),
         itemText_(itemText),
@@ -94,7 +94,7 @@ class Chooser {
   void Right(int& choice, int& barRow);
   void Click(int x, int y, int& choice, int& barRow);
 
-  toolkit::FramedWindow& window_;
+  FramedWindow& window_;
   const PickItemText& itemText_;
   const PickColours& colours_;
   Rect inner_;
@@ -360,12 +360,11 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   if (sizing.visibleRows <= 0) return giveBack(false);
   rows = std::max<int>(sizing.visibleRows, PickMinRows);
 
-  std::unique_ptr<toolkit::FramedWindow> window;
-  const std::uint8_t flags = (framed ? toolkit::WindowFramed : 0) | toolkit::WindowClearInterior;
-  if (!toolkit::WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags,
-                             colours[PickItemsColour], colours[PickFrameColour],
-                             colours[PickHeaderColour], header) ||
-      !toolkit::WindowShow(*window))
+  std::unique_ptr<FramedWindow> window;
+  const std::uint8_t flags = (framed ? WindowFramed : 0) | WindowClearInterior;
+  if (!WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags, colours[PickItemsColour],
+                    colours[PickFrameColour], colours[PickHeaderColour], header) ||
+      !WindowShow(*window))
     return giveBack(false);
 
   int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
@@ -373,13 +372,12 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   Chooser chooser(*window, itemText, itemCount, colours);
   endCommand = chooser.Run(chosen, barRow);
   choice = static_cast<std::uint16_t>(chosen);
-  toolkit::WindowClose(window);
+  WindowClose(window);
   return giveBack(true);
 }
 
-void PickInWindow(toolkit::FramedWindow& window, const PickItemText& itemText,
-                  std::uint16_t itemCount, const PickColours& colours, std::uint16_t& choice,
-                  std::uint16_t& barRow) {
+void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint16_t itemCount,
+                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow) {
   endCommand = PickNone;
   if (!window.shown) return;
   const PickSettingsSnapshot settings = PickSettingsSnapshot::Take();
@@ -418,4 +416,4 @@ void ResetPickListForTests() {
   ResetPickSettingsForTests();
 }
 
-}  // namespace vedo::help
+}  // namespace vedo::toolkit
