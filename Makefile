@@ -97,8 +97,8 @@ clang-tests:
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vedo_tests
 	$(TESTS_ENV) UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(FUZZ_BUILD)/bin/vedo_tests --gtest_brief=1
 
-# The help reader fuzzed for a few seconds, from its seeds; two more targets
-# for a moment.
+# The help reader fuzzed for a few seconds, from its seeds; three more
+# targets for a moment.
 fuzz-smoke:
 	$(FUZZ_CONFIGURE) > /dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_reader_fuzz
@@ -113,9 +113,15 @@ fuzz-smoke:
 	  rm -rf $(FUZZ_BUILD)/smoke-$$name && mkdir -p $(FUZZ_BUILD)/smoke-$$name; \
 	  $(FUZZ_BUILD)/bin/$${name}_fuzz -max_total_time=1 $(FUZZ_BUILD)/smoke-$$name \
 	    > $(FUZZ_BUILD)/smoke-$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-$$name.log; exit 1; }; done
+	@# vedohelp print from its seeds, bounded: running away is a finding.
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_print_fuzz
+	rm -rf $(FUZZ_BUILD)/smoke-help_print && cp -r fuzz/corpus/help_print $(FUZZ_BUILD)/smoke-help_print
+	$(FUZZ_BUILD)/bin/help_print_fuzz -rss_limit_mb=512 -timeout=5 -max_total_time=2 $(FUZZ_BUILD)/smoke-help_print \
+	  > $(FUZZ_BUILD)/smoke-help_print.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-help_print.log; exit 1; }
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
+include web.mk

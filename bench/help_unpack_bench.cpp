@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_unpack.h"
+#include "help/file/help_unpack.h"
 #include "help_source.h"
 #include "help_writer.h"
 

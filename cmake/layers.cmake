@@ -1,6 +1,7 @@
 # One static library per source folder, linked only downwards:
 #   shell -> exercise -> results -> app -> menu -> toolkit -> platform,
-#   help -> toolkit, terminal -> platform.
+#   help -> toolkit, help -> help/file -> platform, terminal -> platform,
+#   web -> platform.
 #
 # Every library sees, as include root, a staged folder of its own that holds
 # only its source folder (a link to it). Linking a library PUBLIC passes its

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 
 namespace vedo::fuzz {
 
@@ -44,8 +44,11 @@ void CheckTopics(HelpReader& reader) {
 
   std::vector<std::uint8_t> order;
   if (help::ReadIndexOrder(reader, order)) {
-    Check(header.IndexCount <= header.TopicCount);
-    for (std::uint16_t k = 1; k <= header.IndexCount; ++k) {
+    // Only the entries that name a topic are kept, in their order.
+    const std::uint16_t kept = help::IndexEntryCount(order);
+    Check(kept <= header.IndexCount && kept <= header.TopicCount);
+    Check(kept > 0 || header.IndexCount == 0);
+    for (std::uint16_t k = 1; k <= kept; ++k) {
       const std::uint16_t topic = help::IndexOrderEntry(order, k);
       Check(topic >= 1 && topic <= header.TopicCount);
     }

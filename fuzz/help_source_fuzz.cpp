@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 #include "help_print.h"
 #include "help_reader_check.h"
 #include "help_source.h"
@@ -43,16 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::uint16_t topic = 1; topic <= reader.Header.TopicCount; ++topic) {
     const vedohelp::SourceTopic& expected = source.topics[topic - 1];
     Check(help::ReadTopicName(reader, topic) == expected.name);
-    Check(help::ReadTopicText(reader, topic));
+    Check(help::ReadTopicText(reader, topic) == expected.hasText);
+    if (!expected.hasText) continue;
     Check(std::equal(expected.text.begin(), expected.text.end(), reader.TextBuffer.begin()));
   }
 
-  std::string printed;
+  vedohelp::PrintedHelp printed;
   std::string reason;
   Check(vedohelp::PrintHelpFile(reader, printed, reason));
+  Check(printed.warnings.empty());
   vedohelp::HelpSource again;
   std::vector<std::uint8_t> againBytes;
-  Check(CompileText(printed, again, againBytes));
+  Check(CompileText(printed.source, again, againBytes));
   Check(againBytes == bytes);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "help/file/help_window.h"
 #include "help/help_viewer.h"
 #include "help_reader_check.h"
 #include "platform/halt.h"
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   help::AttachHelpMouse();
 
   help::HelpHandle handle;
-  if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), 8, 5, 20, 1, kColours, handle) != 0)
+  if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), help::HelpWindow.xLow,
+                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, kColours, handle) != 0)
     return 0;
   FillScreen();
   const platform::VideoBuffer before = platform::Video();

@@ -6,8 +6,8 @@
 #include <memory>
 #include <span>
 
+#include "help/file/topic_layout.h"
 #include "help/topic_draw.h"
-#include "help/topic_layout.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "toolkit/window.h"

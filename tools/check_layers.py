@@ -14,20 +14,24 @@ import re
 import sys
 
 # Each folder and the folders it may include besides itself. The order is
-# shell -> exercise -> results -> app -> menu -> toolkit -> platform, and
-# help -> toolkit; only the program's entry point sees the terminal.
+# shell -> exercise -> results -> app -> menu -> toolkit -> platform,
+# help -> toolkit and help -> help/file -> platform (the help file, which the
+# help compiler uses without the viewer); only the program's entry points see
+# the terminal and the web console.
 BELOW = {
     "platform": [],
     "platform/terminal": ["platform"],
+    "platform/web": ["platform"],
     "toolkit": ["platform"],
     "menu": ["toolkit", "platform"],
-    "help": ["toolkit", "platform"],
+    "help/file": ["platform"],
+    "help": ["help/file", "toolkit", "platform"],
     "app": ["menu", "toolkit", "platform"],
     "results": ["app", "menu", "toolkit", "platform"],
     "exercise": ["results", "app", "menu", "toolkit", "platform"],
-    "shell": ["exercise", "results", "app", "help", "menu", "toolkit", "platform"],
-    "": ["shell", "exercise", "results", "app", "help", "menu", "toolkit", "platform",
-         "platform/terminal"],  # main.cpp
+    "shell": ["exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform"],
+    "": ["shell", "exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform",
+         "platform/terminal", "platform/web"],  # main.cpp, web_main.cpp
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')

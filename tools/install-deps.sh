@@ -11,6 +11,8 @@
 #        manual-page tests use (dpkg-dev, man-db, groff)
 # deb    also dpkg-shlibdeps (dpkg-dev), for make deb
 # fuzz   also clang, for the fuzz targets
+# web    also Emscripten and the Terminus fonts, for the web page (make web);
+#        with test, Chromium and npm too (make test-web)
 # --dry-run  prints the command it would run (or why it cannot), installs
 #            nothing
 #
@@ -22,6 +24,7 @@ dry_run=0
 want_test=0
 want_fuzz=0
 want_deb=0
+want_web=0
 for arg in "$@"; do
   case $arg in
     --dry-run) dry_run=1 ;;
@@ -29,6 +32,7 @@ for arg in "$@"; do
     test) want_test=1 ;;
     fuzz) want_fuzz=1 ;;
     deb) want_deb=1 ;;
+    web) want_web=1 ;;
     *)
       echo "install-deps: unknown argument '$arg'" >&2
       exit 2
@@ -40,6 +44,7 @@ root=${VEDO_DEPS_ROOT:-}
 missing=()
 need_command() { command -v "$1" >/dev/null 2>&1 || missing+=("$2"); }
 need_header() { [ -e "$root/usr/include/$1" ] || missing+=("$2"); }
+need_file() { [ -e "$root$1" ] || missing+=("$2"); }
 
 check() {
   missing=()
@@ -55,6 +60,15 @@ check() {
   if [ "$want_fuzz" = 1 ]; then need_command clang++ clang; fi
   if [ "$want_test" = 1 ] || [ "$want_deb" = 1 ]; then need_command dpkg-shlibdeps dpkg-dev; fi
   if [ "$want_test" = 1 ]; then need_command man man-db; need_command groff groff-base; fi
+  if [ "$want_web" = 1 ]; then
+    need_command em++ emscripten
+    need_file /usr/share/fonts/X11/misc/ter-u16n_ibm866.pcf.gz xfonts-terminus-dos
+    need_file /usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz xfonts-terminus
+    if [ "$want_test" = 1 ]; then
+      need_command chromium chromium
+      need_command npm npm
+    fi
+  fi
 }
 
 check

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 #include "help/help_history.h"
 #include "help/help_settings.h"
 #include "platform/text.h"

@@ -25,6 +25,8 @@ struct IndexTables {
   // Entry k: a blank and the name of topic IndexOrder[k].
   std::string EntryText(const HelpFile& help, std::uint16_t entry) const;
   std::uint16_t Topic(std::uint16_t entry) const { return IndexOrderEntry(order, entry); }
+  // The entries the index shows: those of IndexOrder that name a topic.
+  std::uint16_t Count() const { return IndexEntryCount(order); }
 };
 
 // Items, frame, header and highlight of the index from the help colours.

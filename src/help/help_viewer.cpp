@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "help/file/help_window.h"
 #include "help/help_index.h"
 #include "help/help_search.h"
 #include "platform/screen.h"
@@ -27,9 +28,8 @@ int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int index
   }
   const HelpFileHeader& header = help->reader.Header;
   // As many index columns as names fit side by side, at most those asked for.
-  int columns = 0;
-  if (header.NameSize >= 2)
-    columns = std::min(indexColumns, std::max(header.WindowWidth - 4, 0) / (header.NameSize - 1));
+  const int columns =
+      std::min(indexColumns, IndexColumnsThatFit(header.WindowWidth, header.NameSize));
   help->IndexColumns = static_cast<std::uint8_t>(std::clamp(columns, 0, 255));
   help->YLow = static_cast<std::uint8_t>(yLow);
   help->XLow = static_cast<std::uint8_t>(xLow);
@@ -69,14 +69,19 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
     PickMouseForIndex mouse;
     std::uint16_t choice = 1;
     const bool shown = toolkit::PickFromNewWindow(
-        [&](std::uint16_t entry) { return tables.EntryText(help, entry); },
-        help.reader.Header.IndexCount, xLow, yLow, xHigh, yHigh, HelpFramed,
-        IndexPickColours(help.colours), IndexHeader, choice);
+        [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
+        yLow, xHigh, yHigh, HelpFramed, IndexPickColours(help.colours), IndexHeader, choice);
     if (shown && toolkit::PickEndCommand() == toolkit::PickSelect) result = tables.Topic(choice);
   }
   toolkit::SetDefaultFrameSet(savedFrame);
   toolkit::PickColumns = savedColumns;
   return result;
+}
+
+bool HelpIndexUnreadable(HelpHandle& handle) {
+  if (!HelpOpen(handle) || handle.file->reader.Header.IndexCount == 0) return false;
+  IndexTables tables;
+  return !tables.Read(handle.file->reader);
 }
 
 void ResetHelpForTests() {

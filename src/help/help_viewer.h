@@ -26,6 +26,10 @@ void CloseHelpFile(HelpHandle& handle);
 bool ShowHelpTopic(HelpHandle& handle, std::uint16_t topic);
 // The topic index in a window of its own; the topic chosen, 0 for none.
 std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
+// Whether the open file offers an index that cannot be shown: its tables
+// cannot be read, or none of its entries names a topic. False for an empty
+// handle and for a file without an index.
+bool HelpIndexUnreadable(HelpHandle& handle);
 
 void ResetHelpForTests();
 

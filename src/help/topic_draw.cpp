@@ -1,6 +1,7 @@
 #include "help/topic_draw.h"
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
+#include "help/help_settings.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {

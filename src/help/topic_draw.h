@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "help/topic_layout.h"
+#include "help/file/topic_layout.h"
 
 namespace vedo::help {
 

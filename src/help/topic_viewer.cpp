@@ -3,11 +3,11 @@
 // the index, until leaving.
 #include <algorithm>
 
+#include "help/file/topic_layout.h"
 #include "help/help_index.h"
 #include "help/help_keys.h"
 #include "help/help_viewer.h"
 #include "help/topic_draw.h"
-#include "help/topic_layout.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/pick_list.h"
@@ -396,7 +396,7 @@ std::uint16_t TopicViewer::PickFromIndex() {
     toolkit::WindowClear();
     toolkit::PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
-        help_.reader.Header.IndexCount, IndexPickColours(help_.colours), choice, barRow);
+        index_.Count(), IndexPickColours(help_.colours), choice, barRow);
   }
   toolkit::PickColumns = savedColumns;
   return choice;

@@ -49,6 +49,9 @@ class Console {
   virtual void ToneOn(unsigned hertz) = 0;
   virtual void ToneOff() = 0;
   virtual bool HasMouse() const = 0;
+  // A file the program wrote is complete (closed, or renamed into place):
+  // a device that keeps files elsewhere saves them before this returns.
+  virtual void FilesChanged() {}
   // Gives the device back as it was found; safe to call more than once.
   virtual void Shutdown() {}
 };

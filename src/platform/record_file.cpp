@@ -1,11 +1,14 @@
 #include "platform/record_file.h"
 
 #include <limits>
+#include <utility>
+
+#include "platform/console.h"
 
 namespace vedo::platform {
 
 IoCode RecordFile::CheckSize(std::size_t recordSize) {
-  if (file_.IsOpen()) file_.Close();
+  if (file_.IsOpen()) Close();
   recordSize_ = recordSize;
   return recordSize == 0 ? IoInvalidAccessCode : IoOk;
 }
@@ -25,7 +28,15 @@ IoCode RecordFile::Open(std::string_view name, std::size_t recordSize) {
 
 IoCode RecordFile::Create(std::string_view name, std::size_t recordSize) {
   if (const IoCode code = CheckSize(recordSize); code != IoOk) return code;
-  return file_.Create(name);
+  const IoCode code = file_.Create(name);
+  changed_ = code == IoOk;
+  return code;
+}
+
+IoCode RecordFile::Close() {
+  const IoCode code = file_.Close();
+  if (std::exchange(changed_, false)) CurrentConsole().FilesChanged();
+  return code;
 }
 
 IoCode RecordFile::OpenShared(std::string_view name, std::size_t recordSize, SharedOpen how,
@@ -87,6 +98,7 @@ IoCode RecordFile::Write(const void* buffer, std::size_t count, std::size_t& don
   if (!BytesFor(count, bytes)) return IoInvalidAccessCode;
   std::size_t bytesDone = 0;
   const IoCode code = file_.Write(buffer, bytes, bytesDone);
+  if (bytesDone > 0) changed_ = true;
   done = bytesDone / recordSize_;
   return code;
 }

@@ -24,7 +24,8 @@ class RecordFile {
   // A file shared with other copies of the program (ByteFile::OpenShared).
   IoCode OpenShared(std::string_view name, std::size_t recordSize, SharedOpen how,
                     SharedOpening& opening);
-  IoCode Close() { return file_.Close(); }
+  // The console hears of a file that was created or written.
+  IoCode Close();
   bool IsOpen() const { return file_.IsOpen(); }
   std::size_t RecordSize() const { return recordSize_; }
 
@@ -55,6 +56,7 @@ class RecordFile {
 
   ByteFile file_;
   std::size_t recordSize_ = 0;
+  bool changed_ = false;  // created or written since it was opened
 };
 
 }  // namespace vedo::platform

@@ -13,6 +13,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/console.h"
 #include "platform/write_all.h"
 
 namespace vedo::platform {
@@ -194,6 +195,7 @@ IoCode ReplacementFile::Commit() {
   }
   temporary_.clear();
   FlushDirectory(name_);
+  CurrentConsole().FilesChanged();
   return IoOk;
 }
 

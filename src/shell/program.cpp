@@ -4,6 +4,7 @@
 
 #include "app/problem_box.h"
 #include "app/settings.h"
+#include "help/file/help_window.h"
 #include "platform/cp866.h"
 #include "platform/io_codes.h"
 #include "platform/mouse.h"
@@ -33,7 +34,8 @@ void StartUp() {
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();
-  if (help::OpenHelpFile("vedo.HLP"_cp, 8, 5, 20, 1, HelpColours, Help) != 0)
+  if (help::OpenHelpFile("vedo.HLP"_cp, help::HelpWindow.xLow, help::HelpWindow.yLow,
+                         help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
     app::ProblemBox(app::HelpFileProblem);
   MainMenu = BuildMainMenu();
   menu::SetMenuHelpHook(HelpFromMenu);
@@ -53,7 +55,11 @@ void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
   help::AttachHelpMouse();
   for (;;) {
     const std::uint16_t topic = help::PickHelpTopic(Help, 10, 13, 9, 1);
-    if (topic == 0) break;
+    if (topic == 0) {
+      // An index that cannot be shown is told, not silently skipped.
+      if (help::HelpIndexUnreadable(Help)) app::ProblemBox(app::HelpTextProblem);
+      break;
+    }
     if (!help::ShowHelpTopic(Help, topic)) app::ProblemBox(app::HelpTextProblem);
   }
 }

@@ -22,14 +22,8 @@ void ShowSources() {
                         .header = " Использованная литература "_cp,
                         .frame = BlankFrame});
 
-  // The N of "N4." is Latin; the С of "С.79-85." is Cyrillic.
-  constexpr std::string_view kLines[] = {
-      "* Вертуин А.К.  Самоучитель машинописи. М., 1988"_cp,
-      "* Марквейд Р.Н. Психологические аспекты машинописи"_cp,
-      "                В мире науки. 1984. N4. С.79-85."_cp,
-  };
   int row = 2;
-  for (const std::string_view line : kLines) {
+  for (const std::string_view line : SourceLines) {
     GotoXY(5, row++);
     WriteText(line);
   }

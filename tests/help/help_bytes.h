@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 
 namespace vedo::help::testing {
 

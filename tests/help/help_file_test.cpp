@@ -1,4 +1,4 @@
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -259,34 +259,42 @@ TEST_F(HelpFileTest, NameTableAndIndexOrderAreReadWhole) {
 
   std::vector<std::uint8_t> order;
   ASSERT_TRUE(ReadIndexOrder(reader, order));
-  ASSERT_EQ(order.size(), 6u);
+  ASSERT_EQ(IndexEntryCount(order), 2);
   EXPECT_EQ(IndexOrderEntry(order, 1), 3);
   EXPECT_EQ(IndexOrderEntry(order, 2), 1);
-  EXPECT_EQ(IndexOrderEntry(order, 4), 0);
+  EXPECT_EQ(IndexOrderEntry(order, 3), 0);
 }
 
-TEST_F(HelpFileTest, IndexOrderOutOfRangeIsRefused) {
+// A bad entry costs only itself: the others stay, in their order; an index
+// left with none fails.
+TEST_F(HelpFileTest, IndexEntriesThatNameNoTopicAreLeftOut) {
   const struct {
     const char* name;
     std::uint16_t indexCount;
     std::vector<std::uint16_t> order;
     bool ok;
+    std::vector<std::uint16_t> kept;
   } cases[] = {
-      {"no index", 0, {0, 0}, true},
-      {"all valid", 2, {2, 1}, true},
-      {"word 0", 2, {2, 0}, false},
-      {"word above TopicCount", 1, {3, 1}, false},
-      {"IndexCount above TopicCount", 3, {1, 2}, false},
+      {"no index", 0, {0, 0, 0}, true, {}},
+      {"all valid", 3, {2, 3, 1}, true, {2, 3, 1}},
+      {"word 0", 3, {2, 0, 1}, true, {2, 1}},
+      {"word above TopicCount", 2, {4, 1, 2}, true, {1}},
+      {"IndexCount above TopicCount", 5, {3, 1, 2}, true, {3, 1, 2}},
+      {"no entry names a topic", 2, {0, 9, 1}, false, {}},
   };
   for (const auto& c : cases) {
     HelpBytes file;
     file.header.IndexCount = c.indexCount;
-    file.topics = {{"One", kPackedAt}, {"Two", kPackedAt}};
+    file.topics = {{"One", kPackedAt}, {"Two", kPackedAt}, {"Thr", kPackedAt}};
     file.indexOrder = c.order;
     reader = {};
     OpenValid(file);
     std::vector<std::uint8_t> order;
     EXPECT_EQ(ReadIndexOrder(reader, order), c.ok) << c.name;
+    std::vector<std::uint16_t> kept;
+    for (std::uint16_t k = 1; k <= IndexEntryCount(order); ++k)
+      kept.push_back(IndexOrderEntry(order, k));
+    EXPECT_EQ(kept, c.kept) << c.name;
   }
 }
 

@@ -152,12 +152,33 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
             toolkit::PickNone);
 }
 
+// An entry of 0 or past the topics costs only itself; the others keep
+// their order.
+TEST_F(HelpViewerTest, IndexEntriesThatNameNoTopicAreLeftOut) {
+  Open(SmallHelp(), {3, 0, 1, 99, 2});
+  EXPECT_FALSE(help::HelpIndexUnreadable(handle));
+  EXPECT_EQ(PickTopic({K(Enter)}), 3);
+  EXPECT_EQ(PickTopic({K(Down), K(Enter)}), 1);
+  EXPECT_EQ(PickTopic({K(Down), K(Down), K(Enter)}), 2);
+  EXPECT_TRUE(Show(1, {K(F1), K(Down), K(Down), K(Enter), HeaderIs("Two"), K(Esc)}));
+
+  help::CloseHelpFile(handle);
+  Open(SmallHelp(), {0, 99});
+  EXPECT_TRUE(help::HelpIndexUnreadable(handle));
+  EXPECT_EQ(PickTopic({}), 0);
+  help::CloseHelpFile(handle);
+  Open(SmallHelp(), {});
+  EXPECT_FALSE(help::HelpIndexUnreadable(handle));
+}
+
 TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
   // Names of NameSize 16 fit twice into 40 - 4 columns: two columns of 19
   // inside the topic window, filled column by column.
   const std::string path =
       scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
-  ASSERT_EQ(help::OpenHelpFile(path, 8, 5, 20, 2, kHelpColours, handle), 0);
+  ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
+                               help::HelpWindow.yHigh, 2, kHelpColours, handle),
+            0);
   ASSERT_EQ(handle.file->IndexColumns, 2);
   EXPECT_TRUE(Show(1, {K(F1),
                        Checkpoint("two columns",

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "help/file/help_window.h"
 #include "help/help_search.h"
 #include "help/help_test_file.h"
 #include "help/help_viewer.h"
@@ -86,7 +87,8 @@ class HelpOpenTest : public ::testing::Test {
  protected:
   void TearDown() override { CloseHelpFile(handle); }
   int Open(const std::string& bytes, int columns = 1) {
-    return OpenHelpFile(scratch.Write("vedo.HLP", bytes), 8, 5, 20, columns, kColours, handle);
+    return OpenHelpFile(scratch.Write("vedo.HLP", bytes), HelpWindow.xLow, HelpWindow.yLow,
+                        HelpWindow.yHigh, columns, kColours, handle);
   }
   ScratchDir scratch;
   HelpHandle handle;
@@ -94,7 +96,9 @@ class HelpOpenTest : public ::testing::Test {
 
 TEST_F(HelpOpenTest, Codes) {
   const std::string valid = BuildHelpFile({{"Intro", "text"}}, {1});
-  EXPECT_EQ(OpenHelpFile(scratch.path() + "/none.HLP", 8, 5, 20, 1, kColours, handle), 2);
+  EXPECT_EQ(OpenHelpFile(scratch.path() + "/none.HLP", HelpWindow.xLow, HelpWindow.yLow,
+                         HelpWindow.yHigh, 1, kColours, handle),
+            2);
   EXPECT_TRUE(handle.Empty());
   EXPECT_EQ(Open(valid.substr(0, 27)), 100);
   EXPECT_TRUE(handle.Empty());

@@ -1,4 +1,4 @@
-#include "help/help_unpack.h"
+#include "help/file/help_unpack.h"
 
 #include <gtest/gtest.h>
 

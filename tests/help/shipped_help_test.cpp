@@ -3,6 +3,8 @@
 // Highlights and cross-references switch by attribute value, so a highlight
 // in the cross-reference colour both passes for a link and swallows the
 // LinkMark of a real one inside it.
+#include "support/shipped_help.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,39 +14,24 @@
 #include <string>
 #include <vector>
 
-#include "help/help_format.h"
-#include "help/topic_layout.h"
+#include "help/file/help_format.h"
+#include "help/file/help_window.h"
+#include "help/file/topic_layout.h"
 #include "help_source.h"
 #include "shell/colours.h"
+#include "shell/sources.h"
 
 namespace vedo::help {
 namespace {
 
-// The help source in the tree VEDO_SOURCE_DIR names (ctest and `make test`
-// set it); empty, with why in missing, when there is none to read.
-std::string ShippedSource(std::string& missing) {
-  const char* root = std::getenv("VEDO_SOURCE_DIR");
-  if (!root || !*root) {
-    missing = "VEDO_SOURCE_DIR is not set, so the shipped help source cannot be found";
-    return {};
-  }
-  const std::string path = std::string(root) + "/data/help/vedo.help";
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (text.str().empty()) missing = "no help source at " + path + " (from VEDO_SOURCE_DIR)";
-  return text.str();
-}
-
-// Lines of a page in the window the program opens its help in: rows 5 to
-// 20, frame included.
-constexpr int ShippedLinesPerPage = 20 - 5 + 1 - 2;
+// Lines of a page in the window the program opens its help in.
+constexpr int ShippedLinesPerPage = HelpWindow.LinesPerPage();
 
 class ShippedHelpTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string missing;
-    const std::string text = ShippedSource(missing);
+    const std::string text = vedo::testing::ShippedHelpSource(missing);
     if (text.empty()) GTEST_SKIP() << missing;
     std::vector<vedohelp::SourceError> errors;
     source = vedohelp::ParseHelpSource(text, errors);
@@ -138,6 +125,35 @@ TEST_F(ShippedHelpTest, PagesBreakWhereTheSourceBreaksThem) {
     }
     EXPECT_EQ(layouts[n - 1].PageCount(), breaks + 1) << source.topics[n - 1].key;
   }
+}
+
+// Blanks collapsed and trimmed: the screen aligns, the topic does not.
+std::string Collapsed(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+TEST_F(ShippedHelpTest, TheSourcesTopicCitesAsTheSourcesScreenDoes) {
+  const auto topic =
+      std::find_if(source.topics.begin(), source.topics.end(),
+                   [](const vedohelp::SourceTopic& t) { return t.key == "bar_src"; });
+  ASSERT_NE(topic, source.topics.end());
+  std::vector<std::string> lines(1);
+  for (const std::uint8_t b : topic->text) {
+    if (b == LineEnd)
+      lines.emplace_back();
+    else
+      lines.back() += static_cast<char>(b);
+  }
+  for (std::string& line : lines) line = Collapsed(line);
+  for (const std::string_view reference : shell::SourceLines)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Collapsed(reference)), lines.end())
+        << platform::Cp866ToUtf8(reference);
 }
 
 }  // namespace

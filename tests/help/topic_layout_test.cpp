@@ -1,5 +1,5 @@
 // Cutting a topic's text into pages and finding its cross-references.
-#include "help/topic_layout.h"
+#include "help/file/topic_layout.h"
 
 #include <gtest/gtest.h>
 

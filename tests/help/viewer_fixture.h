@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "help/file/help_window.h"
 #include "help/help_search.h"
 #include "help/help_test_file.h"
 #include "help/help_viewer.h"
@@ -75,7 +76,9 @@ class HelpViewerTest : public ConsoleTest {
             const std::vector<std::uint16_t>& index = {3, 1, 2}, std::uint8_t width = 40) {
     const std::string path =
         scratch.Write("vedo.HLP", help::testing::BuildHelpFile(topics, index, width));
-    ASSERT_EQ(help::OpenHelpFile(path, 8, 5, 20, 1, kHelpColours, handle), 0);
+    ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
+                                 help::HelpWindow.yHigh, 1, kHelpColours, handle),
+              0);
   }
 
   bool Show(std::uint16_t topic, std::vector<Step> steps) {

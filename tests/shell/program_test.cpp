@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "help/help_search.h"
+#include "help/help_test_file.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -187,22 +188,19 @@ TEST_P(LineCountTest, TakesOneToFiveThousandOnly) {
   EXPECT_EQ(console.BeepCount(), c.taken ? 0u : 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LineCountTest,
-                         ::testing::Values(LineCountCase{"1", true, 1},
-                                           LineCountCase{"5000", true, 5000},
-                                           LineCountCase{"0050", true, 50},
-                                           LineCountCase{"000012", true, 1},
-                                           LineCountCase{"0", false, 50},
-                                           LineCountCase{"5001", false, 50},
-                                           LineCountCase{"-3", false, 50},
-                                           LineCountCase{"32767", false, 50},
-                                           LineCountCase{"1x", false, 50}),
-                         [](const auto& info) {
-                           std::string name = info.param.typed;
-                           for (char& ch : name)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return "Typed" + name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineCountTest,
+    ::testing::Values(LineCountCase{"1", true, 1}, LineCountCase{"5000", true, 5000},
+                      LineCountCase{"0050", true, 50}, LineCountCase{"000012", true, 1},
+                      LineCountCase{"0", false, 50}, LineCountCase{"5001", false, 50},
+                      LineCountCase{"-3", false, 50}, LineCountCase{"32767", false, 50},
+                      LineCountCase{"1x", false, 50}),
+    [](const auto& info) {
+      std::string name = info.param.typed;
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return "Typed" + name;
+    });
 
 TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
@@ -290,6 +288,17 @@ TEST_F(ProgramTest, IntroductionWithoutHelpFileShowsTheHelpTextProblem) {
            Checkpoint("help text problem",
                       [] { EXPECT_EQ(TextAt(9, 19, 32), " Проблемы с показом HELP-текста "); }),
            Keys({Esc, F1, "В"_cp})}),
+      0);
+}
+
+// An index none of whose entries names a topic is told, not skipped.
+TEST_F(ProgramTest, AHelpIndexThatNamesNoTopicShowsTheHelpTextProblem) {
+  files.WriteFile("vedo.HLP", help::testing::BuildHelpFile({{"Intro", "Hello"}}, {0, 9}));
+  EXPECT_EQ(
+      Run({K(F1),
+           Checkpoint("help text problem",
+                      [] { EXPECT_EQ(TextAt(9, 19, 32), " Проблемы с показом HELP-текста "); }),
+           Keys({Esc, "В"_cp})}),
       0);
 }
 

@@ -92,6 +92,24 @@ $INSTALL dpkg-dev"
 run --dry-run test
 expect 0 "apt-get update -q
 $INSTALL dpkg-dev man-db"
+CASE="Emscripten and the fonts for the web page; Chromium and npm to test it"
+machine 0 "$ALL_COMMANDS" "$ALL_HEADERS"
+WEB_PACKAGES="emscripten xfonts-terminus-dos xfonts-terminus"
+run --dry-run web
+expect 0 "apt-get update -q
+$INSTALL $WEB_PACKAGES"
+run --dry-run web test
+expect 0 "apt-get update -q
+$INSTALL $WEB_PACKAGES chromium npm"
+machine 0 "$ALL_COMMANDS em++ chromium npm" "$ALL_HEADERS"
+mkdir -p "$WORK/root/usr/share/fonts/X11/misc"
+: >"$WORK/root/usr/share/fonts/X11/misc/ter-u16n_ibm866.pcf.gz"
+run --dry-run web test
+expect 0 "apt-get update -q
+$INSTALL xfonts-terminus"
+: >"$WORK/root/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"
+run --dry-run web test
+expect 0 ""
 
 CASE="one header missing"
 machine 0 "$ALL_COMMANDS" "$(without "$ALL_HEADERS" gtest/gtest.h)"

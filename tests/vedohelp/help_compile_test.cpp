@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 #include "help_print.h"
 #include "help_source.h"
 #include "help_writer.h"
@@ -77,6 +77,23 @@ TEST(HelpCompileTest, FaultsAreToldWithTheirLine) {
       {"20 pages of lines", head + Repeat("line\n", 19 * 14 + 1), 3 + 19 * 14, "page 20 starts"},
       {"20 pages by breaks", head + "p1\n" + Repeat("@page\np\n", 19), 3 + 19 * 2,
        "more than 19 pages"},
+      // A name as wide as the window's text leaves the index one column;
+      // one character more, none, and F1 would do nothing.
+      {"a name that leaves the index no column",
+       "@width 24\n@topic a A\n@topic b " + std::string(21, 'n') + "\n", 3,
+       "name is 21 characters; the index needs at most 20"},
+      {"a name slot that leaves the index no column", "@width 24\n@namesize 22\n@topic a A\n", 2,
+       "@namesize 22 leaves the index no column"},
+      {"a name slot too small for a name", "@width 24\n@namesize 3\n@topic a Four\n", 2,
+       "leaves no room for the 4 characters of the name on line 3"},
+      {"a buffer too small", "@width 24\n@buffer 4\n@topic a A\nsome text\n", 2,
+       "@buffer 4 is too small for the topic on line 3"},
+      {"common characters not 15", "@width 24\n@common 20 21\n@topic a A\n", 2,
+       "@common takes 15 bytes"},
+      {"a directive given twice", "@width 24\n@buffer 90\n@buffer 99\n@topic a A\n", 3,
+       "already given on line 2"},
+      {"text in a topic without text", head + "@notext\ntext\n", 4, "has no text lines"},
+      {"@notext after text", head + "text\n@notext\n", 4, "right after its @topic"},
   };
   for (const auto& c : cases) {
     std::vector<SourceError> errors;
@@ -115,6 +132,11 @@ TEST(HelpCompileTest, WhatTheViewerCanShowIsAccepted) {
       {"bars and brackets outside a cross-reference", head + "a | b ] c\n"},
       {"CR LF line ends", "@width 24\r\n@topic a A\r\ntext\r\n"},
       {"glyphs of the control range", head + "☼ ► ◄ ♂ ⌂\n"},
+      {"a byte-order mark first", "\xEF\xBB\xBF" + head + "text\n"},
+      {"a name as wide as the window's text", head + "@topic b " + std::string(20, 'n') + "\n"},
+      {"a topic without text", head + "@topic b B\n@notext\n\n"},
+      {"header directives",
+       "@width 24\n@namesize 12\n@buffer 999\n@common" + Repeat(" 41", 15) + "\n@topic a A\nx\n"},
   };
   for (const auto& c : cases) {
     std::vector<SourceError> errors;
@@ -202,10 +224,11 @@ class HelpFileRoundTest : public vedo::testing::TempDirTest {
   }
 
   std::string Print() {
-    std::string printed;
+    PrintedHelp printed;
     std::string reason;
     EXPECT_TRUE(PrintHelpFile(reader, printed, reason)) << reason;
-    return printed;
+    EXPECT_TRUE(printed.warnings.empty()) << printed.warnings[0];
+    return printed.source;
   }
 
   Bytes Text(std::uint16_t topic) {
@@ -331,12 +354,11 @@ TEST_F(HelpFileRoundTest, PrintingRefusesTextsTheSourceCannotHold) {
   WriteFile("odd.HLP", file);
   ASSERT_EQ(reader.File.Open(Path("odd.HLP")), platform::IoOk);
   ASSERT_EQ(help::ReadHelpHeader(reader), platform::IoOk);
-  std::string printed;
+  PrintedHelp printed;
   std::string reason;
   EXPECT_FALSE(PrintHelpFile(reader, printed, reason));
   EXPECT_EQ(reason, "topic 1 has a LinkMark outside a cross-reference");
-  EXPECT_EQ(printed,
-            "@width 30\n\n@topic t1\n# this topic has a LinkMark outside a cross-reference\n");
+  EXPECT_EQ(printed.source, "");
 }
 
 }  // namespace

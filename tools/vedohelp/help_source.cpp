@@ -5,7 +5,9 @@
 #include <map>
 #include <optional>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
+#include "help/file/help_window.h"
+#include "help/file/topic_layout.h"
 #include "topic_markup.h"
 
 namespace vedo::vedohelp {
@@ -39,46 +41,26 @@ std::string_view FirstWord(std::string_view& text) {
   return word;
 }
 
-// Lays a topic text out in pages as the viewer does; the position where a
-// page beyond the last one the viewer shows would start, if there is one.
-std::optional<std::size_t> PageOverflow(const std::vector<std::uint8_t>& text) {
-  std::size_t start = 0;
-  int lines = 0;
-  int pages = 0;
-  for (std::size_t p = 0; p < text.size(); ++p) {
-    const std::uint8_t b = text[p];
-    bool endPage = false;
-    if (b == help::LinkTarget) {
-      p += 2;
-    } else if (b == help::LineEnd) {
-      endPage = ++lines >= kLinesPerPage;
-    } else if (b == help::PageBreak) {
-      if (p == start) {
-        start = p + 1;
-      } else {
-        endPage = true;
-      }
-    } else if (b == help::EndOfTopic) {
-      if (p != start && pages == kMostPages) return start;
-      return std::nullopt;
-    }
-    if (endPage) {
-      if (pages == kMostPages) return start;
-      ++pages;
-      start = p + 1;
-      lines = 0;
-    }
-  }
-  return std::nullopt;
-}
-
 // One topic while its lines come in: blank lines and page breaks wait until
 // a later text line shows they are not at the topic's end.
 class TopicBuilder {
  public:
   TopicBuilder(SourceTopic& topic, int windowWidth) : topic_(topic), markup_(windowWidth) {}
 
+  // A topic without text: allowed only before any line of it.
+  void NoText(int lineNumber, std::vector<SourceError>& errors) {
+    if (!waiting_.empty() || !topic_.text.empty()) {
+      errors.push_back({lineNumber, "@notext must come right after its @topic"});
+      return;
+    }
+    topic_.hasText = false;
+  }
+
   void Line(std::string_view line, int lineNumber, std::vector<SourceError>& errors) {
+    if (!topic_.hasText) {
+      if (!IsBlank(line)) errors.push_back({lineNumber, "a topic with @notext has no text lines"});
+      return;
+    }
     if (IsBlank(line)) {
       waiting_.push_back({std::string(line), lineNumber, false});
       return;
@@ -88,6 +70,10 @@ class TopicBuilder {
   }
 
   void Page(int lineNumber, std::vector<SourceError>& errors) {
+    if (!topic_.hasText) {
+      errors.push_back({lineNumber, "a topic with @notext has no pages"});
+      return;
+    }
     if (!markup_.PageBreakAllowed()) {
       errors.push_back({lineNumber, "page break inside a cross-reference text"});
       return;
@@ -97,15 +83,20 @@ class TopicBuilder {
 
   // Trailing blank lines are dropped; trailing page breaks stay.
   void Finish(int lineNumber, std::vector<SourceError>& errors) {
+    if (!topic_.hasText) return;
     std::size_t keep = waiting_.size();
     while (keep > 0 && !waiting_[keep - 1].page) --keep;
     Flush(keep, false, errors);
     markup_.Finish(errors);
     Append(help::EndOfTopic, lineNumber);
-    if (const auto overflow = PageOverflow(topic_.text)) {
-      errors.push_back({lineOf_[*overflow], "topic has more than " + std::to_string(kMostPages) +
-                                                " pages; page " + std::to_string(kMostPages + 1) +
-                                                " starts here"});
+    // Paged as the viewer pages it; the colours play no part in that.
+    const help::TopicLayout layout =
+        help::LayOutTopic(topic_.text, help::HelpWindow.LinesPerPage(), help::HelpColourSet{});
+    if (const auto hidden = help::HiddenTextStart(topic_.text, layout)) {
+      errors.push_back(
+          {lineOf_[*hidden], "topic has more than " + std::to_string(help::MaxTopicPages) +
+                                 " pages; page " + std::to_string(help::MaxTopicPages + 1) +
+                                 " starts here"});
     }
   }
 
@@ -166,6 +157,8 @@ class SourceParser {
   explicit SourceParser(std::vector<SourceError>& errors) : errors_(errors) {}
 
   HelpSource Parse(std::string_view text) {
+    // A byte-order mark, as some editors put in front of UTF-8.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     int lineNumber = 0;
     for (std::size_t at = 0; at <= text.size();) {
       std::size_t end = text.find('\n', at);
@@ -222,6 +215,20 @@ class SourceParser {
       while (!rest.empty()) index_.push_back({std::string(FirstWord(rest)), lineNumber});
     } else if (name == "topic") {
       Topic(rest, lineNumber);
+    } else if (name == "notext") {
+      if (!rest.empty()) {
+        errors_.push_back({lineNumber, "@notext stands alone on its line"});
+      } else if (!builder_) {
+        errors_.push_back({lineNumber, "@notext before the first @topic"});
+      } else {
+        builder_->NoText(lineNumber, errors_);
+      }
+    } else if (name == "namesize") {
+      Number(source_.nameSize, "@namesize", rest, 2, 255, lineNumber);
+    } else if (name == "buffer") {
+      Number(source_.bufferSize, "@buffer", rest, 1, 65535, lineNumber);
+    } else if (name == "common") {
+      Common(rest, lineNumber);
     } else if (name == "page") {
       if (!rest.empty()) {
         errors_.push_back({lineNumber, "@page stands alone on its line"});
@@ -240,16 +247,62 @@ class SourceParser {
       errors_.push_back({lineNumber, "@width must be the first directive, and only one"});
       return;
     }
-    int width = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), width);
-    if (error != std::errc() || end != value.data() + value.size() ||
-        width < kSmallestWindowWidth || width > kLargestWindowWidth) {
+    const int width = WholeNumber(value);
+    if (width < help::NarrowestHelpWindow || width > help::HelpWindow.WidestWindow()) {
       errors_.push_back({lineNumber, "@width takes a number from " +
-                                         std::to_string(kSmallestWindowWidth) + " to " +
-                                         std::to_string(kLargestWindowWidth)});
+                                         std::to_string(help::NarrowestHelpWindow) + " to " +
+                                         std::to_string(help::HelpWindow.WidestWindow())});
       return;
     }
     source_.windowWidth = width;
+  }
+
+  // The decimal number that is the whole text, or -1.
+  static int WholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : -1;
+  }
+
+  void Number(HeaderChoice<int>& choice, const std::string& directive, std::string_view value,
+              int low, int high, int lineNumber) {
+    if (choice.value) {
+      errors_.push_back(
+          {lineNumber, directive + " is already given on line " + std::to_string(choice.line)});
+      return;
+    }
+    const int number = WholeNumber(value);
+    if (number < low || number > high) {
+      errors_.push_back({lineNumber, directive + " takes a number from " + std::to_string(low) +
+                                         " to " + std::to_string(high)});
+      return;
+    }
+    choice = {number, lineNumber};
+  }
+
+  void Common(std::string_view rest, int lineNumber) {
+    if (source_.commonChars.value) {
+      errors_.push_back({lineNumber, "@common is already given on line " +
+                                         std::to_string(source_.commonChars.line)});
+      return;
+    }
+    help::CommonCharSet common{};
+    std::size_t count = 0;
+    for (std::string_view word = FirstWord(rest); !word.empty(); word = FirstWord(rest)) {
+      unsigned byte = 0;
+      const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), byte, 16);
+      if (error != std::errc() || end != word.data() + word.size() || word.size() != 2 ||
+          count == common.size()) {
+        count = 0;
+        break;
+      }
+      common[count++] = static_cast<std::uint8_t>(byte);
+    }
+    if (count != common.size()) {
+      errors_.push_back({lineNumber, "@common takes 15 bytes, each as two hexadecimal digits"});
+      return;
+    }
+    source_.commonChars = {common, lineNumber};
   }
 
   void Topic(std::string_view rest, int lineNumber) {
@@ -285,6 +338,14 @@ class SourceParser {
       errors_.push_back(
           {lineNumber, "topic name longer than " + std::to_string(kLongestName) + " characters"});
       return {};
+    }
+    // The index inside a topic window shows names side by side; a name
+    // wider than its text area would leave it no column at all.
+    const int widest = help::TopicLineWidth(source_.windowWidth);
+    if (source_.windowWidth > 0 && static_cast<int>(name.size()) > widest) {
+      errors_.push_back({lineNumber, "name is " + std::to_string(name.size()) +
+                                         " characters; the index needs at most " +
+                                         std::to_string(widest)});
     }
     return name;
   }

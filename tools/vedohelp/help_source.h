@@ -5,27 +5,29 @@
 //   @width 64                  the first directive: the window width, frame included
 //   @index key key ...         topics of the index, in order (may be repeated)
 //   @topic key Name shown      starts a topic; topics are numbered from 1
+//   @notext                    right after its @topic: a topic without text
 //   @page                      a page break inside a topic
 //   anything else              a text line of the current topic
+//
+// Three directives fix header fields that the compiler would otherwise
+// choose; `vedohelp print` writes them only where a file differs from that
+// choice: @namesize N (the name slot), @buffer N (the reader's buffer) and
+// @common followed by 15 bytes in hexadecimal (the one-nibble characters).
+// A byte-order mark at the start is skipped.
 //
 // Inline markup: ^1 ^2 ^3 toggle a highlight; [text|key] is a cross-reference;
 // \\ \[ \] \| \^ \# \@ stand for the character itself.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vedo::vedohelp {
+#include "help/file/help_unpack.h"
 
-// The window sits at column 8, so its frame ends at column 78 at most.
-inline constexpr int kLargestWindowWidth = 71;
-inline constexpr int kSmallestWindowWidth = 5;
-// What the viewer can show of one topic.
-inline constexpr int kLinesPerPage = 14;
-inline constexpr int kMostPages = 19;
-inline constexpr int kMostCrossRefs = 50;
+namespace vedo::vedohelp {
 
 struct SourceError {
   int line = 0;
@@ -37,12 +39,23 @@ struct SourceTopic {
   std::string name;                // CP866
   std::vector<std::uint8_t> text;  // CP866 with control bytes, ending in EndOfTopic
   int line = 0;                    // of its @topic
+  bool hasText = true;             // false: @notext, and text stays empty
+};
+
+// A header field fixed by its directive, and the line that says so.
+template <typename Value>
+struct HeaderChoice {
+  std::optional<Value> value;
+  int line = 0;
 };
 
 struct HelpSource {
   int windowWidth = 0;
   std::vector<SourceTopic> topics;
   std::vector<std::uint16_t> index;  // topic numbers, in index order
+  HeaderChoice<int> nameSize;
+  HeaderChoice<int> bufferSize;
+  HeaderChoice<help::CommonCharSet> commonChars;
 };
 
 // Parses a whole source; errors holds every fault found, in line order, and

@@ -4,7 +4,8 @@
 #include <array>
 #include <numeric>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
+#include "help/file/help_window.h"
 
 namespace vedo::vedohelp {
 
@@ -37,6 +38,10 @@ std::size_t PackTopics(const HelpSource& source, const help::CommonCharSet& comm
                        std::vector<SourceError>& errors) {
   std::size_t bufferSize = 0;
   for (const SourceTopic& topic : source.topics) {
+    if (!topic.hasText) {
+      packed.emplace_back();
+      continue;
+    }
     std::size_t unpacked = 0;
     packed.push_back(PackTopic(commonChars, topic.text, unpacked));
     const std::size_t needed = packed.back().size() + unpacked;
@@ -48,6 +53,62 @@ std::size_t PackTopics(const HelpSource& source, const help::CommonCharSet& comm
     bufferSize = std::max(bufferSize, needed);
   }
   return bufferSize;
+}
+
+// Whether the reader unpacks a topic in a buffer of this size: its packed
+// bytes at the buffer's end, unpacked in place from its start.
+bool UnpacksIn(const help::CommonCharSet& commonChars, const std::vector<std::uint8_t>& packed,
+               std::size_t bufferSize) {
+  if (packed.size() > bufferSize) return false;
+  std::vector<std::uint8_t> buffer(bufferSize, 0);
+  const std::size_t packedStart = bufferSize - packed.size();
+  std::copy(packed.begin(), packed.end(),
+            buffer.begin() + static_cast<std::ptrdiff_t>(packedStart));
+  std::size_t written = 0;
+  return help::UnpackTopic(commonChars, buffer, packedStart, packed.size(), written);
+}
+
+// The buffer size a @buffer directive asks for, when every topic unpacks in
+// it; else a fault for each topic that does not.
+std::size_t ChosenBufferSize(const HelpSource& source, const help::CommonCharSet& commonChars,
+                             const std::vector<std::vector<std::uint8_t>>& packed,
+                             std::vector<SourceError>& errors) {
+  const auto size = static_cast<std::size_t>(*source.bufferSize.value);
+  for (std::size_t k = 0; k < packed.size(); ++k) {
+    if (source.topics[k].hasText && !UnpacksIn(commonChars, packed[k], size)) {
+      errors.push_back({source.bufferSize.line, "@buffer " + std::to_string(size) +
+                                                    " is too small for the topic on line " +
+                                                    std::to_string(source.topics[k].line)});
+    }
+  }
+  return size;
+}
+
+// The name slot: as @namesize says, or just wide enough for the longest
+// name; faults when that leaves a name no room or the index no column.
+std::uint8_t ChosenNameSize(const HelpSource& source, std::vector<SourceError>& errors) {
+  std::size_t longest = 0;
+  int longestLine = 0;
+  for (const SourceTopic& topic : source.topics) {
+    if (topic.name.size() > longest) {
+      longest = topic.name.size();
+      longestLine = topic.line;
+    }
+  }
+  const std::size_t fitting = std::max<std::size_t>(2, longest + 1);
+  if (!source.nameSize.value) return static_cast<std::uint8_t>(fitting);
+  const int chosen = *source.nameSize.value;
+  const int line = source.nameSize.line;
+  if (static_cast<std::size_t>(chosen) < fitting) {
+    errors.push_back({line, "@namesize " + std::to_string(chosen) + " leaves no room for the " +
+                                std::to_string(longest) + " characters of the name on line " +
+                                std::to_string(longestLine)});
+  } else if (help::IndexColumnsThatFit(source.windowWidth, chosen) == 0) {
+    errors.push_back({line, "@namesize " + std::to_string(chosen) +
+                                " leaves the index no column; the window takes at most " +
+                                std::to_string(help::TopicLineWidth(source.windowWidth) + 1)});
+  }
+  return static_cast<std::uint8_t>(chosen);
 }
 
 // The file's bytes: header, name slots, directory, index order, packed
@@ -64,7 +125,13 @@ std::vector<std::uint8_t> LayOutFile(const help::HelpFileHeader& header, const H
     out.insert(out.end(), slot.begin(), slot.end());
   }
   std::uint64_t textAt = help::TextsPosition(header);
-  for (const auto& text : packed) {
+  for (std::size_t k = 0; k < packed.size(); ++k) {
+    const auto& text = packed[k];
+    if (!source.topics[k].hasText) {
+      PutLong(out, help::kNoTextOffset);
+      PutWord(out, 0);
+      continue;
+    }
     // The last offset must not be all ones: that marks a topic without text.
     if (textAt + text.size() > help::kNoTextOffset) {
       errors.push_back({source.topics.back().line, "help file would exceed 4 GB"});
@@ -127,29 +194,31 @@ std::vector<std::uint8_t> PackTopic(const help::CommonCharSet& commonChars,
 std::vector<std::uint8_t> WriteHelpFile(const HelpSource& source,
                                         std::vector<SourceError>& errors) {
   errors.clear();
-  std::size_t longestName = 0;
   std::vector<std::vector<std::uint8_t>> texts;
   for (const SourceTopic& topic : source.topics) {
-    longestName = std::max(longestName, topic.name.size());
-    texts.push_back(topic.text);
+    if (topic.hasText) texts.push_back(topic.text);
   }
   help::HelpFileHeader header;
   header.Signature = help::kHelpSignature;
-  header.NameSize = static_cast<std::uint8_t>(std::max<std::size_t>(2, longestName + 1));
+  header.NameSize = ChosenNameSize(source, errors);
+  if (!errors.empty()) return {};
   header.WindowWidth = static_cast<std::uint8_t>(source.windowWidth);
-  header.CommonChars = ChooseCommonChars(texts);
+  header.CommonChars = source.commonChars.value.value_or(ChooseCommonChars(texts));
   const std::size_t mostTopics = MostTopics(header.NameSize);
   if (source.topics.size() > mostTopics) {
     errors.push_back({source.topics[mostTopics].line,
-                      "too many topics: with names of " + std::to_string(longestName) +
-                          " characters a help file holds " + std::to_string(mostTopics)});
+                      "too many topics: with name slots of " + std::to_string(header.NameSize) +
+                          " bytes a help file holds " + std::to_string(mostTopics)});
     return {};
   }
   header.TopicCount = static_cast<std::uint16_t>(source.topics.size());
   header.IndexCount = static_cast<std::uint16_t>(source.index.size());
 
   std::vector<std::vector<std::uint8_t>> packed;
-  const std::size_t bufferSize = PackTopics(source, header.CommonChars, packed, errors);
+  std::size_t bufferSize = PackTopics(source, header.CommonChars, packed, errors);
+  if (!errors.empty()) return {};
+  if (source.bufferSize.value)
+    bufferSize = ChosenBufferSize(source, header.CommonChars, packed, errors);
   if (!errors.empty()) return {};
   header.BufferSize = static_cast<std::uint16_t>(bufferSize);
   return LayOutFile(header, source, packed, errors);

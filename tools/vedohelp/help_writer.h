@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "help/help_unpack.h"
+#include "help/file/help_unpack.h"
 #include "help_source.h"
 
 namespace vedo::vedohelp {

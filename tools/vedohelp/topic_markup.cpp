@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
+#include "help/file/help_window.h"
+#include "help/file/topic_layout.h"
 #include "platform/cp866.h"
 
 namespace vedo::vedohelp {
@@ -87,10 +89,10 @@ void TopicMarkup::AddLine(std::string_view line, int lineNumber, std::vector<std
       ++characters;
     }
   }
-  if (windowWidth_ > 0 && characters > windowWidth_ - 4) {
+  if (windowWidth_ > 0 && characters > help::TopicLineWidth(windowWidth_)) {
     errors.push_back({lineNumber, "line is " + std::to_string(characters) +
                                       " characters wide; the window shows " +
-                                      std::to_string(windowWidth_ - 4)});
+                                      std::to_string(help::TopicLineWidth(windowWidth_))});
   }
 }
 
@@ -132,8 +134,8 @@ std::size_t TopicMarkup::OpenLink(std::size_t at, int lineNumber, std::vector<st
     errors.push_back({lineNumber, "'[' inside a cross-reference text (write \\[ for a bracket)"});
     return at + 1;
   }
-  if (links_.size() == kMostCrossRefs) {
-    errors.push_back({lineNumber, "more than " + std::to_string(kMostCrossRefs) +
+  if (links_.size() == help::MaxCrossRefs) {
+    errors.push_back({lineNumber, "more than " + std::to_string(help::MaxCrossRefs) +
                                       " cross-references in one topic"});
     return at + 1;
   }

@@ -6,10 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "help/help_settings.h"
+#include "help/file/help_colours.h"
 
 namespace vedo::help {
 
@@ -77,5 +78,11 @@ std::uint8_t ToggleColour(std::uint8_t control, const HelpColourSet& colours);
 // text that starts with its end gets one empty page.
 TopicLayout LayOutTopic(std::span<const std::uint8_t> text, int linesPerPage,
                         const HelpColourSet& colours);
+
+// Where the text that the page limit keeps from view starts: behind the
+// last page shown, when more than page breaks follow it; none when every
+// page is shown.
+std::optional<std::size_t> HiddenTextStart(std::span<const std::uint8_t> text,
+                                           const TopicLayout& layout);
 
 }  // namespace vedo::help

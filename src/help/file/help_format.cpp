@@ -1,4 +1,4 @@
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 
 #include <algorithm>
 

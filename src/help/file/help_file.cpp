@@ -1,5 +1,6 @@
-#include "help/help_file.h"
+#include "help/file/help_file.h"
 
+#include <algorithm>
 #include <new>
 
 namespace vedo::help {
@@ -48,13 +49,10 @@ std::uint16_t Word(const std::uint8_t* bytes) {
 }
 
 bool LoadTopicText(HelpReader& reader, std::uint16_t topic) {
-  if (!HelpReaderOpen(reader) || !ValidTopic(reader, topic)) return false;
-  std::uint8_t entry[kDirectoryEntrySize];
-  if (!ReadAt(reader.File, DirectoryPosition(reader.Header, topic), entry, sizeof entry)) {
-    return false;
-  }
-  const std::uint32_t textOffset = Long(entry);
-  const std::uint16_t packedLength = Word(entry + 4);
+  DirectoryEntry entry;
+  if (!ReadDirectoryEntry(reader, topic, entry)) return false;
+  const std::uint32_t textOffset = entry.TextOffset;
+  const std::uint16_t packedLength = entry.PackedLength;
   std::vector<std::uint8_t>& buffer = reader.TextBuffer;
   if (textOffset == kNoTextOffset || packedLength > buffer.size()) return false;
   const std::size_t packedStart = buffer.size() - packedLength;
@@ -110,6 +108,20 @@ bool ReadTopicText(HelpReader& reader, std::uint16_t topic) {
   return ok;
 }
 
+bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic, DirectoryEntry& entry) {
+  std::uint8_t bytes[kDirectoryEntrySize];
+  if (!HelpReaderOpen(reader) || !ValidTopic(reader, topic) ||
+      !ReadAt(reader.File, DirectoryPosition(reader.Header, topic), bytes, sizeof bytes))
+    return false;
+  entry = {Long(bytes), Word(bytes + 4)};
+  return true;
+}
+
+bool TopicWithoutText(HelpReader& reader, std::uint16_t topic) {
+  DirectoryEntry entry;
+  return ReadDirectoryEntry(reader, topic, entry) && entry.TextOffset == kNoTextOffset;
+}
+
 bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block) {
   const std::size_t size = std::size_t{reader.Header.TopicCount} * reader.Header.NameSize;
   return ReadTable(reader, kHelpHeaderSize, size, block);
@@ -118,12 +130,20 @@ bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block) {
 bool ReadIndexOrder(HelpReader& reader, std::vector<std::uint8_t>& block) {
   const std::size_t size = std::size_t{reader.Header.TopicCount} * 2;
   if (!ReadTable(reader, IndexOrderPosition(reader.Header), size, block)) return false;
-  const std::uint16_t count = reader.Header.IndexCount;
-  if (count > reader.Header.TopicCount) return false;
-  for (std::uint16_t position = 1; position <= count; ++position) {
-    if (!ValidTopic(reader, IndexOrderEntry(block, position))) return false;
+  const std::uint16_t listed = std::min(reader.Header.IndexCount, reader.Header.TopicCount);
+  std::size_t kept = 0;
+  for (std::uint16_t position = 1; position <= listed; ++position) {
+    if (!ValidTopic(reader, IndexOrderEntry(block, position))) continue;
+    block[kept * 2] = block[(position - 1u) * 2];
+    block[kept * 2 + 1] = block[(position - 1u) * 2 + 1];
+    ++kept;
   }
-  return true;
+  block.resize(kept * 2);
+  return kept > 0 || reader.Header.IndexCount == 0;
+}
+
+std::uint16_t IndexEntryCount(const std::vector<std::uint8_t>& block) {
+  return static_cast<std::uint16_t>(block.size() / 2);
 }
 
 std::string NameFromTable(const std::vector<std::uint8_t>& table, std::uint8_t nameSize,

@@ -1,6 +1,6 @@
-#include "help/topic_layout.h"
+#include "help/file/topic_layout.h"
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 
 namespace vedo::help {
 
@@ -57,6 +57,18 @@ TopicLayout LayOutTopic(std::span<const std::uint8_t> text, int linesPerPage,
   }
   if (layout.pages.empty()) layout.pages.push_back({pageStart, pageStart, bottom});
   return layout;
+}
+
+std::optional<std::size_t> HiddenTextStart(std::span<const std::uint8_t> text,
+                                           const TopicLayout& layout) {
+  if (layout.PageCount() < MaxTopicPages) return std::nullopt;
+  const std::size_t start = layout.pages.back().end;
+  // The last page may have ended at the end of the topic itself.
+  if (TextByte(text, start - 1) == EndOfTopic) return std::nullopt;
+  std::size_t p = start;
+  while (TextByte(text, p) == PageBreak) ++p;
+  if (TextByte(text, p) == EndOfTopic) return std::nullopt;
+  return start;
 }
 
 }  // namespace vedo::help

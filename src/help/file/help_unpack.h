@@ -12,7 +12,7 @@
 #include <optional>
 #include <span>
 
-#include "help/help_format.h"
+#include "help/file/help_format.h"
 
 namespace vedo::help {
 

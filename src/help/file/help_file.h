@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "help/help_format.h"
-#include "help/help_unpack.h"
+#include "help/file/help_format.h"
+#include "help/file/help_unpack.h"
 #include "platform/byte_file.h"
 #include "platform/io_codes.h"
 
@@ -48,6 +48,16 @@ std::string ReadTopicName(HelpReader& reader, std::uint16_t topic);
 // unpacking refuses or that has no end. After a failure the buffer holds
 // nothing to show.
 bool ReadTopicText(HelpReader& reader, std::uint16_t topic);
+// A topic's entry in the directory: where its packed text lies.
+struct DirectoryEntry {
+  std::uint32_t TextOffset = 0;  // kNoTextOffset: a topic without text
+  std::uint16_t PackedLength = 0;
+};
+// False when the reader is not open, the topic is not 1..TopicCount or the
+// entry cannot be read.
+bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic, DirectoryEntry& entry);
+// Whether the topic's directory entry marks it as a topic without text.
+bool TopicWithoutText(HelpReader& reader, std::uint16_t topic);
 
 // The whole name table (TopicCount x NameSize bytes after the header) into a
 // new block owned by the caller. False when the reader is not open, the table
@@ -55,15 +65,21 @@ bool ReadTopicText(HelpReader& reader, std::uint16_t topic);
 // empty), or the read fails (the block keeps its size).
 bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block);
 
-// The whole IndexOrder table (TopicCount words) into a new block owned by the
-// caller; false as for ReadNameTable, and also when IndexCount exceeds
-// TopicCount or a word at positions 1..IndexCount is not a topic number.
+// The topics of the index, in their order, into a new block owned by the
+// caller: the whole IndexOrder table (TopicCount words) is read, and of its
+// first IndexCount words those that name a topic are kept; a word of 0 or
+// above TopicCount, or a position beyond the table, is left out, so one bad
+// entry costs only itself. The block then holds the kept words
+// (IndexEntryCount tells how many). False as for ReadNameTable, and also when
+// IndexCount is above 0 and no entry is kept.
 bool ReadIndexOrder(HelpReader& reader, std::vector<std::uint8_t>& block);
+// The number of entries in a block from ReadIndexOrder.
+std::uint16_t IndexEntryCount(const std::vector<std::uint8_t>& block);
 
 // A name out of a block from ReadNameTable, with ReadTopicName's rules.
 std::string NameFromTable(const std::vector<std::uint8_t>& table, std::uint8_t nameSize,
                           std::uint16_t topic);
-// The topic at index position 1..(block size / 2) of a block from
+// The topic at index position 1..IndexEntryCount of a block from
 // ReadIndexOrder; 0 outside the block.
 std::uint16_t IndexOrderEntry(const std::vector<std::uint8_t>& block, std::uint16_t position);
 

@@ -1,0 +1,135 @@
+#include "platform/web/web_console.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cmath>
+
+#include "platform/timer.h"
+#include "platform/web/web_keys.h"
+
+namespace vedo::platform::web {
+
+namespace {
+
+// The page's side (page/page.js) as the program calls it. The bodies are
+// JavaScript, which the C++ formatter would break.
+// clang-format off
+
+EM_JS(void, PagePresent, (const std::uint8_t* cells, int column, int row, int shape), {
+  VedoPage.present(HEAPU8.subarray(cells, cells + 4000), column, row, shape);
+});
+
+// Takes one queued event: 0 none, 1 a key (code and key as UTF-8, the
+// modifiers in numbers[0]), 2 the mouse (buttons, column, row).
+EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int* numbers), {
+  const event = VedoPage.takeEvent();
+  if (!event) return 0;
+  if (event.kind === 'key') {
+    stringToUTF8(event.code, code, codeSize);
+    stringToUTF8(event.key, key, keySize);
+    HEAP32[numbers >> 2] = event.modifiers;
+    return 1;
+  }
+  HEAP32[numbers >> 2] = event.buttons;
+  HEAP32[(numbers >> 2) + 1] = event.column;
+  HEAP32[(numbers >> 2) + 2] = event.row;
+  return 2;
+});
+
+// Both give control back to the browser until the page's promise is
+// settled (they are Asyncify imports, see page.cmake). The program is
+// resumed through VedoPage.resume, which lets it end there: its exit
+// unwinds by an exception that is no error.
+// Returns when an event is queued or after timeoutMs (negative: never).
+EM_JS(void, PageWaitForEvent, (int timeoutMs), {
+  Asyncify.handleSleep((wakeUp) => VedoPage.waitForEvent(timeoutMs).then(() => VedoPage.resume(wakeUp)));
+});
+
+EM_JS(void, PageSyncFiles, (), {
+  Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
+});
+
+EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });
+EM_JS(void, PageToneOff, (), { VedoPage.toneOff(); });
+
+// clang-format on
+
+// So many polls without a wait in between are a loop that waits for the
+// page by polling: it is given a turn of the browser's event loop.
+constexpr unsigned kPollsBeforeYield = 1000;
+
+}  // namespace
+
+void WebConsole::Present(const Frame& frame) {
+  if (presented_ && frame.cells == shown_.cells && frame.cursorColumn == shown_.cursorColumn &&
+      frame.cursorRow == shown_.cursorRow && frame.cursorShape == shown_.cursorShape)
+    return;
+  shown_ = frame;
+  presented_ = true;
+  std::array<std::uint8_t, ScreenWidth * ScreenHeight * 2> cells;
+  for (std::size_t i = 0; i < frame.cells.size(); ++i) {
+    cells[2 * i] = frame.cells[i].ch;
+    cells[2 * i + 1] = frame.cells[i].attr;
+  }
+  PagePresent(cells.data(), frame.cursorColumn, frame.cursorRow,
+              static_cast<int>(frame.cursorShape));
+}
+
+std::optional<InputEvent> WebConsole::TakeQueued() {
+  char code[32];
+  char key[32];
+  int numbers[3] = {0, 0, 0};
+  for (;;) {
+    const int kind = PageTakeEvent(code, sizeof code, key, sizeof key, numbers);
+    if (kind == 0) return std::nullopt;
+    if (kind == 2)
+      return InputEvent::Mouse(static_cast<std::uint8_t>(numbers[0]), numbers[1], numbers[2]);
+    if (const auto word = WebKeyWord(code, key, static_cast<std::uint8_t>(numbers[0])))
+      return InputEvent::Key(*word);
+  }
+}
+
+std::optional<InputEvent> WebConsole::NextEvent(int timeoutMs) {
+  if (auto event = TakeQueued()) return event;
+  if (timeoutMs == 0) {
+    if (++pollsInARow_ < kPollsBeforeYield) return std::nullopt;
+    timeoutMs = 1;
+  }
+  pollsInARow_ = 0;
+  const double deadline = emscripten_get_now() + timeoutMs;
+  for (;;) {
+    const int left =
+        timeoutMs < 0 ? -1 : static_cast<int>(std::ceil(deadline - emscripten_get_now()));
+    if (timeoutMs >= 0 && left <= 0) return TakeQueued();
+    PageWaitForEvent(left);
+    if (auto event = TakeQueued()) return event;
+  }
+}
+
+std::uint32_t WebConsole::Ticks() {
+  const double ms =
+      clock_ == WebClock::Page ? emscripten_get_now() : static_cast<double>(pausedMs_);
+  // As the scripted console counts, so that both give the same figures.
+  return static_cast<std::uint32_t>(ms / 54.925);
+}
+
+void WebConsole::Delay(unsigned milliseconds) {
+  pausedMs_ += milliseconds;
+  pollsInARow_ = 0;
+  emscripten_sleep(milliseconds);
+}
+
+void WebConsole::ToneOn(unsigned hertz) {
+  PageToneOn(hertz);
+}
+
+void WebConsole::ToneOff() {
+  PageToneOff();
+}
+
+void WebConsole::FilesChanged() {
+  PageSyncFiles();
+}
+
+}  // namespace vedo::platform::web

@@ -1,0 +1,45 @@
+// The console in a web page: hands each changed frame to the page, which
+// draws it on a canvas; takes the page's key and mouse events; waits by
+// giving control back to the browser (Asyncify), never by spinning.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/frame.h"
+
+namespace vedo::platform::web {
+
+// Where the tick count comes from: the page's monotonic clock, or, for the
+// comparison with the scripted console, a clock that only pauses move.
+enum class WebClock : std::uint8_t { Page, Pauses };
+
+class WebConsole final : public Console {
+ public:
+  explicit WebConsole(WebClock clock) : clock_(clock) {}
+
+  void Present(const Frame& frame) override;
+  std::optional<InputEvent> NextEvent(int timeoutMs) override;
+  // Everything the page has queued has arrived.
+  std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
+  std::uint32_t Ticks() override;
+  void Delay(unsigned milliseconds) override;
+  void ToneOn(unsigned hertz) override;
+  void ToneOff() override;
+  bool HasMouse() const override { return true; }
+  // The register is on the browser's storage once this returns.
+  void FilesChanged() override;
+
+ private:
+  // The next queued event the program can take, dropping those it cannot.
+  std::optional<InputEvent> TakeQueued();
+
+  WebClock clock_;
+  std::uint64_t pausedMs_ = 0;  // the clock of WebClock::Pauses
+  bool presented_ = false;
+  Frame shown_;               // what the page shows
+  unsigned pollsInARow_ = 0;  // polls that did not wait, since the last wait
+};
+
+}  // namespace vedo::platform::web

@@ -1,0 +1,29 @@
+// VEDO in a web page: a web console, then the shell. The page has put the
+// data files in /vedo/share/vedo and made the working directory the one on
+// the browser's storage before this starts.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/web/web_console.h"
+#include "shell/program.h"
+
+int main() {
+  // Emscripten starts with a mask of 0777, which would make every new file
+  // unreadable; a file the program writes is the user's as on a desktop.
+  umask(022);
+  // The program finds its data beside itself, in ../share/vedo.
+  symlink("/vedo/bin/vedo", "/proc/self/exe");
+  const char* clock = std::getenv("VEDO_CLOCK");
+  vedo::platform::web::WebConsole console(clock && std::string_view(clock) == "pauses"
+                                              ? vedo::platform::web::WebClock::Pauses
+                                              : vedo::platform::web::WebClock::Page);
+  vedo::platform::InstallConsole(&console);
+  const int exitCode = vedo::shell::RunProgram();
+  console.Shutdown();
+  vedo::platform::InstallConsole(nullptr);
+  return exitCode;
+}

@@ -1,0 +1,88 @@
+// The console hears when a file the program wrote is complete, and only
+// then: a console that keeps files elsewhere (the web page's storage)
+// saves them at that moment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/record_file.h"
+#include "platform/replacement_file.h"
+#include "support/temp_dir.h"
+
+namespace vedo::platform {
+namespace {
+
+// Records what the file held each time the console was told.
+class FileWatchingConsole final : public Console {
+ public:
+  explicit FileWatchingConsole(std::string path) : path_(std::move(path)) {}
+  std::vector<std::string> seen;
+
+  void FilesChanged() override {
+    std::string bytes;
+    if (FILE* file = std::fopen(path_.c_str(), "rb")) {
+      for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
+      std::fclose(file);
+    }
+    seen.push_back(bytes);
+  }
+  void Present(const Frame&) override {}
+  std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
+  std::uint32_t Ticks() override { return 0; }
+  void Delay(unsigned) override {}
+  void ToneOn(unsigned) override {}
+  void ToneOff() override {}
+  bool HasMouse() const override { return false; }
+
+ private:
+  std::string path_;
+};
+
+class FilesChangedTest : public vedo::testing::TempDirTest {
+ protected:
+  void SetUp() override { InstallConsole(&console); }
+  void TearDown() override { InstallConsole(nullptr); }
+  FileWatchingConsole console{Path("f")};
+};
+
+TEST_F(FilesChangedTest, AReplacementIsAnnouncedOnceItIsInPlace) {
+  WriteFile("f", "old");
+  {
+    ReplacementFile abandoned;
+    ASSERT_TRUE(abandoned.Begin(Path("f")));
+    ASSERT_EQ(abandoned.Write("lost", 4), IoOk);
+  }
+  EXPECT_TRUE(console.seen.empty()) << "a version never committed changes nothing";
+
+  ReplacementFile replacement;
+  ASSERT_TRUE(replacement.Begin(Path("f")));
+  ASSERT_EQ(replacement.Write("new!", 4), IoOk);
+  EXPECT_TRUE(console.seen.empty());
+  ASSERT_EQ(replacement.Commit(), IoOk);
+  EXPECT_EQ(console.seen, std::vector<std::string>{"new!"});
+}
+
+TEST_F(FilesChangedTest, ARecordFileIsAnnouncedWhenClosedAfterAChange) {
+  WriteFile("f", "abcd");
+  RecordFile file;
+  ASSERT_EQ(file.Open(Path("f"), 2), IoOk);
+  char buffer[4];
+  ASSERT_EQ(file.Read(buffer, 2), IoOk);
+  ASSERT_EQ(file.Close(), IoOk);
+  EXPECT_TRUE(console.seen.empty()) << "reading changes nothing";
+
+  ASSERT_EQ(file.Open(Path("f"), 2), IoOk);
+  ASSERT_EQ(file.Write("xy", 1), IoOk);
+  EXPECT_TRUE(console.seen.empty()) << "not before it is closed";
+  ASSERT_EQ(file.Close(), IoOk);
+  EXPECT_EQ(console.seen, std::vector<std::string>{"xycd"});
+
+  ASSERT_EQ(file.Create(Path("f"), 2), IoOk);
+  ASSERT_EQ(file.Close(), IoOk);
+  EXPECT_EQ(console.seen.back(), "") << "creating empties the file: a change";
+}
+
+}  // namespace
+}  // namespace vedo::platform

@@ -1,0 +1,59 @@
+// Runs the whole program on the scripted console with the key presses read
+// from standard input, one a line as the browser reports them ("code<TAB>key
+// <TAB>modifiers", modifiers as in platform/web/web_keys.h), taken into key
+// words as the web console takes them; prints the cells of the frame shown
+// when the program first waits for more, as a JSON array of character,
+// attribute pairs (a spinner turning while it waits is caught at its first
+// step, as the page catches it). The web test compares it with the page's cells after the same
+// presses. Run it in a directory of its own: the program writes vedo.res.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/halt.h"
+#include "platform/scripted_console.h"
+#include "platform/web/web_keys.h"
+#include "shell/program.h"
+
+namespace {
+
+[[noreturn]] void ThrowHalt(int exitCode) {
+  throw vedo::platform::HaltRequest{exitCode};
+}
+
+}  // namespace
+
+int main() {
+  using namespace vedo::platform;
+  ScriptedConsole console;
+  for (std::string line; std::getline(std::cin, line);) {
+    const auto tab = line.find('\t');
+    const auto tab2 = line.find('\t', tab + 1);
+    if (tab == std::string::npos || tab2 == std::string::npos) {
+      std::fprintf(stderr, "key_cells: not a key press: %s\n", line.c_str());
+      return 2;
+    }
+    const auto modifiers = static_cast<std::uint8_t>(std::stoi(line.substr(tab2 + 1)));
+    // An unknown press is dropped, as the page drops it.
+    if (const auto word =
+            web::WebKeyWord(line.substr(0, tab), line.substr(tab + 1, tab2 - tab - 1), modifiers))
+      console.Key(*word);
+  }
+  console.OnWait([](ScriptedConsole&) { throw ScriptExhausted(); });
+  InstallConsole(&console);
+  SetHaltHandler(ThrowHalt);
+  try {
+    vedo::shell::RunProgram();
+  } catch (const ScriptExhausted&) {
+  } catch (const HaltRequest&) {
+  }
+  const Frame& frame = console.LastFrame();
+  std::string out = "[";
+  for (const Cell& cell : frame.cells) {
+    if (out.size() > 1) out += ',';
+    out += std::to_string(cell.ch) + ',' + std::to_string(cell.attr);
+  }
+  std::puts((out + "]").c_str());
+  return 0;
+}
