@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "support/quiet_console.h"
 #include "platform/record_file.h"
 #include "platform/replacement_file.h"
 #include "support/temp_dir.h"
@@ -15,7 +16,7 @@ namespace vedo::platform {
 namespace {
 
 // Records what the file held each time the console was told.
-class FileWatchingConsole final : public Console {
+class FileWatchingConsole final : public vedo::testing::QuietConsole {
  public:
   explicit FileWatchingConsole(std::string path) : path_(std::move(path)) {}
   std::vector<std::string> seen;
@@ -28,13 +29,6 @@ class FileWatchingConsole final : public Console {
     }
     seen.push_back(bytes);
   }
-  void Present(const Frame&) override {}
-  std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
-  std::uint32_t Ticks() override { return 0; }
-  void Delay(unsigned) override {}
-  void ToneOn(unsigned) override {}
-  void ToneOff() override {}
-  bool HasMouse() const override { return false; }
 
  private:
   std::string path_;

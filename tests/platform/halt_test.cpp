@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/console.h"
+#include "support/quiet_console.h"
 #include "support/console_fixture.h"
 
 namespace vedo::platform {
@@ -32,15 +33,8 @@ TEST_F(HaltTest, TestsSeeTheExitCode) {
 
 // A console that says on standard error when it is given back, so the
 // order of the farewell and the report can be seen.
-class NoisyConsole final : public Console {
+class NoisyConsole final : public vedo::testing::QuietConsole {
  public:
-  void Present(const Frame&) override {}
-  std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
-  std::uint32_t Ticks() override { return 0; }
-  void Delay(unsigned) override {}
-  void ToneOn(unsigned) override {}
-  void ToneOff() override {}
-  bool HasMouse() const override { return false; }
   void Shutdown() override { std::fputs("[console given back]\n", stderr); }
 };
 

@@ -279,7 +279,9 @@ class RegisterLinkTest : public RegisterFileTest {
   }
   void LinkRegisterTo(const std::string& target, uid_t owner) {
     std::filesystem::create_symlink(target, Path("vedo.res"));
-    if (owner != ::geteuid()) ASSERT_EQ(::lchown(Path("vedo.res").c_str(), owner, owner), 0);
+    if (owner != ::geteuid()) {
+      ASSERT_EQ(::lchown(Path("vedo.res").c_str(), owner, owner), 0);
+    }
   }
   static bool CanPlant() { return ::geteuid() == 0; }
 };
@@ -299,7 +301,9 @@ TEST_F(RegisterLinkTest, AnotherUsersLinkIsRefused) {
     EXPECT_EQ(failure.code, platform::IoAccessDenied);
     EXPECT_EQ(failure.reason, PlantedLinkReason);
     EXPECT_EQ(std::filesystem::exists(Path("victim")), !dangling);
-    if (!dangling) EXPECT_EQ(ReadFile("victim"), "precious");
+    if (!dangling) {
+      EXPECT_EQ(ReadFile("victim"), "precious");
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
 #include "support/print_case.h"
+#include "support/quiet_console.h"
 #include "toolkit/window.h"
 
 namespace vedo::toolkit {
@@ -25,7 +26,7 @@ constexpr std::uint8_t kWindowAttr = 0x74;
 constexpr std::uint8_t kFrameAttr = 0x7F;
 
 // Keeps a copy of the screen at every pause.
-class RecordingConsole final : public Console {
+class RecordingConsole final : public testing::QuietConsole {
  public:
   struct Pause {
     unsigned ms;
@@ -34,13 +35,8 @@ class RecordingConsole final : public Console {
   std::vector<Pause> pauses;
   int tones = 0;
 
-  void Present(const Frame&) override {}
-  std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
-  std::uint32_t Ticks() override { return 0; }
   void Delay(unsigned ms) override { pauses.push_back({ms, Video().cells}); }
   void ToneOn(unsigned) override { ++tones; }
-  void ToneOff() override {}
-  bool HasMouse() const override { return false; }
 };
 
 // The part of the window's rectangle that differs from the busy screen.

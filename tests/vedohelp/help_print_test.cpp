@@ -176,7 +176,9 @@ TEST_F(HelpPrintTest, WhatTheViewerDoesNotShowIsLeftOutWithAWarning) {
     ASSERT_TRUE(PrintBytes(OneTopic(Text(c.characters), c.width).Build())) << reason;
     EXPECT_TRUE(Warned(c.warning)) << (printed.warnings.empty() ? "" : printed.warnings[0]);
     const Bytes shown = TextOf(Compile(printed.source), 1);
-    if (!c.shown.empty()) EXPECT_EQ(shown, c.shown);
+    if (!c.shown.empty()) {
+      EXPECT_EQ(shown, c.shown);
+    }
     const help::TopicLayout layout =
         help::LayOutTopic(shown, help::HelpWindow.LinesPerPage(), help::HelpColourSet{});
     EXPECT_FALSE(help::HiddenTextStart(shown, layout).has_value());
