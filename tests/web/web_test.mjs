@@ -309,6 +309,23 @@ async function paste() {
   await context.close();
 }
 
+// Two tabs of the page share one register: what each registers is kept.
+async function twoTabs() {
+  const context = await browser.createBrowserContext();
+  const first = await openPage(context);
+  const second = await openPage(context);
+  const register = (name) => parsePresses(`ArrowRight Enter Enter Enter "${LINE_ONE_WRONG}" Escape Enter Escape Escape ` +
+    `ArrowRight ArrowRight Enter ArrowDown Enter "${name}" Enter`);
+  await pressAll(first, register('First'));
+  await pressAll(second, register('Second'));
+  await first.reload();
+  await ready(first);
+  await pressAll(first, parsePresses('ArrowRight ArrowRight ArrowRight Enter ArrowDown ArrowDown Enter'));
+  const listed = await screenText(first);
+  check(has(listed, 'First') && has(listed, 'Second'), 'two tabs register one after the other: both results are kept');
+  await context.close();
+}
+
 // The same presses on the scripted console and in the page.
 async function sameCells() {
   const table = fs.readFileSync(path.join(here, 'key_sequences.txt'), 'utf8');
@@ -371,6 +388,7 @@ try {
   await speaker();
   await runError();
   await paste();
+  await twoTabs();
   await sameCells();
   await benchmarks(keyToPaint);
 } catch (error) {

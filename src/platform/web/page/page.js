@@ -244,14 +244,20 @@ var VedoPage = (function () {
     FS.mount(IDBFS, {}, HOME);
     FS.chdir(HOME);
     addRunDependency('vedo-home');
-    FS.syncfs(true, (error) => {
-      if (error) console.warn('VEDO: the saved register cannot be read', error);
-      removeRunDependency('vedo-home');
-    });
+    loadFiles().then(() => removeRunDependency('vedo-home'));
   }
   function syncFiles() {
     return new Promise((resolve) => FS.syncfs(false, (error) => {
       if (error) console.warn('VEDO: the register cannot be saved', error);
+      resolve();
+    }));
+  }
+  // Another tab of the page may have saved the register since: the
+  // program reads it as that tab left it. Every write of this tab is
+  // saved at once, so nothing of its own is lost here.
+  function loadFiles() {
+    return new Promise((resolve) => FS.syncfs(true, (error) => {
+      if (error) console.warn('VEDO: the saved register cannot be read', error);
       resolve();
     }));
   }
@@ -296,7 +302,7 @@ var VedoPage = (function () {
   }
 
   return {
-    present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, mountHome, output, errorOutput,
+    present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, loadFiles, mountHome, output, errorOutput,
     // How the program ended: its exit code, or the reason it was stopped.
     exited(code) { showEnd(code === 0 || code === 255 ? '' : (lastError || 'код выхода ' + code)); },
     aborted(reason) { showEnd(lastError || String(reason)); },
