@@ -282,7 +282,11 @@ async function mouseExit() {
 async function runError() {
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
-  await page.evaluate(() => FS.mkdir('/home/vedo/vedo.res'));
+  // Made in the browser's storage, where the program looks before it opens the register.
+  await page.evaluate(() => {
+    FS.mkdir('/home/vedo/vedo.res');
+    return new Promise((resolve) => FS.syncfs(false, resolve));
+  });
   await pressAll(page, parsePresses('ArrowRight Enter Enter Enter "ожы" Escape Enter Escape Escape ArrowRight ArrowRight Enter ArrowDown Enter Enter'));
   await page.waitForFunction(() => VedoPage.hasEnded(), { timeout: 5000 }).catch(() => {});
   const rows = await screenText(page);
