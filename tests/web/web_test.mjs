@@ -246,6 +246,7 @@ async function endings() {
     const rows = await screenText(page);
     check(await page.evaluate(() => VedoPage.hasEnded()) && has(rows, 'Работа VEDO закончена'),
       `after ${how} the page says VEDO has ended`);
+    check(rows[12].trim() === '', `after ${how} the page shows no error (${rows[12].trim()})`);
     await Promise.all([page.waitForNavigation(), press(page, 'Space', false)]);
     await ready(page);
     check(has(await screenText(page), 'Упражнения'), `after ${how} a key starts VEDO again`);

@@ -303,8 +303,9 @@ var VedoPage = (function () {
 
   return {
     present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, loadFiles, mountHome, output, errorOutput,
-    // How the program ended: its exit code, or the reason it was stopped.
-    exited(code) { showEnd(code === 0 || code === 255 ? '' : (lastError || 'код выхода ' + code)); },
+    // How the program ended: its exit code (0, or Ctrl-Break's as an
+    // interrupt's, 128 + SIGINT, are no error), or the reason it was stopped.
+    exited(code) { showEnd(code === 0 || code === 130 ? '' : (lastError || 'код выхода ' + code)); },
     aborted(reason) { showEnd(lastError || String(reason)); },
     // For tests and benchmarks, read only: the cells shown, the cursor, the
     // figures; and whether the program has ended.
