@@ -236,9 +236,9 @@ var VedoPage = (function () {
   }
 
   // The working directory: loaded from IndexedDB before the program
-  // starts; saved in one IndexedDB transaction whenever the program has
-  // finished a file, so a replaced register is wholly old or wholly new
-  // there too.
+  // starts and again before it opens the register; saved in one IndexedDB
+  // transaction whenever the program has finished a file, so a replaced
+  // register is wholly old or wholly new there too.
   function mountHome() {
     FS.mkdirTree(HOME);
     FS.mount(IDBFS, {}, HOME);
@@ -252,9 +252,8 @@ var VedoPage = (function () {
       resolve();
     }));
   }
-  // Another tab of the page may have saved the register since: the
-  // program reads it as that tab left it. Every write of this tab is
-  // saved at once, so nothing of its own is lost here.
+  // Another tab of the page may have saved the register since. Every
+  // write of this tab is saved at once, so loading loses nothing of its.
   function loadFiles() {
     return new Promise((resolve) => FS.syncfs(true, (error) => {
       if (error) console.warn('VEDO: the saved register cannot be read', error);
