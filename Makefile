@@ -8,6 +8,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 # The short fuzz run of `make test`.
 FUZZ_SMOKE_SECONDS ?= 5
+# vedohelp print must stay within these on any file: going beyond is a finding.
+HELP_PRINT_LIMITS := -rss_limit_mb=512 -timeout=5
 
 .PHONY: all build deps test-deps run deb test unit e2e asan bench fuzz fuzz-smoke clang-tests format clean
 
@@ -87,7 +89,8 @@ fuzz:
 	for target in $(FUZZ_BUILD)/bin/*_fuzz; do \
 	  name=$$(basename $$target _fuzz); corpus=$(FUZZ_BUILD)/corpus/$$name; mkdir -p $$corpus; \
 	  if [ -d fuzz/corpus/$$name ]; then cp fuzz/corpus/$$name/* $$corpus/; fi; \
-	  $$target -max_total_time=$(FUZZ_SECONDS) $$corpus || exit 1; done
+	  limits=; [ $$name = help_print ] && limits="$(HELP_PRINT_LIMITS)"; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) $$limits $$corpus || exit 1; done
 
 # The unit tests built with clang as well, in the fuzz build (whose libraries
 # `fuzz-smoke` needs anyway), and run there under its sanitizers; any
@@ -116,7 +119,7 @@ fuzz-smoke:
 	@# vedohelp print from its seeds, bounded: running away is a finding.
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_print_fuzz
 	rm -rf $(FUZZ_BUILD)/smoke-help_print && cp -r fuzz/corpus/help_print $(FUZZ_BUILD)/smoke-help_print
-	$(FUZZ_BUILD)/bin/help_print_fuzz -rss_limit_mb=512 -timeout=5 -max_total_time=2 $(FUZZ_BUILD)/smoke-help_print \
+	$(FUZZ_BUILD)/bin/help_print_fuzz $(HELP_PRINT_LIMITS) -max_total_time=2 $(FUZZ_BUILD)/smoke-help_print \
 	  > $(FUZZ_BUILD)/smoke-help_print.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-help_print.log; exit 1; }
 
 format:

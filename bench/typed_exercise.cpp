@@ -2,7 +2,6 @@
 
 #include "exercise/exercise_run.h"
 #include "exercise/keyboard_picture.h"
-#include "exercise/keystroke_check.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 
@@ -17,38 +16,33 @@ TypedExercise::TypedExercise() {
   platform::Video().textAttr = 0x17;
   platform::ClearScreen();
   keyboard_ = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top);
-  typing_.Open(TypingPlace.left, TypingPlace.top, TypingPlace.right, TypingPlace.bottom,
-               " Typing ");
-  sample_.Open(SamplePlace.left, SamplePlace.top, SamplePlace.right, SamplePlace.bottom,
-               SampleHeader("job1a.rus"));
+  panes_.typing.Open(TypingPlace.left, TypingPlace.top, TypingPlace.right,
+                     TypingPlace.bottom, " Typing ");
+  panes_.sample.Open(SamplePlace.left, SamplePlace.top, SamplePlace.right,
+                     SamplePlace.bottom, SampleHeader("job1a.rus"));
   ShowLine();
 }
 
 TypedExercise::~TypedExercise() {
   toolkit::WindowClose(keyboard_);
-  sample_.Close();
-  typing_.Close();
+  panes_.sample.Close();
+  panes_.typing.Close();
 }
 
 void TypedExercise::TypeNext() {
-  const std::uint8_t c = NextChar();
-  ++results::ExerciseStats.TypedChars;
-  sample_.Activate();
-  sample_.MarkNext();
-  typing_.Activate();
-  CheckKeystroke(c, typing_, results::ExerciseStats);
-  sample_.UnmarkPrevious();
+  // The run's own steps, one character of the line at a time.
+  TypeLine(std::string_view(kTypedLine).substr(next_, 1), panes_, results::ExerciseStats);
   if (++next_ == kTypedLine.size()) {
     next_ = 0;
-    sample_.NewLine();
-    typing_.NewLine();
+    panes_.sample.NewLine();
+    panes_.typing.NewLine();
     ShowLine();
   }
 }
 
 void TypedExercise::ShowLine() {
-  sample_.Activate();
-  toolkit::WindowWrite(kTypedLine, 1, sample_.Row(), PaneTextAttr);
+  panes_.sample.Activate();
+  toolkit::WindowWrite(kTypedLine, 1, panes_.sample.Row(), PaneTextAttr);
 }
 
 void RenderingConsole::Present(const platform::Frame& frame) {

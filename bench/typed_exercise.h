@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "exercise/text_pane.h"
+#include "exercise/exercise_run.h"
 #include "platform/console.h"
 #include "platform/scripted_console.h"
 #include "platform/terminal/screen_writer.h"
@@ -31,18 +31,17 @@ class TypedExercise {
 
   // The character the next step expects.
   std::uint8_t NextChar() const { return static_cast<std::uint8_t>(kTypedLine[next_]); }
-  // The run's steps for one character, its key on the way: the marker on
-  // it, the keystroke check (which shows the screen and waits for the key),
-  // the marker taken off; at the line's end both panes move on and the next
-  // line is shown.
+  // The run's steps for one character (TypeLine's), its key on the way:
+  // the marker on it, the keystroke check (which shows the screen and waits
+  // for the key), the marker taken off; at the line's end both panes move on
+  // and the next line is shown.
   void TypeNext();
 
  private:
   void ShowLine();
 
   std::unique_ptr<toolkit::FramedWindow> keyboard_;
-  exercise::TextPane typing_;
-  exercise::TextPane sample_;
+  exercise::ExercisePanes panes_;
   std::size_t next_ = 0;
 };
 

@@ -147,7 +147,8 @@ def main():
     if faults:
         print(f"check_layers: {len(faults)} fault(s); the order is "
               "shell -> exercise -> results -> app -> menu -> toolkit -> platform, "
-              "help -> toolkit, platform/terminal -> platform")
+              "help -> toolkit, help -> help/file -> platform, "
+              "platform/terminal -> platform, platform/web -> platform")
         return 1
     return 0
 

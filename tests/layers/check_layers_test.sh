@@ -2,7 +2,7 @@
 # The layer checker on small source trees: a clean one passes; an include
 # against the order (help on the menu among them), an include circle, a
 # folder outside the order and an include of a file that is not there each
-# fail with the fault named.
+# fail with the fault named; the help file may include only the platform.
 set -u
 checker=$1
 tree=$(mktemp -d)
@@ -49,6 +49,16 @@ expect "help includes app (help sits beside app)" 1 "'help' may not include \"ap
 reset_tree
 printf '#include "menu/menu.h"\n' >>"$tree/src/help/help.cpp"
 expect "help includes the menu (help sits on the toolkit)" 1 "help/help.cpp:2: 'help' may not include \"menu/menu.h\""
+
+reset_tree
+mkdir -p "$tree/src/help/file"
+printf '#pragma once\n#include "platform/screen.h"\n' >"$tree/src/help/file/reader.h"
+printf '#include "help/file/reader.h"\n' >>"$tree/src/help/help.cpp"
+expect "help reads the help file" 0 ""
+printf '#include "toolkit/window.h"\n' >>"$tree/src/help/file/reader.h"
+expect "the help file includes a window (the compiler would link it)" 1 \
+  "help/file/reader.h:3: 'help/file' may not include \"toolkit/window.h\""
+expect "the fault names the help file's place in the order" 1 "help -> help/file -> platform"
 
 reset_tree
 printf '#pragma once\n#include "menu/menu_b.h"\n' >"$tree/src/menu/menu_a.h"

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/print_case.h"
 #include "support/temp_dir.h"
 
 namespace vedo::platform {
@@ -20,6 +21,7 @@ struct LinkCase {
   LinkOwners owners;
   bool follow;
 };
+using vedo::testing::PrintTo;
 
 class LinkRuleTest : public ::testing::TestWithParam<LinkCase> {};
 

@@ -232,6 +232,18 @@ TEST_F(HelpPrintTest, CountsTheFileCannotBackAreRefusedAtOnce) {
   EXPECT_NE(reason.find("bytes of texts"), std::string::npos) << reason;
 }
 
+// A width the help window cannot take is named as such, whatever the text.
+TEST_F(HelpPrintTest, AWidthTheWindowCannotTakeIsRefusedByName) {
+  for (const int width : {0, 4, 72, 255}) {
+    SCOPED_TRACE(width);
+    EXPECT_FALSE(
+        PrintBytes(OneTopic(Text(std::string{'a', 4, 1, 0, 5, 'b', 'c', 5}), width).Build()));
+    EXPECT_NE(reason.find("WindowWidth " + std::to_string(width) + ", where"), std::string::npos)
+        << reason;
+  }
+  EXPECT_TRUE(PrintBytes(OneTopic(Text("abc"), help::HelpWindow.WidestWindow()).Build())) << reason;
+}
+
 TEST_F(HelpPrintTest, IndexEntriesThatNameNoTopicAreLeftOut) {
   HelpBytes file = OneTopic(Text("one"));
   file.topics.push_back(file.topics[0]);

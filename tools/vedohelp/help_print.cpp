@@ -304,8 +304,19 @@ std::string Difference(const ShownFile& file, const HelpSource& parsed) {
   return {};
 }
 
+// A width the help window cannot take has no source either; said first, as
+// a narrow width would otherwise show as text cut away.
+bool WidthFits(const help::HelpFileHeader& header, std::string& reason) {
+  const int width = header.WindowWidth;
+  if (width >= help::NarrowestHelpWindow && width <= help::HelpWindow.WidestWindow()) return true;
+  reason = "WindowWidth " + std::to_string(width) + ", where the help window takes " +
+           std::to_string(help::NarrowestHelpWindow) + " to " +
+           std::to_string(help::HelpWindow.WidestWindow());
+  return false;
+}
+
 bool PrintWhole(help::HelpReader& reader, PrintedHelp& printed, std::string& reason) {
-  if (!CountsFit(reader, reason)) return false;
+  if (!WidthFits(reader.Header, reason) || !CountsFit(reader, reason)) return false;
   ShownFile file;
   if (!ReadShownFile(reader, file, printed.warnings, reason)) return false;
 

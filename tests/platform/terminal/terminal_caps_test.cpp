@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace vedo::platform::terminal {
@@ -14,6 +15,7 @@ struct TermCase {
   const char* term;
   bool usable;
 };
+void PrintTo(const TermCase& c, std::ostream* os) { *os << "TERM=" << c.term; }
 
 // The start check on terminals this machine has descriptions of: those
 // whose cursor move and colours are the ANSI ones the screen writer sends
