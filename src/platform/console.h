@@ -52,6 +52,9 @@ class Console {
   // A file the program wrote is complete (closed, or renamed into place):
   // a device that keeps files elsewhere saves them before this returns.
   virtual void FilesChanged() {}
+  // A file shared with other copies of the program is about to be opened:
+  // a device that keeps files elsewhere first takes in what they saved.
+  virtual void RefreshSharedFiles() {}
   // Gives the device back as it was found; safe to call more than once.
   virtual void Shutdown() {}
 };

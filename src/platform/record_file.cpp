@@ -43,6 +43,7 @@ IoCode RecordFile::OpenShared(std::string_view name, std::size_t recordSize, Sha
                               SharedOpening& opening) {
   opening = {};
   if (const IoCode code = CheckSize(recordSize); code != IoOk) return code;
+  CurrentConsole().RefreshSharedFiles();
   return file_.OpenShared(name, how, opening);
 }
 

@@ -21,7 +21,8 @@ class RecordFile {
   IoCode Open(std::string_view name, std::size_t recordSize);
   // Creates the file, or empties an existing one, for reading and writing.
   IoCode Create(std::string_view name, std::size_t recordSize);
-  // A file shared with other copies of the program (ByteFile::OpenShared).
+  // A file shared with other copies of the program (ByteFile::OpenShared),
+  // as they left it: the console refreshes shared files first.
   IoCode OpenShared(std::string_view name, std::size_t recordSize, SharedOpen how,
                     SharedOpening& opening);
   // The console hears of a file that was created or written.

@@ -1,6 +1,7 @@
 // The console hears when a file the program wrote is complete, and only
 // then: a console that keeps files elsewhere (the web page's storage)
-// saves them at that moment.
+// saves them at that moment. Before a shared file is opened it may bring
+// in what other copies saved.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,16 @@ class FileWatchingConsole final : public vedo::testing::QuietConsole {
       std::fclose(file);
     }
     seen.push_back(bytes);
+  }
+
+  // Another copy's save, arriving when the console is asked for it.
+  std::string savedElsewhere;
+  void RefreshSharedFiles() override {
+    if (savedElsewhere.empty()) return;
+    if (FILE* file = std::fopen(path_.c_str(), "wb")) {
+      std::fputs(savedElsewhere.c_str(), file);
+      std::fclose(file);
+    }
   }
 
  private:
@@ -76,6 +87,19 @@ TEST_F(FilesChangedTest, ARecordFileIsAnnouncedWhenClosedAfterAChange) {
   ASSERT_EQ(file.Create(Path("f"), 2), IoOk);
   ASSERT_EQ(file.Close(), IoOk);
   EXPECT_EQ(console.seen.back(), "") << "creating empties the file: a change";
+}
+
+TEST_F(FilesChangedTest, ASharedFileIsOpenedAsAnotherCopySavedIt) {
+  console.savedElsewhere = "ab";
+  RecordFile file;
+  SharedOpening opening;
+  ASSERT_EQ(file.OpenShared(Path("f"), 2, SharedOpen::Existing, opening), IoOk)
+      << "the other copy's file is there before the open";
+  char buffer[2];
+  ASSERT_EQ(file.Read(buffer, 1), IoOk);
+  EXPECT_EQ(std::string(buffer, 2), "ab");
+  ASSERT_EQ(file.Close(), IoOk);
+  EXPECT_TRUE(console.seen.empty()) << "reading changes nothing";
 }
 
 }  // namespace

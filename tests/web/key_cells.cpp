@@ -4,8 +4,9 @@
 // words as the web console takes them; prints the cells of the frame shown
 // when the program first waits for more, as a JSON array of character,
 // attribute pairs (a spinner turning while it waits is caught at its first
-// step, as the page catches it). The web test compares it with the page's cells after the same
-// presses. Run it in a directory of its own: the program writes vedo.res.
+// step, as the page catches it). The web test compares it with the page's
+// cells after the same presses. Run it in a directory of its own: the
+// program writes vedo.res.
 #include <cstdio>
 #include <iostream>
 #include <string>

@@ -246,6 +246,7 @@ async function endings() {
     const rows = await screenText(page);
     check(await page.evaluate(() => VedoPage.hasEnded()) && has(rows, 'Работа VEDO закончена'),
       `after ${how} the page says VEDO has ended`);
+    check(rows[12].trim() === '', `after ${how} the page shows no error (${rows[12].trim()})`);
     await Promise.all([page.waitForNavigation(), press(page, 'Space', false)]);
     await ready(page);
     check(has(await screenText(page), 'Упражнения'), `after ${how} a key starts VEDO again`);
@@ -282,7 +283,11 @@ async function mouseExit() {
 async function runError() {
   const context = await browser.createBrowserContext();
   const page = await openPage(context);
-  await page.evaluate(() => FS.mkdir('/home/vedo/vedo.res'));
+  // Made in the browser's storage, where the program looks before it opens the register.
+  await page.evaluate(() => {
+    FS.mkdir('/home/vedo/vedo.res');
+    return new Promise((resolve) => FS.syncfs(false, resolve));
+  });
   await pressAll(page, parsePresses('ArrowRight Enter Enter Enter "ожы" Escape Enter Escape Escape ArrowRight ArrowRight Enter ArrowDown Enter Enter'));
   await page.waitForFunction(() => VedoPage.hasEnded(), { timeout: 5000 }).catch(() => {});
   const rows = await screenText(page);
@@ -306,6 +311,23 @@ async function paste() {
   const rows = await screenText(page);
   const echo = rows[rows.findIndex((r) => r.includes('Окно вводимого текста')) + 1] || '';
   check(echo.trim() === LINE.slice(0, 15), `a paste types its first fifteen keys (${echo.trim()})`);
+  await context.close();
+}
+
+// Two tabs of the page share one register: what each registers is kept.
+async function twoTabs() {
+  const context = await browser.createBrowserContext();
+  const first = await openPage(context);
+  const second = await openPage(context);
+  const register = (name) => parsePresses(`ArrowRight Enter Enter Enter "${LINE_ONE_WRONG}" Escape Enter Escape Escape ` +
+    `ArrowRight ArrowRight Enter ArrowDown Enter "${name}" Enter`);
+  await pressAll(first, register('First'));
+  await pressAll(second, register('Second'));
+  await first.reload();
+  await ready(first);
+  await pressAll(first, parsePresses('ArrowRight ArrowRight ArrowRight Enter ArrowDown ArrowDown Enter'));
+  const listed = await screenText(first);
+  check(has(listed, 'First') && has(listed, 'Second'), 'two tabs register one after the other: both results are kept');
   await context.close();
 }
 
@@ -371,6 +393,7 @@ try {
   await speaker();
   await runError();
   await paste();
+  await twoTabs();
   await sameCells();
   await benchmarks(keyToPaint);
 } catch (error) {

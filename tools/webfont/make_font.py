@@ -5,10 +5,11 @@ Takes the glyph of every byte from a PCF font encoded in code page 866
 (Terminus's ter-u16n_ibm866.pcf.gz). A byte that font lacks, and a byte the
 program shows as a blank (the font marks NUL with a dotted box, where a PC
 screen shows nothing), is taken from a Unicode-encoded PCF font by the code
-point the program shows for it (the glyph table printed by glyph_table). Writes a JavaScript file that sets
-VedoFont: `glyphs`, the 256 glyphs of 16 rows, one byte a row with the
-leftmost pixel in the high bit, in base64; and `codePoints`, the glyph
-table itself, by which the page writes its own texts.
+point the program shows for it (the glyph table printed by glyph_table).
+Writes a JavaScript file that sets VedoFont: `glyphs`, the 256 glyphs of
+16 rows, one byte a row with the leftmost pixel in the high bit, in base64;
+and `codePoints`, the glyph table itself, by which the page writes its own
+texts.
 
 Usage: make_font.py CP866_FONT UNICODE_FONT GLYPH_TABLE OUTPUT.js
 """

@@ -16,7 +16,7 @@ file(GLOB web_data_files CONFIGURE_DEPENDS ${web_data}/*)
 set_property(TARGET vedo APPEND PROPERTY LINK_DEPENDS ${web_data_files})
 target_link_options(vedo PRIVATE
   # Waits give control back to the browser.
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_IMPORTS=['PageWaitForEvent','PageSyncFiles']"
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_IMPORTS=['PageWaitForEvent','PageSyncFiles','PageLoadFiles']"
   # The end of the program reaches the page (Module.onExit).
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB

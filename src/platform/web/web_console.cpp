@@ -50,6 +50,10 @@ EM_JS(void, PageSyncFiles, (), {
   Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
 });
 
+EM_JS(void, PageLoadFiles, (), {
+  Asyncify.handleSleep((wakeUp) => VedoPage.loadFiles().then(() => VedoPage.resume(wakeUp)));
+});
+
 EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });
 EM_JS(void, PageToneOff, (), { VedoPage.toneOff(); });
 
@@ -130,6 +134,10 @@ void WebConsole::ToneOff() {
 
 void WebConsole::FilesChanged() {
   PageSyncFiles();
+}
+
+void WebConsole::RefreshSharedFiles() {
+  PageLoadFiles();
 }
 
 }  // namespace vedo::platform::web

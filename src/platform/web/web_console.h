@@ -30,6 +30,9 @@ class WebConsole final : public Console {
   bool HasMouse() const override { return true; }
   // The register is on the browser's storage once this returns.
   void FilesChanged() override;
+  // What another tab of the page saved is in the working directory once
+  // this returns.
+  void RefreshSharedFiles() override;
 
  private:
   // The next queued event the program can take, dropping those it cannot.

@@ -236,22 +236,27 @@ var VedoPage = (function () {
   }
 
   // The working directory: loaded from IndexedDB before the program
-  // starts; saved in one IndexedDB transaction whenever the program has
-  // finished a file, so a replaced register is wholly old or wholly new
-  // there too.
+  // starts and again before it opens the register; saved in one IndexedDB
+  // transaction whenever the program has finished a file, so a replaced
+  // register is wholly old or wholly new there too.
   function mountHome() {
     FS.mkdirTree(HOME);
     FS.mount(IDBFS, {}, HOME);
     FS.chdir(HOME);
     addRunDependency('vedo-home');
-    FS.syncfs(true, (error) => {
-      if (error) console.warn('VEDO: the saved register cannot be read', error);
-      removeRunDependency('vedo-home');
-    });
+    loadFiles().then(() => removeRunDependency('vedo-home'));
   }
   function syncFiles() {
     return new Promise((resolve) => FS.syncfs(false, (error) => {
       if (error) console.warn('VEDO: the register cannot be saved', error);
+      resolve();
+    }));
+  }
+  // Another tab of the page may have saved the register since. Every
+  // write of this tab is saved at once, so loading loses nothing of its.
+  function loadFiles() {
+    return new Promise((resolve) => FS.syncfs(true, (error) => {
+      if (error) console.warn('VEDO: the saved register cannot be read', error);
       resolve();
     }));
   }
@@ -296,9 +301,10 @@ var VedoPage = (function () {
   }
 
   return {
-    present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, mountHome, output, errorOutput,
-    // How the program ended: its exit code, or the reason it was stopped.
-    exited(code) { showEnd(code === 0 || code === 255 ? '' : (lastError || 'код выхода ' + code)); },
+    present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, loadFiles, mountHome, output, errorOutput,
+    // How the program ended: its exit code (0, or Ctrl-Break's as an
+    // interrupt's, 128 + SIGINT, are no error), or the reason it was stopped.
+    exited(code) { showEnd(code === 0 || code === 130 ? '' : (lastError || 'код выхода ' + code)); },
     aborted(reason) { showEnd(lastError || String(reason)); },
     // For tests and benchmarks, read only: the cells shown, the cursor, the
     // figures; and whether the program has ended.
