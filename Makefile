@@ -110,12 +110,16 @@ fuzz-smoke:
 	  > $(FUZZ_BUILD)/smoke.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke.log; exit 1; }
 	tail -n 1 $(FUZZ_BUILD)/smoke.log
 	@# The targets that work in a directory of their own, a second each, on a
-	@# corpus path relative to here as `make fuzz` gives it.
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target register_list_fuzz exercise_run_fuzz
-	for name in register_list exercise_run; do \
-	  rm -rf $(FUZZ_BUILD)/smoke-$$name && mkdir -p $(FUZZ_BUILD)/smoke-$$name; \
-	  $(FUZZ_BUILD)/bin/$${name}_fuzz -max_total_time=1 $(FUZZ_BUILD)/smoke-$$name \
-	    > $(FUZZ_BUILD)/smoke-$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-$$name.log; exit 1; }; done
+	@# corpus path relative to here as `make fuzz` gives it; each must leave
+	@# nothing in its temporary directory when it ends.
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target register_list_fuzz exercise_run_fuzz exercise_file_fuzz
+	for name in register_list exercise_run exercise_file; do \
+	  rm -rf $(FUZZ_BUILD)/smoke-$$name $(FUZZ_BUILD)/smoke-tmp-$$name; \
+	  mkdir -p $(FUZZ_BUILD)/smoke-$$name $(FUZZ_BUILD)/smoke-tmp-$$name; \
+	  TMPDIR=$(abspath $(FUZZ_BUILD))/smoke-tmp-$$name $(FUZZ_BUILD)/bin/$${name}_fuzz -max_total_time=1 $(FUZZ_BUILD)/smoke-$$name \
+	    > $(FUZZ_BUILD)/smoke-$$name.log 2>&1 || { tail -n 40 $(FUZZ_BUILD)/smoke-$$name.log; exit 1; }; \
+	  left=$$(ls -A $(FUZZ_BUILD)/smoke-tmp-$$name); \
+	  [ -z "$$left" ] || { echo "$${name}_fuzz left behind: $$left"; exit 1; }; done
 	@# vedohelp print from its seeds, bounded: running away is a finding.
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target help_print_fuzz
 	rm -rf $(FUZZ_BUILD)/smoke-help_print && cp -r fuzz/corpus/help_print $(FUZZ_BUILD)/smoke-help_print

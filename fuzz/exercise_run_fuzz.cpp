@@ -5,7 +5,6 @@
 //
 // Input: settings byte, command byte, line limit byte; the rest is split in
 // two halves, the exercise file and the keys typed.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -38,13 +37,6 @@ void ThrowHalt(int exitCode) {
   throw platform::HaltRequest{exitCode};
 }
 
-// The exercise files lie in a directory of their own, removed at the end.
-void RemoveScratchDirectory() {
-  for (const std::string_view name : exercise::ExerciseFileTable)
-    ::unlink((fuzz::ScratchDirectory() + "/" + std::string(name)).c_str());
-  ::rmdir(fuzz::ScratchDirectory().c_str());
-}
-
 void WriteFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
   FILE* out = std::fopen(std::string(name).c_str(), "wb");
   Check(out != nullptr);
@@ -72,8 +64,8 @@ std::uint16_t KeyOf(std::uint8_t byte) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  static const bool removedAtExit = std::atexit(RemoveScratchDirectory) == 0;
-  Check(removedAtExit);
+  // The exercise files lie in a directory of their own, removed at the end.
+  fuzz::RemoveScratchDirectoryAtExit();
   const fuzz::InScratchDirectory inScratch;
   static platform::ScriptedConsole* console = nullptr;
   delete console;

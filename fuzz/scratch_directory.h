@@ -13,12 +13,14 @@
 
 namespace vedo::fuzz {
 
-// The directory, made on first use; the target removes it and its files at
-// exit (RemoveScratchDirectoryAtExit), so the name is never destroyed before
-// that.
+// The directory, made on first use under TMPDIR (or /tmp); the target
+// removes it and its files at exit (RemoveScratchDirectoryAtExit), so the
+// name is never destroyed before that.
 inline const std::string& ScratchDirectory() {
   static const std::string* const directory = [] {
-    std::string pattern = "/tmp/vedo-fuzz-XXXXXX";
+    const char* temporary = std::getenv("TMPDIR");
+    std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
+                          "/vedo-fuzz-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     return new std::string(pattern);
   }();

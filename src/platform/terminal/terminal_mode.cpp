@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,6 +42,9 @@ struct SavedTerminal {
   int askSizeLength = 0;
   char restoreSize[32] = {};
   int restoreSizeLength = 0;
+  // The same two sizes as numbers: a window the user has given another
+  // size since is left as it is.
+  winsize asked = {}, found = {};
 };
 
 SavedTerminal saved;
@@ -74,12 +78,22 @@ bool WriteWhole(int fd, const char* bytes, std::size_t length, int patienceMs) {
   return true;
 }
 
+// Whether the window is now columns × rows as given; false where the size
+// cannot be had. Safe in a signal handler.
+bool WindowIs(const winsize& size) {
+  winsize now{};
+  return ioctl(saved.outFd, TIOCGWINSZ, &now) == 0 && now.ws_col == size.ws_col &&
+         now.ws_row == size.ws_row;
+}
+
 void ApplyProgramMode() {
   tcsetattr(saved.inFd, TCSANOW, &saved.raw);
   WriteWhole(saved.outFd, saved.setup, static_cast<std::size_t>(saved.setupLength),
              kExitPatienceMs);
-  WriteWhole(saved.outFd, saved.askSize, static_cast<std::size_t>(saved.askSizeLength),
-             kExitPatienceMs);
+  // Asked again only while the window is as small as it was found.
+  if (saved.askSizeLength > 0 && WindowIs(saved.found))
+    WriteWhole(saved.outFd, saved.askSize, static_cast<std::size_t>(saved.askSizeLength),
+               kExitPatienceMs);
 }
 
 // CSI 8 ; rows ; columns t into the buffer; its length.
@@ -236,8 +250,11 @@ void LeaveTerminalMode() {
   sigprocmask(SIG_BLOCK, &all, &before);
   if (active) {
     WriteWhole(saved.outFd, kResetBase, sizeof kResetBase - 1, kExitPatienceMs);
-    WriteWhole(saved.outFd, saved.restoreSize, static_cast<std::size_t>(saved.restoreSizeLength),
-               kExitPatienceMs);
+    // Not over a size the user chose since: only from the one asked for
+    // (or the one found, where the request has not been acted on yet).
+    if (saved.restoreSizeLength > 0 && (WindowIs(saved.asked) || WindowIs(saved.found)))
+      WriteWhole(saved.outFd, saved.restoreSize, static_cast<std::size_t>(saved.restoreSizeLength),
+                 kExitPatienceMs);
     tcsetattr(saved.inFd, TCSANOW, &saved.original);
     active = 0;
   }
@@ -252,6 +269,9 @@ void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows) {
   sigprocmask(SIG_BLOCK, &all, &before);
   saved.askSizeLength = FormatSizeRequest(saved.askSize, columns, rows);
   saved.restoreSizeLength = FormatSizeRequest(saved.restoreSize, foundColumns, foundRows);
+  saved.asked = {static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+  saved.found = {static_cast<unsigned short>(foundRows), static_cast<unsigned short>(foundColumns),
+                 0, 0};
   sigprocmask(SIG_SETMASK, &before, nullptr);
   SendToTerminal({saved.askSize, static_cast<std::size_t>(saved.askSizeLength)});
 }

@@ -18,7 +18,9 @@ void LeaveTerminalMode();
 // Asks the terminal window to become columns × rows (the window-size
 // request CSI 8 ; rows ; columns t, which many terminals honour and others
 // ignore). From then on every way out asks for foundColumns × foundRows
-// again, and a return to the program's mode after a stop asks anew.
+// again, and a return to the program's mode after a stop asks anew; both
+// only while the window has one of these two sizes, so that a size the
+// user has chosen since stays.
 void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows);
 
 // Sends the program's output whole to the terminal taken over, waiting as

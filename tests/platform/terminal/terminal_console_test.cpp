@@ -285,6 +285,49 @@ TEST_F(TerminalConsoleTest, SmallWindowAtStartIsAskedToGrowAndBackAtTheEnd) {
   }
 }
 
+// The request back undoes only VEDO's own request: a window that the user
+// has given a size of their own since is left at that size.
+TEST_F(TerminalConsoleTest, WindowResizedByTheUserIsNotAskedBack) {
+  struct AfterCase {
+    unsigned short columns, rows;  // the window's size at the end
+    std::string atEnd;
+  };
+  for (const AfterCase& c : {AfterCase{80, 25, "\x1b[8;24;80t"}, AfterCase{80, 24, "\x1b[8;24;80t"},
+                             AfterCase{100, 35, ""}, AfterCase{70, 20, ""}}) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " at the end");
+    console.Shutdown();
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+    std::string error;
+    ASSERT_TRUE(console.Open(slave, slave, error)) << error;
+    ASSERT_NE(Sent().find("\x1b[8;25;80t"), std::string::npos);
+    size = {c.rows, c.columns, 0, 0};
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+    console.Shutdown();
+    const std::string atEnd = Sent();
+    const std::size_t request = atEnd.find("\x1b[8;");
+    EXPECT_EQ(request == std::string::npos ? "" : atEnd.substr(request), c.atEnd);
+  }
+}
+
+// Continued after a stop, the program takes the terminal again and asks
+// anew for the size it wants, but only of a window still as small as it was
+// found: one the user has made larger meanwhile stays so.
+TEST_F(TerminalConsoleTest, ContinuedAsksAgainOnlyWhileTheWindowIsAsFound) {
+  console.Shutdown();
+  winsize size{24, 80, 0, 0};
+  ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+  std::string error;
+  ASSERT_TRUE(console.Open(slave, slave, error)) << error;
+  Sent();
+  ASSERT_EQ(raise(SIGCONT), 0);
+  EXPECT_NE(Sent().find("\x1b[8;25;80t"), std::string::npos) << "still 80 x 24";
+  size = {35, 100, 0, 0};
+  ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+  ASSERT_EQ(raise(SIGCONT), 0);
+  EXPECT_EQ(Sent().find("\x1b[8;"), std::string::npos) << "made larger by the user";
+}
+
 TEST_F(TerminalConsoleTest, ToneOnRingsTheBell) {
   Sent();
   console.ToneOn(150);
