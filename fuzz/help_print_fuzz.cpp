@@ -3,6 +3,8 @@
 // finding), and what it prints compiles to a file that the viewer shows
 // exactly as the one printed: the same names, index and window, and every
 // page of every topic the same on the screen, cross-references included.
+// A cross-reference whose characters all lie beyond the window shows nothing
+// and is left out of the printout; the others keep their order.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,9 @@ bool Open(help::HelpReader& reader, const std::uint8_t* data, std::size_t size) 
 
 // A topic as the viewer shows it: each page drawn on a cleared screen, with
 // no cross-reference and then with each one selected, and where the
-// cross-references stand.
+// cross-references stand. One whose selection changes nothing on the screen
+// shows nothing (the selected colour differs from the plain one) and is not
+// counted.
 struct Shown {
   bool read = false;
   std::string name;
@@ -60,14 +64,15 @@ Shown Show(help::HelpReader& reader, std::uint16_t topic) {
   const help::TopicLayout layout =
       help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), kColours);
   const int lastColumn = reader.Header.WindowWidth - 3;
-  for (const help::CrossRef& ref : layout.crossRefs)
-    shown.crossRefs.push_back({ref.page, ref.row, ref.column, ref.target});
   for (const help::TopicPage& page : layout.pages) {
-    std::vector<std::size_t> selections = {help::NoSelection};
-    for (const help::CrossRef& ref : layout.crossRefs) selections.push_back(ref.textStart);
-    for (const std::size_t selected : selections) {
-      help::DrawTopicPage(text, page, kColours, lastColumn, selected);
+    help::DrawTopicPage(text, page, kColours, lastColumn, help::NoSelection);
+    const platform::CellGrid plain = platform::Video().cells;
+    shown.screens.push_back(plain);
+    for (const help::CrossRef& ref : layout.crossRefs) {
+      help::DrawTopicPage(text, page, kColours, lastColumn, ref.textStart);
+      if (platform::Video().cells == plain) continue;
       shown.screens.push_back(platform::Video().cells);
+      shown.crossRefs.push_back({ref.page, ref.row, ref.column, ref.target});
     }
   }
   return shown;

@@ -168,6 +168,15 @@ TEST_F(HelpPrintTest, WhatTheViewerDoesNotShowIsLeftOutWithAWarning) {
       {"a cross-reference cut at the window's edge",
        std::string(14, 'a') + std::string{4, 1, 0, 5} + "xyz" + std::string{5}, 20, "beyond the 16",
        Text(std::string(14, 'a') + std::string{4, 1, 0, 5} + "xy\5")},
+      // The second one starts in the last interior column, where the viewer
+      // draws none of it but the arrow keys still select it: it goes, and
+      // the others stay in their order.
+      {"cross-references within, wholly beyond and partly beyond the window",
+       "ab" + std::string{4, 1, 0, 5} + "in\5" + std::string(12, 'c') + std::string{4, 1, 0, 5} +
+           "far\5\r" + std::string(14, 'd') + std::string{4, 1, 0, 5} + "xyz\5",
+       20, "wholly beyond the 16",
+       Text("ab" + std::string{4, 1, 0, 5} + "in\5" + std::string(12, 'c') + "\r" +
+            std::string(14, 'd') + std::string{4, 1, 0, 5} + "xy\5")},
       {"pages beyond the 19th", Repeat("line\r", lines * 21), 40, "pages beyond the 19th", {}},
       {"cross-references beyond the 50th", crossRefs, 40, "beyond the 50th", {}},
   };

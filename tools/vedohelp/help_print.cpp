@@ -219,6 +219,9 @@ bool ReadShownFile(help::HelpReader& reader, ShownFile& file, std::vector<std::s
   if (unreadable) warnings.push_back("topics whose text cannot be read are printed without text");
   if (leftOut.wideLines)
     warnings.push_back("characters beyond the " + width + " a line shows are left out");
+  if (leftOut.hiddenCrossRefs)
+    warnings.push_back("cross-references wholly beyond the " + width +
+                       " a line shows, which can be selected but show nothing, are left out");
   if (leftOut.lastPages)
     warnings.push_back("pages beyond the " + std::to_string(help::MaxTopicPages) +
                        "th are left out");

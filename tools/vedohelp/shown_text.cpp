@@ -46,8 +46,10 @@ class ShownWriter {
       } else {
         if (column_ < lineWidth_) {
           Put(b, out);
+          if (inLink_) linkShown_ = true;
         } else {
           leftOut_.wideLines = true;
+          if (inLink_) linkCut_ = true;
         }
         ++column_;
       }
@@ -94,6 +96,8 @@ class ShownWriter {
         static_cast<std::uint16_t>(help::TextByte(text, p + 1) | help::TextByte(text, p + 2) << 8);
     inLink_ = true;
     linkBytes_ = 0;
+    linkShown_ = linkCut_ = false;
+    linkAt_ = out.size();
     // The viewer selects only the first ones; the rest is printed as text.
     plainLink_ = links_ == help::MaxCrossRefs;
     if (plainLink_) {
@@ -111,6 +115,16 @@ class ShownWriter {
   bool CloseLink(std::vector<std::uint8_t>& out, std::string& reason) {
     inLink_ = false;
     if (plainLink_) return true;
+    // A cross-reference whose characters all lie beyond the window can still
+    // be selected, but nothing of it shows, and the source cannot say it:
+    // its markup goes (its line ends stay), the others keep their order, and
+    // it still counts among the first ones, which the viewer selects.
+    if (linkCut_ && !linkShown_) {
+      out.erase(out.begin() + static_cast<std::ptrdiff_t>(linkAt_),
+                out.begin() + static_cast<std::ptrdiff_t>(linkAt_ + 4));
+      leftOut_.hiddenCrossRefs = true;
+      return true;
+    }
     if (linkBytes_ == 0) return Fail("a cross-reference without text", reason);
     out.push_back(help::LinkMark);
     return true;
@@ -123,6 +137,8 @@ class ShownWriter {
   std::size_t links_ = 0;
   bool inLink_ = false, plainLink_ = false;
   std::size_t linkBytes_ = 0;
+  std::size_t linkAt_ = 0;                    // where the open link's markup starts in the output
+  bool linkShown_ = false, linkCut_ = false;  // characters of it shown, cut
   int column_ = 0;
 };
 
