@@ -83,9 +83,9 @@ function typed(ch) {
   throw new Error(`no key types ${ch}`);
 }
 
-function named(spec) {
+function named(chord) {
   let modifiers = 0;
-  const parts = spec.split('+');
+  const parts = chord.split('+');
   const code = parts.pop();
   for (const part of parts) modifiers |= { Shift: SHIFT, Ctrl: CTRL, Alt: ALT }[part];
   const at = CODES.indexOf(code);
@@ -105,8 +105,8 @@ function parsePresses(text) {
 
 // One key down and up through the protocol; then the program has answered
 // and waits again.
-async function press(page, spec, settle = true) {
-  const { code, key, modifiers } = typeof spec === 'string' ? named(spec) : spec;
+async function press(page, chord, settle = true) {
+  const { code, key, modifiers } = typeof chord === 'string' ? named(chord) : chord;
   const cdpModifiers = (modifiers & ALT ? 1 : 0) | (modifiers & CTRL ? 2 : 0) | (modifiers & SHIFT ? 8 : 0);
   const text = [...key].length === 1 && !(modifiers & (CTRL | ALT)) ? key : undefined;
   await page.cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', code, key, text,
