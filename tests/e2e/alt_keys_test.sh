@@ -5,7 +5,6 @@
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$(without_help "$1")
 
-keys() { t send-keys -t alt "$@"; }
 # send_then_settle KEYS...: sends the keys and waits until the program has
 # read them, so that a check afterwards sees what they did.
 send_then_settle() {

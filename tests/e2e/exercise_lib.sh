@@ -1,6 +1,5 @@
 # Shared by the end-to-end tests that type an exercise: the text of a pane
-# row and typing a text into the exercise. The test defines keys (sent to its
-# pane) and row (a row of its screen).
+# row and typing a text into the exercise, into the pane of the current case.
 
 # The text of a pane row: screen columns 11 to 74, trailing blanks cut.
 pane_text() {

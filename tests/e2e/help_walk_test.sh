@@ -6,8 +6,6 @@
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$1
 
-keys() { t send-keys -t help "$@"; }
-row() { screen | sed -n "$1p"; }
 row_has() { row "$1" | grep -qF -- "$2"; }
 
 start help 80 25 "$VEDO"

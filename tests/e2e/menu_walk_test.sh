@@ -5,9 +5,6 @@
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$(without_help "$1")
 
-keys() { t send-keys -t walk "$@"; }
-row() { screen | sed -n "$1p"; }
-
 start walk 80 25 "$VEDO"
 wait_until "the help file's problem box" screen_has "Проблемы с HELP-файлом"
 keys Enter

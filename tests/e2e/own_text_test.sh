@@ -9,12 +9,10 @@ source "$(dirname "$0")/exercise_lib.sh"
 VEDO=$1
 export LC_ALL=C.UTF-8
 
-keys() { t send-keys -t own "$@"; }
-row() { screen | sed -n "$1p"; }
 mkdir -p "$E2E_DIR/work"
 printf '\xef\xbb\xbf«Ёлка» — в лесу…\nМама мыла раму.\nТретья строка, ещё одна.\n' \
   >"$E2E_DIR/work/jobtext.rus"
-start own 80 25 sh -c 'cd "$1" && exec "$2"' sh "$E2E_DIR/work" "$VEDO"
+start_in own "$E2E_DIR/work" "$VEDO"
 wait_until "the menu" screen_has "Познакомит с программой VEDO"
 
 keys -l "У"

@@ -7,7 +7,6 @@
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$1
 
-keys() { t send-keys -t "$CASE" "$@"; }
 # A row of the screen is exactly this text (capture-pane drops trailing blanks).
 row_is() { screen | grep -qx -- "$1"; }
 

@@ -5,7 +5,6 @@
 source "$(dirname "$0")/tmux_lib.sh"
 VEDO=$(without_help "$1")
 
-keys() { t send-keys -t "$CASE" "$@"; }
 stopped() { [ "$(awk '{ print $3 }' "/proc/$(pid_of "$1")/stat")" = T ]; }
 # The screen with its colours, without the waiting spinner, which turns on
 # its own.

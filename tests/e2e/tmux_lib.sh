@@ -86,6 +86,17 @@ taken_over() { [ "$(t display -p -t "$CASE" '#{alternate_on} #{mouse_sgr_flag}')
 
 screen_has() { screen | grep -qF -- "$1"; }
 
+# Keys sent to the pane of the current case, and row N of its screen.
+keys() { t send-keys -t "$CASE" "$@"; }
+row() { screen | sed -n "$1p"; }
+
+# start_in NAME DIRECTORY PROGRAM: the program in an 80 x 25 pane, started in
+# the directory (made if missing).
+start_in() {
+  mkdir -p "$2"
+  start "$1" 80 25 sh -c 'cd "$1" && exec "$2"' sh "$2" "$3"
+}
+
 # to_exercise NAME: from the menu into the first middle-row exercise, where
 # the program waits for a key with Ctrl-Break on.
 to_exercise() {
