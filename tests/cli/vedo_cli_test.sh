@@ -6,13 +6,8 @@
 set -u
 VEDO=$1
 VERSION=$2
-OUT=$(mktemp -d)
-trap 'rm -rf "$OUT"' EXIT
-failed=0
-fail() {
-  echo "FAIL [$CASE]: $*" >&2
-  failed=1
-}
+. "$(dirname "$0")/../support/shell_checks.sh"
+OUT=$SCRATCH
 
 # run ARGS...: the program with no terminal anywhere; status in $rc.
 run() {
@@ -61,5 +56,5 @@ run
 [ "$rc" = 1 ] || fail "status $rc"
 grep -q "terminal" "$OUT/err" || fail "no word about the terminal: $(cat "$OUT/err")"
 
-if [ "$failed" != 0 ]; then exit 1; fi
+checks_done
 echo "command-line test passed"

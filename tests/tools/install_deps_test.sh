@@ -5,13 +5,8 @@
 set -euo pipefail
 INSTALLER=$1
 BASH_BIN=$(command -v bash)
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-FAILED=0
-fail() {
-  echo "FAIL [$CASE]: $*" >&2
-  FAILED=1
-}
+source "$(dirname "$0")/../support/shell_checks.sh"
+WORK=$SCRATCH
 
 ALL_COMMANDS="g++ cmake ninja python3 tmux clang++ dpkg-shlibdeps man groff apt-get"
 ALL_HEADERS="ncursesw/curses.h gtest/gtest.h gmock/gmock.h benchmark/benchmark.h"
@@ -162,5 +157,5 @@ run
 [ "$RC" = 1 ] || fail "exit code $RC, expected 1"
 grep -q "apt-get failed; install cmake yourself" <<<"$OUT" || fail "no word of the failure: $OUT"
 
-if [ "$FAILED" != 0 ]; then exit 1; fi
+checks_done
 echo "install-deps test passed"
