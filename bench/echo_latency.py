@@ -23,11 +23,24 @@ import tempfile
 import time
 
 import pty_session
-from pty_session import drain, prepared_lines, wait_for
+from pty_session import drain, into_first_exercise, past_help_box, prepared_lines
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
 KEYS = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
 QUIET = 0.004  # seconds without output that end one key's answer
+
+
+def echo_delays(fd, keys):
+    """For each key in turn, the time from writing it to the first byte of
+    the answer; the rest of the answer is read before the next key."""
+    delays = []
+    for key in keys:
+        start = time.perf_counter()
+        os.write(fd, key.encode())
+        select.select([fd], [], [], 1.0)
+        delays.append(time.perf_counter() - start)
+        drain(fd, QUIET)
+    return delays
 
 
 def baseline(keys):
@@ -37,13 +50,7 @@ def baseline(keys):
     if pid == 0:
         os.execv("/bin/sh", ["sh", "-c", "stty raw -echo; exec cat"])
     drain(fd, 0.2)
-    delays = []
-    for key in keys:
-        start = time.perf_counter()
-        os.write(fd, key.encode())
-        select.select([fd], [], [], 1.0)
-        delays.append(time.perf_counter() - start)
-        drain(fd, QUIET)
+    delays = echo_delays(fd, keys)
     os.kill(pid, 15)
     os.waitpid(pid, 0)
     return delays
@@ -66,23 +73,9 @@ def main():
 
     pid, fd = pty_session.start([binary], work, {"TERM": "xterm-256color"})
 
-    # Without a help file a problem box comes first; Enter answers it.
-    if "HELP".encode() in drain(fd, 0.5):
-        os.write(fd, b"\r")
-        drain(fd, 0.2)
-    for key in ("У", "С"):
-        os.write(fd, key.encode())
-        drain(fd, 0.2)
-    os.write(fd, b"\r")
-    wait_for(fd, "JOB1A.RUS".encode())
-
-    delays = []
-    for key in keys[:KEYS]:
-        start = time.perf_counter()
-        os.write(fd, key.encode())
-        select.select([fd], [], [], 1.0)
-        delays.append(time.perf_counter() - start)
-        drain(fd, QUIET)
+    past_help_box(fd)
+    into_first_exercise(fd)
+    delays = echo_delays(fd, keys[:KEYS])
 
     os.write(fd, b"\x1b")
     time.sleep(0.2)

@@ -61,6 +61,22 @@ def wait_for(fd, needle, timeout=10.0):
     return seen + drain(fd, 0.1)
 
 
+def past_help_box(fd):
+    """Without a help file a problem box comes first; Enter answers it."""
+    if b"HELP" in drain(fd, 0.5):
+        os.write(fd, b"\r")
+        drain(fd, 0.2)
+
+
+def into_first_exercise(fd):
+    """From the menu into the first middle-row exercise (job1a.rus)."""
+    for key in ("У", "С"):
+        os.write(fd, key.encode())
+        drain(fd, 0.2)
+    os.write(fd, b"\r")
+    wait_for(fd, "JOB1A.RUS".encode())
+
+
 def peak_rss_kb(pid):
     """The process's peak resident set so far, in kB."""
     with open("/proc/%d/status" % pid) as status:

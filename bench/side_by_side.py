@@ -34,7 +34,7 @@ import sys
 import tempfile
 
 import pty_session
-from pty_session import drain, peak_rss_kb, prepared_lines, wait_for
+from pty_session import drain, into_first_exercise, past_help_box, peak_rss_kb, prepared_lines
 
 BUILD = sys.argv[1] if len(sys.argv) > 1 else "build"
 LINES = min(51, int(sys.argv[2]) if len(sys.argv) > 2 else 51)
@@ -86,16 +86,9 @@ def run_vedo(lines):
     binary = os.path.abspath(os.path.join(BUILD, "bin", "vedo"))
     tally = Tally()
     with running([binary], tempfile.mkdtemp(prefix="vedo-side-")) as (pid, fd):
-        # Without a help file a problem box comes first; Enter answers it.
-        if b"HELP" in drain(fd, 0.5):
-            os.write(fd, b"\r")
-            drain(fd, 0.2)
+        past_help_box(fd)
         tally.start_kb = peak_rss_kb(pid)
-        for key in ("У", "С"):
-            os.write(fd, key.encode())
-            drain(fd, 0.2)
-        os.write(fd, b"\r")
-        wait_for(fd, "JOB1A.RUS".encode())
+        into_first_exercise(fd)
         for number, line in enumerate(lines):
             for at, char in enumerate(line):
                 if at == wrong_at(line):
