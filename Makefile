@@ -73,7 +73,9 @@ asan: $(ASAN_BUILD)/build.ninja
 
 # The benchmarks, then bytes per key and memory beside gtypist where it is
 # installed (apt-get install gtypist), on a pseudo-terminal.
-bench: all
+bench: deps
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_bench vedo_run
 	$(BUILD)/bin/vedo_bench
 	python3 bench/side_by_side.py $(BUILD)
 

@@ -6,11 +6,12 @@ WEB_ENV   := NODE_PATH=/usr/share/nodejs
 
 .PHONY: web web-run test-web
 
-# The native build first: it stages the data and has the help compiler and
-# the glyph table the page's font is picked by.
+# What the page takes from the native build first: the staged data with the
+# help file, and the glyph table the page's font is picked by.
 web: deps
 	@bash tools/install-deps.sh web
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_run glyph_table
 	@if [ ! -f $(WEB_BUILD)/build.ninja ]; then \
 	  $(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=MinSizeRel \
 	    -DVEDO_NATIVE_BUILD=$(abspath $(BUILD)); fi
@@ -21,6 +22,8 @@ web-run: web
 	@echo "VEDO: http://127.0.0.1:$(WEB_PORT)/"
 	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
+# The page's keys are checked against the native program's (vedo_key_cells).
 test-web: web
 	@bash tools/install-deps.sh web test
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_key_cells
 	bash tests/web/run_web_tests.sh $(BUILD) $(WEB_BUILD)
