@@ -4,8 +4,6 @@
 
 #include <dirent.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -172,8 +170,7 @@ TEST(ShippedTextsTest, ReadAsCodePage866LineByLine) {
     ExerciseFile file;
     ASSERT_TRUE(OpenExerciseFile(file, path)) << path;
     EXPECT_EQ(file.encoding, TextEncoding::Cp866) << name;
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = vedo::testing::ReadWholeFile(path);
     std::size_t start = 0;
     for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
       ASSERT_FALSE(AtEndOfExerciseFile(file)) << name;

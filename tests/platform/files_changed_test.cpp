@@ -22,14 +22,7 @@ class FileWatchingConsole final : public vedo::testing::QuietConsole {
   explicit FileWatchingConsole(std::string path) : path_(std::move(path)) {}
   std::vector<std::string> seen;
 
-  void FilesChanged() override {
-    std::string bytes;
-    if (FILE* file = std::fopen(path_.c_str(), "rb")) {
-      for (int c; (c = std::fgetc(file)) != EOF;) bytes += static_cast<char>(c);
-      std::fclose(file);
-    }
-    seen.push_back(bytes);
-  }
+  void FilesChanged() override { seen.push_back(vedo::testing::ReadWholeFile(path_)); }
 
   // Another copy's save, arriving when the console is asked for it.
   std::string savedElsewhere;

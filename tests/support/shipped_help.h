@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace vedo::testing {
 
@@ -17,11 +17,9 @@ inline std::string ShippedHelpSource(std::string& missing) {
     return {};
   }
   const std::string path = std::string(root) + "/data/help/vedo.help";
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (text.str().empty()) missing = "no help source at " + path + " (from VEDO_SOURCE_DIR)";
-  return text.str();
+  std::string text = ReadWholeFile(path);
+  if (text.empty()) missing = "no help source at " + path + " (from VEDO_SOURCE_DIR)";
+  return text;
 }
 
 }  // namespace vedo::testing

@@ -36,10 +36,12 @@ void TempDir::WriteFile(std::string_view name, std::string_view bytes) const {
   EXPECT_TRUE(out.good()) << "cannot write " << Path(name);
 }
 
-std::string TempDir::ReadFile(std::string_view name) const {
-  std::ifstream in(Path(name), std::ios::binary);
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+std::string TempDir::ReadFile(std::string_view name) const { return ReadWholeFile(Path(name)); }
 
 std::vector<std::string> TempDir::Names() const {
   std::vector<std::string> names;

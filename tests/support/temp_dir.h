@@ -10,6 +10,9 @@
 
 namespace vedo::testing {
 
+// Every byte of the file at path; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
 class TempDir {
  public:
   TempDir();
