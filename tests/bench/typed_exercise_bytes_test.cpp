@@ -15,6 +15,7 @@
 #include "platform/halt.h"
 #include "platform/scripted_console.h"
 #include "platform/terminal/terminal_console.h"
+#include "support/read_available.h"
 #include "support/reset.h"
 
 namespace vedo::bench {
@@ -45,13 +46,6 @@ std::vector<std::size_t> BytesCounted() {
   return bytes;
 }
 
-std::string ReadAll(int fd) {
-  std::string bytes;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
-  return bytes;
-}
-
 std::vector<std::size_t> BytesReceived() {
   testing::ResetProgramState();
   setenv("TERM", "xterm-256color", 1);
@@ -65,15 +59,15 @@ std::vector<std::size_t> BytesReceived() {
     std::string error;
     EXPECT_TRUE(console.Open(slave, slave, error)) << error;
     platform::InstallConsole(&console);
-    ReadAll(master);  // the terminal's modes, before any frame
+    testing::ReadAvailable(master);  // the terminal's modes, before any frame
     {
       TypedExercise exercise;
-      ReadAll(master);  // the screen being built
+      testing::ReadAvailable(master);  // the screen being built
       for (int key = 0; key < kKeys; ++key) {
         const char typed = static_cast<char>(exercise.NextChar());
         EXPECT_EQ(write(master, &typed, 1), 1);
         exercise.TypeNext();
-        bytes.push_back(ReadAll(master).size());
+        bytes.push_back(testing::ReadAvailable(master).size());
       }
     }
     platform::InstallConsole(nullptr);

@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include "support/read_available.h"
+
 namespace vedo::testing {
 
 void PtyChildTest::SetUp() {
@@ -48,10 +50,7 @@ void PtyChildTest::TellReady() const {
   if (write(ready[1], "r", 1) != 1) _exit(3);
 }
 
-void PtyChildTest::Drain() {
-  char buffer[4096];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
-}
+void PtyChildTest::Drain() { sent += ReadAvailable(master); }
 
 bool PtyChildTest::ReadUntil(const std::function<bool()>& done) {
   for (int tries = 0; tries < 200; ++tries) {

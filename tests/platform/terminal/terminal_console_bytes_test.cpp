@@ -12,6 +12,7 @@
 #include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
+#include "support/read_available.h"
 #include "support/virtual_terminal.h"
 
 namespace vedo::platform::terminal {
@@ -44,11 +45,9 @@ std::string BlueScreenSent(const char* term, bool shutdown = false) {
     ClearScreen();
     FillRect({5, 3, 60, 3}, Cell{' ', 0x4F});
     console.Present(ScreenFrame());
-    char buffer[4096];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
+    sent += vedo::testing::ReadAvailable(master);
     console.Shutdown();
-    if (shutdown)
-      for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) sent.append(buffer, n);
+    if (shutdown) sent += vedo::testing::ReadAvailable(master);
   }
   close(master);
   close(slave);

@@ -20,6 +20,7 @@
 #include "platform/mouse.h"
 #include "platform/present.h"
 #include "platform/screen.h"
+#include "support/read_available.h"
 #include "support/virtual_terminal.h"
 
 namespace vedo::platform::terminal {
@@ -62,12 +63,7 @@ class TerminalConsoleTest : public ::testing::Test {
     ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
   // What the console has sent so far.
-  std::string Sent() {
-    std::string bytes;
-    char buffer[4096];
-    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) bytes.append(buffer, n);
-    return bytes;
-  }
+  std::string Sent() { return vedo::testing::ReadAvailable(master); }
   void Resize(unsigned short columns, unsigned short rows) {
     winsize size{rows, columns, 0, 0};
     ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
