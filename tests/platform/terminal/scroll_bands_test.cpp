@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/print_case.h"
+
 namespace vedo::platform::terminal {
 
 void PrintTo(const ScrollBand& band, std::ostream* out) {
@@ -13,6 +15,8 @@ void PrintTo(const ScrollBand& band, std::ostream* out) {
 }
 
 namespace {
+
+using vedo::testing::PrintTo;
 
 // Rows as short strings of eight cells; a row costs one cell per differing
 // character, and drawing a row brought in by a scroll a little more than a
@@ -39,10 +43,6 @@ struct BandCase {
   int newRowCost;
   std::vector<ScrollBand> bands;
 };
-
-void PrintTo(const BandCase& c, std::ostream* out) {
-  *out << c.name;
-}
 
 class ScrollBandsTest : public ::testing::TestWithParam<BandCase> {};
 
