@@ -8,7 +8,7 @@ source "$(dirname "$0")/exercise_lib.sh"
 VEDO=$1
 export LC_ALL=C.UTF-8
 
-start_in ex "$E2E_DIR/work" "$VEDO"
+start_in_dir ex "$E2E_DIR/work" "$VEDO"
 wait_until "the start" eval 'screen_has "Проблемы с HELP-файлом" || screen_has "Познакомит"'
 if screen_has "Проблемы с HELP-файлом"; then keys Enter; fi
 wait_until "the menu" screen_has "Познакомит с программой VEDO"

@@ -12,7 +12,7 @@ export LC_ALL=C.UTF-8
 mkdir -p "$E2E_DIR/work"
 printf '\xef\xbb\xbf«Ёлка» — в лесу…\nМама мыла раму.\nТретья строка, ещё одна.\n' \
   >"$E2E_DIR/work/jobtext.rus"
-start_in own "$E2E_DIR/work" "$VEDO"
+start_in_dir own "$E2E_DIR/work" "$VEDO"
 wait_until "the menu" screen_has "Познакомит с программой VEDO"
 
 keys -l "У"

@@ -38,7 +38,7 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man6/vedo.6.gz" 2>&1 | gr
 
 # Started in an empty directory, the unpacked program opens with its help
 # (no problem box about the help file) and runs an exercise from its texts.
-start_in unpacked "$E2E_DIR/work" "$root/usr/bin/vedo"
+start_in_dir unpacked "$E2E_DIR/work" "$root/usr/bin/vedo"
 wait_until "the menu" screen_has "Познакомит с программой VEDO"
 if screen_has "Проблемы с HELP-файлом"; then fail "the help file was not found"; fi
 t send-keys -t unpacked Enter

@@ -90,9 +90,9 @@ screen_has() { screen | grep -qF -- "$1"; }
 keys() { t send-keys -t "$CASE" "$@"; }
 row() { screen | sed -n "$1p"; }
 
-# start_in NAME DIRECTORY PROGRAM: the program in an 80 x 25 pane, started in
+# start_in_dir NAME DIRECTORY PROGRAM: the program in an 80 x 25 pane, started in
 # the directory (made if missing).
-start_in() {
+start_in_dir() {
   mkdir -p "$2"
   start "$1" 80 25 sh -c 'cd "$1" && exec "$2"' sh "$2" "$3"
 }
