@@ -38,28 +38,21 @@ struct Piece {
   std::uint16_t value = 0;  // the character, highlight level or link target
 };
 
-bool Pieces(const std::vector<std::uint8_t>& text, std::vector<Piece>& pieces,
-            std::string& reason) {
-  bool inLink = false;
+// The text is a shown text (ShownTopicText), whose markup is already
+// checked: every LinkTarget has its number bytes and LinkMark, every other
+// LinkMark closes a cross-reference.
+std::vector<Piece> Pieces(const std::vector<std::uint8_t>& text) {
+  std::vector<Piece> pieces;
   std::uint16_t target = 0;
   for (std::size_t p = 0; p < text.size() && text[p] != help::EndOfTopic; ++p) {
     const std::uint8_t b = text[p];
     if (b == help::LinkTarget) {
-      if (inLink || p + 3 >= text.size() || text[p + 3] != help::LinkMark) {
-        reason = "a cross-reference that is not 4, target, 5";
-        return false;
-      }
-      target = static_cast<std::uint16_t>(text[p + 1] | text[p + 2] << 8);
+      target = static_cast<std::uint16_t>(help::TextByte(text, p + 1) |
+                                          help::TextByte(text, p + 2) << 8);
       pieces.push_back({Piece::Kind::LinkOpen, target});
       p += 3;
-      inLink = true;
     } else if (b == help::LinkMark) {
-      if (!inLink) {
-        reason = "a LinkMark outside a cross-reference";
-        return false;
-      }
       pieces.push_back({Piece::Kind::LinkClose, target});
-      inLink = false;
     } else if (b >= help::Highlight1 && b <= help::Highlight3) {
       pieces.push_back({Piece::Kind::Highlight, b});
     } else if (b == help::LineEnd) {
@@ -70,7 +63,7 @@ bool Pieces(const std::vector<std::uint8_t>& text, std::vector<Piece>& pieces,
       pieces.push_back({Piece::Kind::Char, b});
     }
   }
-  return true;
+  return pieces;
 }
 
 std::string PieceText(const Piece& piece, bool lineStart) {
@@ -266,10 +259,7 @@ std::string SourceText(const help::HelpFileHeader& header, const ShownFile& file
       source += "@notext\n";
       continue;
     }
-    std::vector<Piece> pieces;
-    std::string unused;
-    Pieces(file.texts[t], pieces, unused);
-    source += TopicLines(pieces);
+    source += TopicLines(Pieces(file.texts[t]));
   }
   return source;
 }

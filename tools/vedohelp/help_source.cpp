@@ -299,7 +299,8 @@ class SourceParser {
       common[count++] = static_cast<std::uint8_t>(byte);
     }
     if (count != common.size()) {
-      errors_.push_back({lineNumber, "@common takes 15 bytes, each as two hexadecimal digits"});
+      errors_.push_back({lineNumber, "@common takes " + std::to_string(common.size()) +
+                                         " bytes, each as two hexadecimal digits"});
       return;
     }
     source_.commonChars = {common, lineNumber};
