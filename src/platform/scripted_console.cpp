@@ -1,5 +1,7 @@
 #include "platform/scripted_console.h"
 
+#include "platform/timer.h"
+
 namespace vedo::platform {
 
 namespace {
@@ -52,10 +54,7 @@ std::optional<InputEvent> ScriptedConsole::NextTypedAheadEvent() {
 }
 
 std::uint32_t ScriptedConsole::Ticks() {
-  // Through 64 bits, so that the count wraps at 32 as the real one does; a
-  // double beyond 32 bits made 32 at once is undefined.
-  return static_cast<std::uint32_t>(
-      static_cast<std::uint64_t>(static_cast<double>(nowMs_) / 54.925));
+  return TicksAfterMs(static_cast<double>(nowMs_));
 }
 
 void ScriptedConsole::Delay(unsigned milliseconds) {

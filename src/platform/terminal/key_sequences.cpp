@@ -8,37 +8,6 @@ namespace vedo::platform::terminal {
 
 namespace {
 
-struct NamedKeyWords {
-  std::uint16_t plain, shift, ctrl, alt;
-};
-
-// Indexed by NamedKey. The grey cursor keys give the same word with Shift.
-using namespace keys;
-constexpr std::array<NamedKeyWords, 22> kNamedKeys = {{
-    {Up, Up, CtrlUp, AltUp},
-    {Down, Down, CtrlDown, AltDown},
-    {Left, Left, CtrlLeft, AltLeft},
-    {Right, Right, CtrlRight, AltRight},
-    {Home, Home, CtrlHome, AltHome},
-    {End, End, CtrlEnd, AltEnd},
-    {PgUp, PgUp, CtrlPgUp, AltPgUp},
-    {PgDn, PgDn, CtrlPgDn, AltPgDn},
-    {Ins, Ins, CtrlIns, AltIns},
-    {Del, Del, CtrlDel, AltDel},
-    {F1, ShiftFunctionKey(1), CtrlFunctionKey(1), AltFunctionKey(1)},
-    {F2, ShiftFunctionKey(2), CtrlFunctionKey(2), AltFunctionKey(2)},
-    {F3, ShiftFunctionKey(3), CtrlFunctionKey(3), AltFunctionKey(3)},
-    {F4, ShiftFunctionKey(4), CtrlFunctionKey(4), AltFunctionKey(4)},
-    {F5, ShiftFunctionKey(5), CtrlFunctionKey(5), AltFunctionKey(5)},
-    {F6, ShiftFunctionKey(6), CtrlFunctionKey(6), AltFunctionKey(6)},
-    {F7, ShiftFunctionKey(7), CtrlFunctionKey(7), AltFunctionKey(7)},
-    {F8, ShiftFunctionKey(8), CtrlFunctionKey(8), AltFunctionKey(8)},
-    {F9, ShiftFunctionKey(9), CtrlFunctionKey(9), AltFunctionKey(9)},
-    {F10, ShiftFunctionKey(10), CtrlFunctionKey(10), AltFunctionKey(10)},
-    {F11, ShiftF11, CtrlF11, AltF11},
-    {F12, ShiftF12, CtrlF12, AltF12},
-}};
-
 // The scan code of the US keyboard key that types each ASCII character.
 constexpr std::array<std::uint8_t, 128> MakeAsciiScanCodes() {
   std::array<std::uint8_t, 128> scan{};
@@ -69,7 +38,7 @@ constexpr std::uint8_t AltOneScanCode = 0x78;
 }  // namespace
 
 std::uint16_t NamedKeyWord(NamedKey key, std::uint8_t modifiers) {
-  const NamedKeyWords& words = kNamedKeys[static_cast<std::size_t>(key)];
+  const NamedKeyWords& words = WordsOf(key);
   if (modifiers & AltModifier) return words.alt;
   if (modifiers & CtrlModifier) return words.ctrl;
   if (modifiers & ShiftModifier) return words.shift;

@@ -6,33 +6,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/named_keys.h"
+
 namespace vedo::platform::terminal {
 
 // Keys a terminal reports by escape sequence.
-enum class NamedKey : std::uint8_t {
-  Up,
-  Down,
-  Left,
-  Right,
-  Home,
-  End,
-  PageUp,
-  PageDown,
-  Insert,
-  Delete,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  F11,
-  F12,
-};
+using platform::NamedKey;
 
 // Modifier bits as xterm encodes them (its parameter minus one).
 enum Modifiers : std::uint8_t { ShiftModifier = 1, AltModifier = 2, CtrlModifier = 4 };

@@ -78,12 +78,14 @@ bool WriteWhole(int fd, const char* bytes, std::size_t length, int patienceMs) {
   return true;
 }
 
-// Whether the window is now columns × rows as given; false where the size
-// cannot be had. Safe in a signal handler.
-bool WindowIs(const winsize& size) {
+// Whether the window now has one of the sizes given (columns × rows);
+// false where the size cannot be had. Safe in a signal handler.
+bool WindowIsOneOf(std::initializer_list<winsize> sizes) {
   winsize now{};
-  return ioctl(saved.outFd, TIOCGWINSZ, &now) == 0 && now.ws_col == size.ws_col &&
-         now.ws_row == size.ws_row;
+  if (ioctl(saved.outFd, TIOCGWINSZ, &now) != 0) return false;
+  for (const winsize& size : sizes)
+    if (now.ws_col == size.ws_col && now.ws_row == size.ws_row) return true;
+  return false;
 }
 
 void ApplyProgramMode() {
@@ -91,7 +93,7 @@ void ApplyProgramMode() {
   WriteWhole(saved.outFd, saved.setup, static_cast<std::size_t>(saved.setupLength),
              kExitPatienceMs);
   // Asked again only while the window is as small as it was found.
-  if (saved.askSizeLength > 0 && WindowIs(saved.found))
+  if (saved.askSizeLength > 0 && WindowIsOneOf({saved.found}))
     WriteWhole(saved.outFd, saved.askSize, static_cast<std::size_t>(saved.askSizeLength),
                kExitPatienceMs);
 }
@@ -252,7 +254,7 @@ void LeaveTerminalMode() {
     WriteWhole(saved.outFd, kResetBase, sizeof kResetBase - 1, kExitPatienceMs);
     // Not over a size the user chose since: only from the one asked for
     // (or the one found, where the request has not been acted on yet).
-    if (saved.restoreSizeLength > 0 && (WindowIs(saved.asked) || WindowIs(saved.found)))
+    if (saved.restoreSizeLength > 0 && WindowIsOneOf({saved.asked, saved.found}))
       WriteWhole(saved.outFd, saved.restoreSize, static_cast<std::size_t>(saved.restoreSizeLength),
                  kExitPatienceMs);
     tcsetattr(saved.inFd, TCSANOW, &saved.original);

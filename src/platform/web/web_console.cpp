@@ -115,7 +115,7 @@ std::uint32_t WebConsole::Ticks() {
   const double ms =
       clock_ == WebClock::Page ? emscripten_get_now() : static_cast<double>(pausedMs_);
   // As the scripted console counts, so that both give the same figures.
-  return static_cast<std::uint32_t>(ms / 54.925);
+  return TicksAfterMs(ms);
 }
 
 void WebConsole::Delay(unsigned milliseconds) {

@@ -4,6 +4,7 @@
 
 #include "platform/cp866.h"
 #include "platform/key_words.h"
+#include "platform/named_keys.h"
 #include "platform/utf8.h"
 
 namespace vedo::platform::web {
@@ -43,35 +44,27 @@ constexpr std::array<TypingKey, 49> kTypingKeys = {{
 // clang-format on
 
 // A key with a word of its own for each modifier.
-struct NamedKey {
+struct CodedKey {
   std::string_view code;  // also KeyboardEvent.key for the keypad without NumLock
-  std::uint16_t plain, shift, ctrl, alt;
+  NamedKeyWords words;
 };
 
-// The grey keys give the same word with Shift; Alt-Esc, Alt-Backspace and
-// the like are the enhanced keyboard's.
+// Alt-Esc, Alt-Backspace and the like are the enhanced keyboard's.
 // clang-format off
-constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"ArrowUp", Up, Up, CtrlUp, AltUp},             {"ArrowDown", Down, Down, CtrlDown, AltDown},
-    {"ArrowLeft", Left, Left, CtrlLeft, AltLeft},   {"ArrowRight", Right, Right, CtrlRight, AltRight},
-    {"Home", Home, Home, CtrlHome, AltHome},        {"End", End, End, CtrlEnd, AltEnd},
-    {"PageUp", PgUp, PgUp, CtrlPgUp, AltPgUp},      {"PageDown", PgDn, PgDn, CtrlPgDn, AltPgDn},
-    {"Insert", Ins, Ins, CtrlIns, AltIns},          {"Delete", Del, Del, CtrlDel, AltDel},
-    {"F1", F1, ShiftFunctionKey(1), CtrlFunctionKey(1), AltFunctionKey(1)},
-    {"F2", F2, ShiftFunctionKey(2), CtrlFunctionKey(2), AltFunctionKey(2)},
-    {"F3", F3, ShiftFunctionKey(3), CtrlFunctionKey(3), AltFunctionKey(3)},
-    {"F4", F4, ShiftFunctionKey(4), CtrlFunctionKey(4), AltFunctionKey(4)},
-    {"F5", F5, ShiftFunctionKey(5), CtrlFunctionKey(5), AltFunctionKey(5)},
-    {"F6", F6, ShiftFunctionKey(6), CtrlFunctionKey(6), AltFunctionKey(6)},
-    {"F7", F7, ShiftFunctionKey(7), CtrlFunctionKey(7), AltFunctionKey(7)},
-    {"F8", F8, ShiftFunctionKey(8), CtrlFunctionKey(8), AltFunctionKey(8)},
-    {"F9", F9, ShiftFunctionKey(9), CtrlFunctionKey(9), AltFunctionKey(9)},
-    {"F10", F10, ShiftFunctionKey(10), CtrlFunctionKey(10), AltFunctionKey(10)},
-    {"F11", F11, ShiftF11, CtrlF11, AltF11},        {"F12", F12, ShiftF12, CtrlF12, AltF12},
-    {"Enter", Enter, Enter, 0x1C0A, 0x1C00},        {"NumpadEnter", Enter, Enter, 0x1C0A, 0x1C00},
-    {"Escape", Esc, Esc, Esc, 0x0100},
-    {"Backspace", Backspace, Backspace, CtrlBackspace, 0x0E00},
-    {"Tab", Tab, ShiftTab, 0x9400, 0xA500},
+constexpr std::array<CodedKey, 27> kNamedKeys = {{
+    {"ArrowUp", WordsOf(NamedKey::Up)},             {"ArrowDown", WordsOf(NamedKey::Down)},
+    {"ArrowLeft", WordsOf(NamedKey::Left)},         {"ArrowRight", WordsOf(NamedKey::Right)},
+    {"Home", WordsOf(NamedKey::Home)},              {"End", WordsOf(NamedKey::End)},
+    {"PageUp", WordsOf(NamedKey::PageUp)},          {"PageDown", WordsOf(NamedKey::PageDown)},
+    {"Insert", WordsOf(NamedKey::Insert)},          {"Delete", WordsOf(NamedKey::Delete)},
+    {"F1", WordsOf(NamedKey::F1)},   {"F2", WordsOf(NamedKey::F2)},   {"F3", WordsOf(NamedKey::F3)},
+    {"F4", WordsOf(NamedKey::F4)},   {"F5", WordsOf(NamedKey::F5)},   {"F6", WordsOf(NamedKey::F6)},
+    {"F7", WordsOf(NamedKey::F7)},   {"F8", WordsOf(NamedKey::F8)},   {"F9", WordsOf(NamedKey::F9)},
+    {"F10", WordsOf(NamedKey::F10)}, {"F11", WordsOf(NamedKey::F11)}, {"F12", WordsOf(NamedKey::F12)},
+    {"Enter", {Enter, Enter, 0x1C0A, 0x1C00}},      {"NumpadEnter", {Enter, Enter, 0x1C0A, 0x1C00}},
+    {"Escape", {Esc, Esc, Esc, 0x0100}},
+    {"Backspace", {Backspace, Backspace, CtrlBackspace, 0x0E00}},
+    {"Tab", {Tab, ShiftTab, 0x9400, 0xA500}},
 }};
 // clang-format on
 
@@ -138,11 +131,11 @@ std::optional<std::uint8_t> TypedCharacter(std::string_view key) {
   return static_cast<std::uint8_t>(byte);
 }
 
-std::uint16_t NamedWord(const NamedKey& named, std::uint8_t modifiers) {
-  if (modifiers & WebAlt) return named.alt;
-  if (modifiers & WebCtrl) return named.ctrl;
-  if (modifiers & WebShift) return named.shift;
-  return named.plain;
+std::uint16_t NamedWord(const CodedKey& named, std::uint8_t modifiers) {
+  if (modifiers & WebAlt) return named.words.alt;
+  if (modifiers & WebCtrl) return named.words.ctrl;
+  if (modifiers & WebShift) return named.words.shift;
+  return named.words.plain;
 }
 
 std::optional<std::uint16_t> TypingWord(const TypingKey& typing, std::string_view key,
@@ -186,11 +179,11 @@ std::optional<std::uint16_t> WebKeyWord(std::string_view code, std::string_view 
     if (key == "Tab") return Tab;
     return CharacterWord(key);
   }
-  if (const NamedKey* named = Find(kNamedKeys, code)) return NamedWord(*named, modifiers);
+  if (const CodedKey* named = Find(kNamedKeys, code)) return NamedWord(*named, modifiers);
   if (const TypingKey* typing = Find(kTypingKeys, code)) return TypingWord(*typing, key, modifiers);
   if (const KeypadKey* keypad = Find(kKeypadKeys, code)) {
     // Without NumLock the keypad is the cursor block, and says so in key.
-    if (const NamedKey* named = Find(kNamedKeys, key)) return NamedWord(*named, modifiers);
+    if (const CodedKey* named = Find(kNamedKeys, key)) return NamedWord(*named, modifiers);
     if (modifiers & (WebCtrl | WebAlt)) return std::nullopt;
     const auto character = TypedCharacter(key);
     if (!character) return std::nullopt;
