@@ -98,7 +98,7 @@ wait "$holder" 2>/dev/null || true
 keys Enter
 wait_until "the menu's help line back" screen_has "Возможна запись результата в файл"
 keys Enter
-wait_until "the register written once the holder let go" test "$(wc -c <vedo.res)" = 38
+wait_until "the register written once the holder let go" eval 'test "$(wc -c <vedo.res)" = 38'
 keys Escape
 sleep "$ESC_DELAY"
 keys Right Right Enter

@@ -30,7 +30,7 @@ printf '\n[1]+  Stopped                 vedo\n$ fg\n' >"$tty"
 kill -CONT "$(pid_of stop)"
 raw() { stty -F "$tty" -a | grep -qw -- -icanon && stty -F "$tty" -a | grep -qw -- -echo; }
 wait_until "raw mode again" raw
-wait_until "the screen as it was" test "$(shown)" = "$before"
+wait_until "the screen as it was" eval 'test "$(shown)" = "$before"'
 taken_over || fail "alternate screen or mouse reports not set again"
 [ "$(t display -p -t stop '#{cursor_flag}')" = 0 ] || fail "the cursor is shown"
 keys Right Right Down
@@ -62,7 +62,7 @@ echo "the paste settled after $elapsed ms"
 [ "$elapsed" -le 10000 ] || fail "the paste held the program for $elapsed ms"
 settled_screen=$(still_screen)
 keys Enter
-wait_until "the key typed after the paste" test "$(still_screen)" != "$settled_screen"
+wait_until "the key typed after the paste" eval 'test "$(still_screen)" != "$settled_screen"'
 kill -TERM "$(pid_of paste)"
 finished paste 143
 

@@ -20,8 +20,11 @@ t() { tmux -L "$E2E_SOCKET" "$@"; }
 # whose effect it cannot see.
 ESC_DELAY=0.1
 
+# A failure names the case and shows the pane as it stood, to tell a slow
+# machine from a wrong screen.
 fail() {
   echo "FAIL [$CASE]: $*" >&2
+  t capture-pane -p -t "$CASE" 2>/dev/null | sed 's/^/  | /' >&2 || true
   E2E_FAILED=1
 }
 
@@ -45,7 +48,9 @@ SCRIPT
   wait_until "the program started" test -s "$dir/pid"
 }
 
-# wait_until WHAT COMMAND...: polls for up to ten seconds.
+# wait_until WHAT COMMAND...: polls for up to ten seconds. The command is
+# run anew each time, but its words are expanded once, at the call: a check
+# of a value that changes goes through eval '...'.
 wait_until() {
   local what=$1
   shift
