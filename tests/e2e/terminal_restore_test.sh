@@ -46,8 +46,8 @@ t send-keys -t keys Escape
 finished keys 0
 
 start cursor 80 25 "$PROBE" cursor
-wait_until "the cursor at column 10, row 5" \
-  test "$(t display -p -t cursor '#{cursor_flag} #{cursor_x} #{cursor_y}')" = "1 9 4"
+cursor_at() { [ "$(t display -p -t cursor '#{cursor_flag} #{cursor_x} #{cursor_y}')" = "$1" ]; }
+wait_until "the cursor at column 10, row 5" cursor_at "1 9 4"
 t send-keys -t cursor x
 finished cursor 0
 
