@@ -5,6 +5,7 @@
 #include "platform/cp866.h"
 #include "platform/key_words.h"
 #include "platform/named_keys.h"
+#include "platform/typing_keys.h"
 #include "platform/utf8.h"
 
 namespace vedo::platform::web {
@@ -13,33 +14,32 @@ namespace {
 
 using namespace keys;
 
-// A key that types: its scan code and the characters it types on a US
-// layout, plain and shifted, which also give a code-less press its key.
-struct TypingKey {
+// A key by the browser's name for it, and its scan code.
+struct ScannedKey {
   std::string_view code;
   std::uint8_t scan;
-  char lower, upper;
 };
 
+// The typing keys, each by the character it types on a US layout.
 // clang-format off
-constexpr std::array<TypingKey, 49> kTypingKeys = {{
-    {"Digit1", 0x02, '1', '!'}, {"Digit2", 0x03, '2', '@'}, {"Digit3", 0x04, '3', '#'},
-    {"Digit4", 0x05, '4', '$'}, {"Digit5", 0x06, '5', '%'}, {"Digit6", 0x07, '6', '^'},
-    {"Digit7", 0x08, '7', '&'}, {"Digit8", 0x09, '8', '*'}, {"Digit9", 0x0A, '9', '('},
-    {"Digit0", 0x0B, '0', ')'}, {"Minus", 0x0C, '-', '_'}, {"Equal", 0x0D, '=', '+'},
-    {"KeyQ", 0x10, 'q', 'Q'}, {"KeyW", 0x11, 'w', 'W'}, {"KeyE", 0x12, 'e', 'E'},
-    {"KeyR", 0x13, 'r', 'R'}, {"KeyT", 0x14, 't', 'T'}, {"KeyY", 0x15, 'y', 'Y'},
-    {"KeyU", 0x16, 'u', 'U'}, {"KeyI", 0x17, 'i', 'I'}, {"KeyO", 0x18, 'o', 'O'},
-    {"KeyP", 0x19, 'p', 'P'}, {"BracketLeft", 0x1A, '[', '{'}, {"BracketRight", 0x1B, ']', '}'},
-    {"KeyA", 0x1E, 'a', 'A'}, {"KeyS", 0x1F, 's', 'S'}, {"KeyD", 0x20, 'd', 'D'},
-    {"KeyF", 0x21, 'f', 'F'}, {"KeyG", 0x22, 'g', 'G'}, {"KeyH", 0x23, 'h', 'H'},
-    {"KeyJ", 0x24, 'j', 'J'}, {"KeyK", 0x25, 'k', 'K'}, {"KeyL", 0x26, 'l', 'L'},
-    {"Semicolon", 0x27, ';', ':'}, {"Quote", 0x28, '\'', '"'}, {"Backquote", 0x29, '`', '~'},
-    {"Backslash", 0x2B, '\\', '|'}, {"KeyZ", 0x2C, 'z', 'Z'}, {"KeyX", 0x2D, 'x', 'X'},
-    {"KeyC", 0x2E, 'c', 'C'}, {"KeyV", 0x2F, 'v', 'V'}, {"KeyB", 0x30, 'b', 'B'},
-    {"KeyN", 0x31, 'n', 'N'}, {"KeyM", 0x32, 'm', 'M'}, {"Comma", 0x33, ',', '<'},
-    {"Period", 0x34, '.', '>'}, {"Slash", 0x35, '/', '?'}, {"Space", 0x39, ' ', ' '},
-    {"IntlBackslash", 0x56, '\\', '|'},  // the 102nd key
+constexpr std::array<ScannedKey, 49> kTypingKeys = {{
+    {"Digit1", UsScanCode('1')}, {"Digit2", UsScanCode('2')}, {"Digit3", UsScanCode('3')},
+    {"Digit4", UsScanCode('4')}, {"Digit5", UsScanCode('5')}, {"Digit6", UsScanCode('6')},
+    {"Digit7", UsScanCode('7')}, {"Digit8", UsScanCode('8')}, {"Digit9", UsScanCode('9')},
+    {"Digit0", UsScanCode('0')}, {"Minus", UsScanCode('-')}, {"Equal", UsScanCode('=')},
+    {"KeyQ", UsScanCode('q')}, {"KeyW", UsScanCode('w')}, {"KeyE", UsScanCode('e')},
+    {"KeyR", UsScanCode('r')}, {"KeyT", UsScanCode('t')}, {"KeyY", UsScanCode('y')},
+    {"KeyU", UsScanCode('u')}, {"KeyI", UsScanCode('i')}, {"KeyO", UsScanCode('o')},
+    {"KeyP", UsScanCode('p')}, {"BracketLeft", UsScanCode('[')}, {"BracketRight", UsScanCode(']')},
+    {"KeyA", UsScanCode('a')}, {"KeyS", UsScanCode('s')}, {"KeyD", UsScanCode('d')},
+    {"KeyF", UsScanCode('f')}, {"KeyG", UsScanCode('g')}, {"KeyH", UsScanCode('h')},
+    {"KeyJ", UsScanCode('j')}, {"KeyK", UsScanCode('k')}, {"KeyL", UsScanCode('l')},
+    {"Semicolon", UsScanCode(';')}, {"Quote", UsScanCode('\'')}, {"Backquote", UsScanCode('`')},
+    {"Backslash", UsScanCode('\\')}, {"KeyZ", UsScanCode('z')}, {"KeyX", UsScanCode('x')},
+    {"KeyC", UsScanCode('c')}, {"KeyV", UsScanCode('v')}, {"KeyB", UsScanCode('b')},
+    {"KeyN", UsScanCode('n')}, {"KeyM", UsScanCode('m')}, {"Comma", UsScanCode(',')},
+    {"Period", UsScanCode('.')}, {"Slash", UsScanCode('/')}, {"Space", UsScanCode(' ')},
+    {"IntlBackslash", 0x56},  // the 102nd key
 }};
 // clang-format on
 
@@ -68,12 +68,8 @@ constexpr std::array<CodedKey, 27> kNamedKeys = {{
 }};
 // clang-format on
 
-// The keypad's keys that type with NumLock on, and their scan codes.
-struct KeypadKey {
-  std::string_view code;
-  std::uint8_t scan;
-};
-constexpr std::array<KeypadKey, 15> kKeypadKeys = {{
+// The keypad's keys that type with NumLock on.
+constexpr std::array<ScannedKey, 15> kKeypadKeys = {{
     {"Numpad7", 0x47},
     {"Numpad8", 0x48},
     {"Numpad9", 0x49},
@@ -90,23 +86,6 @@ constexpr std::array<KeypadKey, 15> kKeypadKeys = {{
     {"NumpadMultiply", 0x37},
     {"NumpadDivide", 0x35},
 }};
-
-// Ctrl with a key that is no letter but has a control character.
-struct CtrlSymbol {
-  std::string_view code;
-  std::uint16_t word;
-};
-constexpr std::array<CtrlSymbol, 6> kCtrlSymbols = {{
-    {"Digit2", 0x0300},
-    {"Digit6", 0x071E},
-    {"Minus", 0x0C1F},
-    {"BracketLeft", 0x1A1B},
-    {"BracketRight", 0x1B1D},
-    {"Space", Blank},
-}};
-
-// Alt with 1..9, 0, - and = gives scan codes 78..83.
-constexpr std::uint8_t AltOneScanCode = 0x78;
 
 template <typename Table>
 auto Find(const Table& table, std::string_view code) -> decltype(&table[0]) {
@@ -138,20 +117,10 @@ std::uint16_t NamedWord(const CodedKey& named, std::uint8_t modifiers) {
   return named.words.plain;
 }
 
-std::optional<std::uint16_t> TypingWord(const TypingKey& typing, std::string_view key,
+std::optional<std::uint16_t> TypingWord(const ScannedKey& typing, std::string_view key,
                                         std::uint8_t modifiers) {
-  const bool letter = typing.code.starts_with("Key");
-  if (modifiers & WebAlt) {
-    if (typing.scan <= 0x0D)
-      return Word(static_cast<std::uint8_t>(AltOneScanCode + typing.scan - 2), 0);
-    return Word(typing.scan, 0);
-  }
-  if (modifiers & WebCtrl) {
-    if (letter) return Word(typing.scan, static_cast<std::uint8_t>(typing.upper - '@'));
-    if (typing.code == "Backslash") return CtrlBreak;
-    if (const CtrlSymbol* symbol = Find(kCtrlSymbols, typing.code)) return symbol->word;
-    return std::nullopt;
-  }
+  if (modifiers & WebAlt) return AltTypingWord(typing.scan);
+  if (modifiers & WebCtrl) return CtrlTypingWord(typing.scan);
   const auto character = TypedCharacter(key);
   if (!character) return std::nullopt;
   return Word(typing.scan, *character);
@@ -162,11 +131,7 @@ std::optional<std::uint16_t> TypingWord(const TypingKey& typing, std::string_vie
 std::optional<std::uint16_t> CharacterWord(std::string_view key) {
   const auto character = TypedCharacter(key);
   if (!character) return std::nullopt;
-  for (const TypingKey& typing : kTypingKeys)
-    if (typing.lower == static_cast<char>(*character) ||
-        typing.upper == static_cast<char>(*character))
-      return Word(typing.scan, *character);
-  return Word(0, *character);
+  return Word(UsScanCode(*character), *character);
 }
 
 }  // namespace
@@ -180,8 +145,9 @@ std::optional<std::uint16_t> WebKeyWord(std::string_view code, std::string_view 
     return CharacterWord(key);
   }
   if (const CodedKey* named = Find(kNamedKeys, code)) return NamedWord(*named, modifiers);
-  if (const TypingKey* typing = Find(kTypingKeys, code)) return TypingWord(*typing, key, modifiers);
-  if (const KeypadKey* keypad = Find(kKeypadKeys, code)) {
+  if (const ScannedKey* typing = Find(kTypingKeys, code))
+    return TypingWord(*typing, key, modifiers);
+  if (const ScannedKey* keypad = Find(kKeypadKeys, code)) {
     // Without NumLock the keypad is the cursor block, and says so in key.
     if (const CodedKey* named = Find(kNamedKeys, key)) return NamedWord(*named, modifiers);
     if (modifiers & (WebCtrl | WebAlt)) return std::nullopt;
