@@ -49,11 +49,11 @@ void CloseHelpFile(HelpHandle& handle) {
   handle.file.reset();
 }
 
-std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
-  if (!HelpOpen(handle)) return 0;
+HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
+  if (!HelpOpen(handle)) return {};
   HelpFile& help = *handle.file;
   IndexTables tables;
-  if (!tables.Read(help.reader)) return 0;
+  if (!tables.Read(help.reader)) return {0, help.reader.Header.IndexCount != 0};
 
   const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
   const std::uint8_t savedColumns = toolkit::PickColumns;
@@ -64,24 +64,23 @@ std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, i
   const int xHigh =
       std::min(xLow + columns * (help.reader.Header.NameSize + 1) + 1, platform::ScreenWidth);
 
-  std::uint16_t result = 0;
+  HelpIndexPick result;
   {
     PickMouseForIndex mouse;
     std::uint16_t choice = 1;
     const bool shown = toolkit::PickFromNewWindow(
         [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
         yLow, xHigh, yHigh, HelpFramed, IndexPickColours(help.colours), IndexHeader, choice);
-    if (shown && toolkit::PickEndCommand() == toolkit::PickSelect) result = tables.Topic(choice);
+    if (shown && toolkit::PickEndCommand() == toolkit::PickSelect)
+      result.topic = tables.Topic(choice);
   }
   toolkit::SetDefaultFrameSet(savedFrame);
   toolkit::PickColumns = savedColumns;
   return result;
 }
 
-bool HelpIndexUnreadable(HelpHandle& handle) {
-  if (!HelpOpen(handle) || handle.file->reader.Header.IndexCount == 0) return false;
-  IndexTables tables;
-  return !tables.Read(handle.file->reader);
+std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
+  return PickFromHelpIndex(handle, xLow, yLow, yHigh, columns).topic;
 }
 
 void ResetHelpForTests() {

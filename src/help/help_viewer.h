@@ -24,12 +24,17 @@ void CloseHelpFile(HelpHandle& handle);
 // cannot be read or its window cannot be made (the screen is then as it
 // was), or a topic reached from it cannot be read (the viewer then closes).
 bool ShowHelpTopic(HelpHandle& handle, std::uint16_t topic);
-// The topic index in a window of its own; the topic chosen, 0 for none.
+// How the topic index in a window of its own ended.
+struct HelpIndexPick {
+  std::uint16_t topic = 0;  // the topic chosen, 0 for none
+  // None chosen because the file offers an index that cannot be shown: its
+  // tables cannot be read, or none of its entries names a topic. False for
+  // an empty handle and for a file without an index.
+  bool unreadable = false;
+};
+HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
+// The topic chosen from the index in a window of its own, 0 for none.
 std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
-// Whether the open file offers an index that cannot be shown: its tables
-// cannot be read, or none of its entries names a topic. False for an empty
-// handle and for a file without an index.
-bool HelpIndexUnreadable(HelpHandle& handle);
 
 void ResetHelpForTests();
 

@@ -54,13 +54,13 @@ void ShutDown(std::uint8_t savedAttr) {
 void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
   help::AttachHelpMouse();
   for (;;) {
-    const std::uint16_t topic = help::PickHelpTopic(Help, 10, 13, 9, 1);
-    if (topic == 0) {
+    const help::HelpIndexPick pick = help::PickFromHelpIndex(Help, 10, 13, 9, 1);
+    if (pick.topic == 0) {
       // An index that cannot be shown is told, not silently skipped.
-      if (help::HelpIndexUnreadable(Help)) app::ProblemBox(app::HelpTextProblem);
+      if (pick.unreadable) app::ProblemBox(app::HelpTextProblem);
       break;
     }
-    if (!help::ShowHelpTopic(Help, topic)) app::ProblemBox(app::HelpTextProblem);
+    if (!help::ShowHelpTopic(Help, pick.topic)) app::ProblemBox(app::HelpTextProblem);
   }
 }
 

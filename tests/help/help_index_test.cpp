@@ -123,16 +123,20 @@ TEST_F(HelpViewerTest, LeavingFromTheIndexAddsNothingToTheHistory) {
   EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), K(Esc)})) << "the Esc before was pushed";
 }
 
+// While it lives, no table of the help file can be read.
+struct FailingBlocks {
+  FailingBlocks() {
+    help::SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+  }
+  ~FailingBlocks() { help::SetHelpBlockAllocator(nullptr); }
+};
+
 TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   Open();
-  struct FailingBlocks {
-    FailingBlocks() {
-      help::SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
-    }
-    ~FailingBlocks() { help::SetHelpBlockAllocator(nullptr); }
-  } failing;
+  FailingBlocks failing;
   const Screen busy = FillBusyScreen();
   EXPECT_EQ(PickTopic({}), 0);
+  EXPECT_TRUE(PickFromIndex({}).unreadable);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_EQ(toolkit::PickColumns, 1);
   EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
@@ -152,11 +156,19 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
             toolkit::PickNone);
 }
 
+TEST_F(HelpViewerTest, AFileWithoutAnIndexHasNoUnreadableOne) {
+  Open(SmallHelp(), {});
+  FailingBlocks failing;
+  EXPECT_FALSE(PickFromIndex({}).unreadable);
+}
+
 // An entry of 0 or past the topics costs only itself; the others keep
 // their order.
 TEST_F(HelpViewerTest, IndexEntriesThatNameNoTopicAreLeftOut) {
   Open(SmallHelp(), {3, 0, 1, 99, 2});
-  EXPECT_FALSE(help::HelpIndexUnreadable(handle));
+  const help::HelpIndexPick left = PickFromIndex({K(Esc)});
+  EXPECT_EQ(left.topic, 0);
+  EXPECT_FALSE(left.unreadable) << "left, not unreadable";
   EXPECT_EQ(PickTopic({K(Enter)}), 3);
   EXPECT_EQ(PickTopic({K(Down), K(Enter)}), 1);
   EXPECT_EQ(PickTopic({K(Down), K(Down), K(Enter)}), 2);
@@ -164,11 +176,13 @@ TEST_F(HelpViewerTest, IndexEntriesThatNameNoTopicAreLeftOut) {
 
   help::CloseHelpFile(handle);
   Open(SmallHelp(), {0, 99});
-  EXPECT_TRUE(help::HelpIndexUnreadable(handle));
+  const help::HelpIndexPick none = PickFromIndex({});
+  EXPECT_EQ(none.topic, 0);
+  EXPECT_TRUE(none.unreadable);
   EXPECT_EQ(PickTopic({}), 0);
   help::CloseHelpFile(handle);
   Open(SmallHelp(), {});
-  EXPECT_FALSE(help::HelpIndexUnreadable(handle));
+  EXPECT_FALSE(PickFromIndex({}).unreadable) << "no index is not an unreadable one";
 }
 
 TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {

@@ -89,6 +89,10 @@ class HelpViewerTest : public ConsoleTest {
     return RunScripted(console, std::move(steps),
                        [&] { return help::PickHelpTopic(handle, 10, 13, 9, 1); });
   }
+  help::HelpIndexPick PickFromIndex(std::vector<Step> steps) {
+    return RunScripted(console, std::move(steps),
+                       [&] { return help::PickFromHelpIndex(handle, 10, 13, 9, 1); });
+  }
 
   help::testing::ScratchDir scratch;
   help::HelpHandle handle;
