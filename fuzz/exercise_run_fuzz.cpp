@@ -14,7 +14,6 @@
 #include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
-#include "platform/halt.h"
 #include "platform/input.h"
 #include "platform/key_words.h"
 #include "platform/mouse_state.h"
@@ -22,6 +21,7 @@
 #include "platform/scripted_console.h"
 #include "results/exercise_stats.h"
 #include "scratch_directory.h"
+#include "support/halt_throws.h"
 #include "toolkit/window_show.h"
 
 using namespace vedo;
@@ -31,10 +31,6 @@ namespace {
 
 void Check(bool condition) {
   if (!condition) std::abort();
-}
-
-void ThrowHalt(int exitCode) {
-  throw platform::HaltRequest{exitCode};
 }
 
 void WriteFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
@@ -75,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::ResetMouseForTests();
   toolkit::ResetWindowsForTests();
   platform::InstallConsole(console);
-  platform::SetHaltHandler(ThrowHalt);
+  const testing::HaltThrows haltThrows;
   app::ResetSettings();
 
   const std::uint8_t settings = data[0];

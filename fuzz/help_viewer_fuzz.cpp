@@ -13,12 +13,12 @@
 #include "help/file/help_window.h"
 #include "help/help_viewer.h"
 #include "help_reader_check.h"
-#include "platform/halt.h"
 #include "platform/input.h"
 #include "platform/key_words.h"
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
+#include "support/halt_throws.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/pick_settings.h"
 #include "toolkit/window.h"
@@ -67,10 +67,6 @@ void QueueEvents(platform::ScriptedConsole& console, const std::uint8_t* data, s
   for (int i = 0; i < 8; ++i) console.Key(keys::Esc);
 }
 
-void ThrowHalt(int exitCode) {
-  throw platform::HaltRequest{exitCode};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -93,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   help::ResetHelpForTests();
   toolkit::ResetPickListForTests();
   platform::InstallConsole(console);
-  platform::SetHaltHandler(ThrowHalt);
+  const testing::HaltThrows haltThrows;
   toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
   help::AttachHelpMouse();
 

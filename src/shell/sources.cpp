@@ -1,5 +1,6 @@
 #include "shell/sources.h"
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace vedo::shell {
 using namespace platform;
 using namespace toolkit;
 using namespace platform::literals;
+
+// The N of "N4." is Latin; the С of "С.79-85." is Cyrillic.
+constexpr std::array<std::string_view, 3> SourceLines = {
+    "* Вертуин А.К.  Самоучитель машинописи. М., 1988"_cp,
+    "* Марквейд Р.Н. Психологические аспекты машинописи"_cp,
+    "                В мире науки. 1984. N4. С.79-85."_cp,
+};
 
 void ShowSources() {
   std::unique_ptr<FramedWindow> window =

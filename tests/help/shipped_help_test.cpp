@@ -18,6 +18,7 @@
 #include "help/file/help_window.h"
 #include "help/file/topic_layout.h"
 #include "help_source.h"
+#include "platform/cp866.h"
 #include "shell/colours.h"
 #include "shell/sources.h"
 

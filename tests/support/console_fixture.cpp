@@ -8,22 +8,14 @@
 
 namespace vedo::testing {
 
-namespace {
-void ThrowHalt(int exitCode) {
-  throw platform::HaltRequest{exitCode};
-}
-}  // namespace
-
 void ConsoleTest::SetUp() {
   ResetProgramState();
   platform::InstallConsole(&console);
-  platform::SetHaltHandler(ThrowHalt);
 }
 
 void ConsoleTest::TearDown() {
   ResetProgramState();
   platform::InstallConsole(nullptr);
-  platform::SetHaltHandler(nullptr);
 }
 
 std::string RowText(int row) {

@@ -1,5 +1,6 @@
 // A test that drives real code through the scripted console, with all of the
-// program's global state fresh for every test (ResetProgramState).
+// program's global state fresh for every test (ResetProgramState) and the
+// program's end thrown as HaltRequest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "platform/halt.h"
 #include "platform/scripted_console.h"
+#include "support/halt_throws.h"
 
 namespace vedo::testing {
 
@@ -17,6 +19,9 @@ class ConsoleTest : public ::testing::Test {
   void TearDown() override;
 
   platform::ScriptedConsole console;
+
+ private:
+  HaltThrows haltThrows_;
 };
 
 // The screen as readable text, for assertions: a whole row, or length cells

@@ -16,14 +16,7 @@
 #include "platform/scripted_console.h"
 #include "platform/web/web_keys.h"
 #include "shell/program.h"
-
-namespace {
-
-[[noreturn]] void ThrowHalt(int exitCode) {
-  throw vedo::platform::HaltRequest{exitCode};
-}
-
-}  // namespace
+#include "support/halt_throws.h"
 
 int main() {
   using namespace vedo::platform;
@@ -43,7 +36,7 @@ int main() {
   }
   console.OnWait([](ScriptedConsole&) { throw ScriptExhausted(); });
   InstallConsole(&console);
-  SetHaltHandler(ThrowHalt);
+  const vedo::testing::HaltThrows haltThrows;
   try {
     vedo::shell::RunProgram();
   } catch (const ScriptExhausted&) {

@@ -20,6 +20,7 @@
 #include "platform/mouse.h"
 #include "platform/present.h"
 #include "platform/screen.h"
+#include "support/halt_throws.h"
 #include "support/read_available.h"
 #include "support/virtual_terminal.h"
 
@@ -28,10 +29,6 @@ namespace {
 
 using namespace vedo::platform::literals;
 using vedo::testing::VirtualTerminal;
-
-void ThrowHalt(int exitCode) {
-  throw HaltRequest{exitCode};
-}
 
 // The console on the far side of a pseudo-terminal: the test types into the
 // master and reads there what the console sends.
@@ -46,7 +43,6 @@ class TerminalConsoleTest : public ::testing::Test {
     ASSERT_EQ(tcgetattr(slave, &before), 0);
     ResetVideoForTests();
     ResetMouseForTests();
-    SetHaltHandler(ThrowHalt);
     std::string error;
     ASSERT_TRUE(console.Open(slave, slave, error)) << error;
     InstallConsole(&console);
@@ -54,7 +50,6 @@ class TerminalConsoleTest : public ::testing::Test {
   void TearDown() override {
     console.Shutdown();
     InstallConsole(nullptr);
-    SetHaltHandler(nullptr);
     if (master >= 0) close(master);
     close(slave);
   }
@@ -78,6 +73,7 @@ class TerminalConsoleTest : public ::testing::Test {
   int master = -1, slave = -1;
   termios before{};
   TerminalConsole console;
+  vedo::testing::HaltThrows haltThrows;
 };
 
 TEST_F(TerminalConsoleTest, TakesTheTerminalOverAndGivesItBack) {
