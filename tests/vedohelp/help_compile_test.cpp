@@ -94,6 +94,9 @@ TEST(HelpCompileTest, FaultsAreToldWithTheirLine) {
        "already given on line 2"},
       {"text in a topic without text", head + "@notext\ntext\n", 4, "has no text lines"},
       {"@notext after text", head + "text\n@notext\n", 4, "right after its @topic"},
+      {"@notext with words", head + "@notext now\n", 3, "@notext stands alone"},
+      {"@notext before the first topic", "@width 24\n@notext\n@topic a A\n", 2,
+       "@notext before the first"},
   };
   for (const auto& c : cases) {
     std::vector<SourceError> errors;

@@ -216,13 +216,7 @@ class SourceParser {
     } else if (name == "topic") {
       Topic(rest, lineNumber);
     } else if (name == "notext") {
-      if (!rest.empty()) {
-        errors_.push_back({lineNumber, "@notext stands alone on its line"});
-      } else if (!builder_) {
-        errors_.push_back({lineNumber, "@notext before the first @topic"});
-      } else {
-        builder_->NoText(lineNumber, errors_);
-      }
+      if (TopicMarkHere("@notext", rest, lineNumber)) builder_->NoText(lineNumber, errors_);
     } else if (name == "namesize") {
       Number(source_.nameSize, "@namesize", rest, 2, 255, lineNumber);
     } else if (name == "buffer") {
@@ -230,16 +224,23 @@ class SourceParser {
     } else if (name == "common") {
       Common(rest, lineNumber);
     } else if (name == "page") {
-      if (!rest.empty()) {
-        errors_.push_back({lineNumber, "@page stands alone on its line"});
-      } else if (!builder_) {
-        errors_.push_back({lineNumber, "@page before the first @topic"});
-      } else {
-        builder_->Page(lineNumber, errors_);
-      }
+      if (TopicMarkHere("@page", rest, lineNumber)) builder_->Page(lineNumber, errors_);
     } else {
       errors_.push_back({lineNumber, "unknown directive @" + std::string(name)});
     }
+  }
+
+  // Whether a directive that marks the topic being built, and takes no
+  // words, stands where it may; if not, the error is noted.
+  bool TopicMarkHere(const std::string& directive, std::string_view rest, int lineNumber) {
+    if (!rest.empty()) {
+      errors_.push_back({lineNumber, directive + " stands alone on its line"});
+    } else if (!builder_) {
+      errors_.push_back({lineNumber, directive + " before the first @topic"});
+    } else {
+      return true;
+    }
+    return false;
   }
 
   void Width(std::string_view value, int lineNumber, bool first) {
