@@ -1,5 +1,5 @@
 # One static library per source folder, linked only downwards:
-#   shell -> exercise -> results -> app -> menu -> toolkit -> platform,
+#   shell -> journal -> exercise -> results -> app -> menu -> toolkit -> platform,
 #   help -> toolkit, help -> help/file -> platform, terminal -> platform,
 #   web -> platform.
 #

@@ -14,7 +14,7 @@ import re
 import sys
 
 # Each folder and the folders it may include besides itself. The order is
-# shell -> exercise -> results -> app -> menu -> toolkit -> platform,
+# shell -> journal -> exercise -> results -> app -> menu -> toolkit -> platform,
 # help -> toolkit and help -> help/file -> platform (the help file, which the
 # help compiler uses without the viewer); only the program's entry points see
 # the terminal and the web console.
@@ -29,8 +29,9 @@ BELOW = {
     "app": ["menu", "toolkit", "platform"],
     "results": ["app", "menu", "toolkit", "platform"],
     "exercise": ["results", "app", "menu", "toolkit", "platform"],
-    "shell": ["exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform"],
-    "": ["shell", "exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform",
+    "journal": ["exercise", "results", "app", "menu", "toolkit", "platform"],
+    "shell": ["journal", "exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform"],
+    "": ["shell", "journal", "exercise", "results", "app", "help", "help/file", "menu", "toolkit", "platform",
          "platform/terminal", "platform/web"],  # main.cpp, web_main.cpp
 }
 
@@ -146,7 +147,7 @@ def main():
         print(fault)
     if faults:
         print(f"check_layers: {len(faults)} fault(s); the order is "
-              "shell -> exercise -> results -> app -> menu -> toolkit -> platform, "
+              "shell -> journal -> exercise -> results -> app -> menu -> toolkit -> platform, "
               "help -> toolkit, help -> help/file -> platform, "
               "platform/terminal -> platform, platform/web -> platform")
         return 1
