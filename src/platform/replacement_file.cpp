@@ -27,6 +27,17 @@ constexpr std::size_t kChosenLength = 6;
 constexpr std::string_view kChosenCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
+// The part of the file's own name that its temporary file's name begins
+// with: all of it, or as much as leaves room for the mark and the letters
+// within the longest name the directory takes, so that a name that is
+// legal never gets a temporary file whose name is not.
+std::string_view TemporaryBase(const std::string& directory, std::string_view base) {
+  long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = NAME_MAX;
+  const std::size_t room = static_cast<std::size_t>(longest) - kTemporaryMark.size() - kChosenLength;
+  return base.substr(0, std::min(base.size(), room));
+}
+
 bool IsTemporaryNameOf(std::string_view entry, std::string_view base) {
   if (entry.size() != base.size() + kTemporaryMark.size() + kChosenLength) return false;
   if (entry.substr(0, base.size()) != base) return false;
@@ -128,7 +139,8 @@ void RemoveLeftoverVersions(std::string_view name) {
   if (name.empty() || name.find('\0') != std::string_view::npos) return;
   const std::string path(name);
   const std::string directory = DirectoryOf(path);
-  const std::string base = std::filesystem::path(path).filename().string();
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  const std::string_view base = TemporaryBase(directory, fileName);
   DIR* listing = ::opendir(directory.c_str());
   if (!listing) return;
   const int directoryFd = ::dirfd(listing);
@@ -154,8 +166,11 @@ bool ReplacementFile::Begin(std::string_view name) {
   if (!LikenessForReplacing(name_, likeness)) return false;
   // An unnamed file where one can be had and named beside this one later;
   // otherwise a named one from the start.
-  std::string pattern = name_ + std::string(kTemporaryMark) + std::string(kChosenLength, 'X');
   const std::string directory = DirectoryOf(name_);
+  const std::string base = std::filesystem::path(name_).filename().string();
+  std::string pattern = name_.substr(0, name_.size() - base.size()) +
+                        std::string(TemporaryBase(directory, base)) + std::string(kTemporaryMark) +
+                        std::string(kChosenLength, 'X');
   if (NameFits(directory, pattern)) fd_ = OpenUnnamed(directory);
   unnamed_ = fd_ >= 0;
   if (!unnamed_) fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -41,6 +41,33 @@ TEST_F(ReplacementFileTest, TheNewVersionTakesThePlaceOnlyWhenCommitted) {
   EXPECT_EQ(Entries(), 1u);
 }
 
+// A name as long as the directory takes, or nearly so, still gets a new
+// version: the temporary file's name is cut to fit beside it, and one a
+// kill left behind is still known as its own.
+TEST_F(ReplacementFileTest, ANameOfTheLongestLengthIsReplacedToo) {
+  const long longest = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(longest, 20);
+  for (const std::size_t length : {static_cast<std::size_t>(longest), std::size_t{240}}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    WriteFile(name, "old");
+    ReplacementFile replacement;
+    ASSERT_TRUE(replacement.Begin(Path(name)));
+    EXPECT_EQ(replacement.Write("new!", 4), IoOk);
+    EXPECT_EQ(replacement.Commit(), IoOk);
+    EXPECT_EQ(ReadFile(name), "new!");
+    EXPECT_EQ(Entries(), 1u);
+
+    const std::string left =
+        name.substr(0, static_cast<std::size_t>(longest) - 16) + ".vedo-new-Ab12Cd";
+    WriteFile(left, "lost");
+    RemoveLeftoverVersions(Path(name));
+    EXPECT_FALSE(std::filesystem::exists(Path(left)));
+    EXPECT_EQ(ReadFile(name), "new!");
+    std::filesystem::remove(Path(name));
+  }
+}
+
 // A program killed while it writes a new version leaves the old one and
 // nothing beside it; the next version is made as before.
 TEST_F(ReplacementFileTest, AKillWhileWritingLeavesTheOldVersionAlone) {

@@ -63,6 +63,12 @@ TEST(HelpCompileTest, FaultsAreToldWithTheirLine) {
       {"index key that is no topic", head + "@index a b\n", 3, "lists 'b', which is no topic"},
       {"index key twice", "@width 24\n@index a\n@topic a A\n@index a\n", 4,
        "twice (first on line 2)"},
+      {"index key listed again before it is listed", "@width 24\n@index +a a\n@topic a A\n", 2,
+       "again (+a) before it lists it"},
+      {"a line over 64 KB", head + "ok\n" + std::string(65537, 'x') + "\n^5\n", 4,
+       "line is longer than 65536 bytes"},
+      {"a typographic character without a plain form", head + "a ‰ b\n", 3,
+       "'‰' (U+2030) is not in code page 866"},
       {"text before the first topic", "@width 24\n\nhello\n@topic a A\n", 3, "before the first"},
       {"page break before the first topic", "@width 24\n@page\n@topic a A\n", 2,
        "@page before the first"},
@@ -138,6 +144,9 @@ TEST(HelpCompileTest, WhatTheViewerCanShowIsAccepted) {
       {"a byte-order mark first", "\xEF\xBB\xBF" + head + "text\n"},
       {"a name as wide as the window's text", head + "@topic b " + std::string(20, 'n') + "\n"},
       {"a topic without text", head + "@topic b B\n@notext\n\n"},
+      {"a topic the index lists again", "@width 24\n@index a b +a\n@topic a A\n@topic b B\n"},
+      {"a line of 64 KB in a comment", "# " + std::string(65534, 'c') + "\n" + head},
+      {"typographic characters in a name", "@width 24\n@topic a «Имя» — …\n"},
       {"header directives",
        "@width 24\n@namesize 12\n@buffer 999\n@common" + Repeat(" 41", 15) + "\n@topic a A\nx\n"},
   };
@@ -172,6 +181,13 @@ TEST(HelpCompileTest, TopicTextsHoldTheirControlBytes) {
       {"CP866 letters and glyphs", "Жё░☼\n", {0x86, 0xF1, 0xB0, 0x0F, 0}},
       {"comment lines are no text", "a\n# aside\nb\n", {'a', 13, 'b', 0}},
       {"an empty topic", "", {0}},
+      {"typographic characters in their plain forms", "«a» “b” „c“ ‘d’ ‚e‘ ‹f› — – … x″y′\n",
+       Bytes{'"', 'a', '"', ' ', '"', 'b', '"', ' ', '"', 'c', '"', ' ', '\'', 'd', '\'', ' ', '\'',
+             'e', '\'', ' ', '\'', 'f', '\'', ' ', '-', ' ', '-', ' ', '.', '.', '.', ' ', 'x', '"',
+             'y', '\'', 0}},
+      {"invisible characters dropped, the narrow no-break space a blank",
+       "a\u00AD\u200Bb\u200C\u200D\u2060\uFEFFc\u202Fd\n", Bytes{'a', 'b', 'c', ' ', 'd', 0}},
+      {"the no-break space of the code page kept", "a\u00A0b\n", Bytes{'a', 0xFF, 'b', 0}},
   };
   for (const auto& c : cases) {
     std::vector<SourceError> errors;
@@ -180,6 +196,43 @@ TEST(HelpCompileTest, TopicTextsHoldTheirControlBytes) {
     ASSERT_TRUE(errors.empty()) << c.name << ": " << errors[0].reason;
     EXPECT_EQ(source.topics[0].text, c.text) << c.name;
   }
+}
+
+// Each kind of character written in its plain form is told once, on the
+// line it first comes on; the rest of the source compiles as if it were
+// written plain.
+TEST(HelpCompileTest, PlainFormsAreToldOncePerKind) {
+  std::vector<SourceError> errors;
+  const HelpSource source = ParseHelpSource(
+      "@width 40\n@topic a «A»\nx — y\n«b» — c\u00AD\n@topic b B\n…\n", errors);
+  ASSERT_TRUE(errors.empty()) << errors[0].reason;
+  ASSERT_EQ(source.warnings.size(), 5u);
+  const struct {
+    int line;
+    std::string part;
+  } expected[] = {{2, "'«' (U+00AB), which code page 866 lacks, is written as '\"'"},
+                  {2, "'»' (U+00BB)"},
+                  {3, "'—' (U+2014), which code page 866 lacks, is written as '-'"},
+                  {4, "U+00AD, which code page 866 lacks and which shows nothing, is left out"},
+                  {6, "'…' (U+2026), which code page 866 lacks, is written as '...'"}};
+  for (std::size_t k = 0; k < source.warnings.size(); ++k) {
+    EXPECT_EQ(source.warnings[k].line, expected[k].line) << source.warnings[k].reason;
+    EXPECT_NE(source.warnings[k].reason.find(expected[k].part), std::string::npos)
+        << source.warnings[k].reason;
+  }
+  EXPECT_EQ(source.topics[0].name, "\"A\"");
+  // Plain ASCII compiles without a word.
+  EXPECT_TRUE(ParseHelpSource("@width 40\n@topic a \"A\"\nx - y\n", errors).warnings.empty());
+}
+
+// A line beyond the limit stops the parse at once: what follows it is not
+// looked at, so no fault of it is told.
+TEST(HelpCompileTest, ALineOver64KbStopsTheParse) {
+  std::vector<SourceError> errors;
+  ParseHelpSource("@width 40\n@topic a A\n" + std::string(70000, 'x') + "\n" + Repeat("^5\n", 100),
+                  errors);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].line, 3);
 }
 
 TEST(HelpCompileTest, ALinkToTopic13StoresItsNumber) {

@@ -263,5 +263,77 @@ TEST_F(HelpPrintTest, IndexEntriesThatNameNoTopicAreLeftOut) {
   EXPECT_TRUE(Warned("index entries"));
 }
 
+// The pages of a text as the viewer lays them out: each page's characters,
+// line by line, with the line ends a page ends on dropped.
+std::vector<std::string> Pages(const Bytes& text) {
+  const help::TopicLayout layout =
+      help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), help::HelpColourSet{});
+  std::vector<std::string> pages;
+  for (const help::TopicPage& page : layout.pages) {
+    std::string shown;
+    for (std::size_t p = page.start; p < page.end && p < text.size(); ++p) {
+      const std::uint8_t b = text[p];
+      if (b == help::LineEnd) shown += '\n';
+      if (b >= ' ') shown += static_cast<char>(b);
+    }
+    while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+    pages.push_back(shown);
+  }
+  return pages;
+}
+
+// A page break straight behind text, as a file may have it, shows as the
+// source's page break behind a line end: print takes it, and what it prints
+// compiles to the same pages.
+TEST_F(HelpPrintTest, APageBreakBehindTextWithoutALineEndIsPrinted) {
+  const int lines = help::HelpWindow.LinesPerPage();
+  const struct {
+    const char* name;
+    std::string characters;
+    std::string source;  // what the topic prints as
+  } cases[] = {
+      {"between lines", "a\rb\fc", "a\nb\n@page\nc\n"},
+      {"behind a highlight", "\1a\1\fb", "^1a^1\n@page\nb\n"},
+      {"twice, then a line end", "a\f\f\rb", "a\n@page\n@page\n\nb\n"},
+      {"at the end", "a\f", "a\n@page\n"},
+      {"on a full page", Repeat("x\r", lines - 1) + "y\fz", Repeat("x\n", lines - 1) + "y\n@page\nz\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes text = Text(c.characters);
+    ASSERT_TRUE(PrintBytes(OneTopic(text).Build())) << reason;
+    EXPECT_TRUE(printed.warnings.empty());
+    const std::string topic = "@topic t1 One\n";
+    const auto at = printed.source.find(topic);
+    ASSERT_NE(at, std::string::npos) << printed.source;
+    EXPECT_EQ(printed.source.substr(at + topic.size()), c.source);
+    EXPECT_EQ(Pages(TextOf(Compile(printed.source), 1)), Pages(text));
+  }
+  // The source a, b, @page, c gives the same pages as the file without the line end.
+  EXPECT_EQ(Pages(TextOf(Compile("@width 40\n@topic a A\na\nb\n@page\nc\n"), 1)),
+            Pages(Text("a\rb\fc")));
+}
+
+// A file may list a topic twice in its index; print marks the second with
+// +, which the compiler takes, and the index comes back the same.
+TEST_F(HelpPrintTest, AnIndexThatListsATopicTwiceComesBack) {
+  HelpBytes file = OneTopic(Text("one"));
+  for (int k = 0; k < 3; ++k) file.topics.push_back(file.topics[0]);
+  file.header.IndexCount = 4;
+  file.indexOrder = {2, 1, 2, 2};
+  ASSERT_TRUE(PrintBytes(file.Build())) << reason;
+  EXPECT_NE(printed.source.find("@index t2 t1 +t2 +t2\n"), std::string::npos) << printed.source;
+  const Bytes again = Compile(printed.source);
+  WriteFile("again.HLP", std::string(again.begin(), again.end()));
+  help::HelpReader reader2;
+  ASSERT_EQ(reader2.File.Open(Path("again.HLP")), platform::IoOk);
+  ASSERT_EQ(help::ReadHelpHeader(reader2), platform::IoOk);
+  std::vector<std::uint8_t> order;
+  ASSERT_TRUE(help::ReadIndexOrder(reader2, order));
+  ASSERT_EQ(help::IndexEntryCount(order), 4);
+  for (std::uint16_t k = 1; k <= 4; ++k)
+    EXPECT_EQ(help::IndexOrderEntry(order, k), file.indexOrder[k - 1]) << k;
+}
+
 }  // namespace
 }  // namespace vedo::vedohelp

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "help/file/help_format.h"
@@ -247,8 +248,12 @@ std::string SourceText(const help::HelpFileHeader& header, const ShownFile& file
   if (directives.nameSize) source += "@namesize " + std::to_string(header.NameSize) + "\n";
   if (directives.bufferSize) source += "@buffer " + std::to_string(header.BufferSize) + "\n";
   if (directives.commonChars) source += "@common" + HexBytes(header.CommonChars) + "\n";
+  std::vector<char> listed(file.names.size() + 1, 0);
   for (std::size_t k = 0; k < file.index.size(); ++k) {
-    source += (k % 10 == 0 ? "@index " : " ") + Key(file.index[k]);
+    const std::uint16_t topic = file.index[k];
+    // A topic listed again is marked so, as the compiler takes it.
+    const bool again = std::exchange(listed[topic], 1) != 0;
+    source += std::string(k % 10 == 0 ? "@index " : " ") + (again ? "+" : "") + Key(topic);
     if (k % 10 == 9 || k + 1 == file.index.size()) source += "\n";
   }
   for (std::size_t t = 0; t < file.names.size(); ++t) {

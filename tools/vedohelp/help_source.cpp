@@ -45,7 +45,8 @@ std::string_view FirstWord(std::string_view& text) {
 // a later text line shows they are not at the topic's end.
 class TopicBuilder {
  public:
-  TopicBuilder(SourceTopic& topic, int windowWidth) : topic_(topic), markup_(windowWidth) {}
+  TopicBuilder(SourceTopic& topic, int windowWidth, PlainFormUses& plainForms)
+      : topic_(topic), markup_(windowWidth, plainForms) {}
 
   // A topic without text: allowed only before any line of it.
   void NoText(int lineNumber, std::vector<SourceError>& errors) {
@@ -169,6 +170,13 @@ class SourceParser {
       std::string_view line = text.substr(at, end - at);
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       at = end + 1;
+      if (line.size() > LongestSourceLine) {
+        errors_.push_back({++lineNumber, "line is longer than " +
+                                             std::to_string(LongestSourceLine) +
+                                             " bytes; the source is not read further"});
+        SortErrors();
+        return std::move(source_);
+      }
       Line(line, ++lineNumber);
     }
     EndTopic(lineNumber);
@@ -176,8 +184,11 @@ class SourceParser {
     if (source_.topics.empty()) errors_.push_back({1, "the source has no @topic"});
     ResolveIndex();
     ResolveLinks();
-    std::stable_sort(errors_.begin(), errors_.end(),
+    for (const auto& [code, use] : plainForms_)
+      source_.warnings.push_back({use.line, PlainFormWarning(code, use)});
+    std::stable_sort(source_.warnings.begin(), source_.warnings.end(),
                      [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
+    SortErrors();
     return std::move(source_);
   }
 
@@ -190,6 +201,11 @@ class SourceParser {
     std::size_t topic = 0;
     std::vector<PendingLink> links;
   };
+
+  void SortErrors() {
+    std::stable_sort(errors_.begin(), errors_.end(),
+                     [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
+  }
 
   void Line(std::string_view line, int lineNumber) {
     if (!line.empty() && line[0] == '#') return;
@@ -322,19 +338,17 @@ class SourceParser {
     topic.key = key;
     topic.line = lineNumber;
     topic.name = Name(rest, lineNumber);
-    builder_.emplace(topic, source_.windowWidth);
+    builder_.emplace(topic, source_.windowWidth, plainForms_);
   }
 
   std::string Name(std::string_view text, int lineNumber) {
     std::string name;
     for (std::size_t at = 0; at < text.size();) {
       std::string reason;
-      const int byte = TextCharacter(text, at, reason);
-      if (byte < 0) {
+      if (!AppendTextCharacter(text, at, lineNumber, plainForms_, name, reason)) {
         errors_.push_back({lineNumber, reason});
         return {};
       }
-      name += static_cast<char>(byte);
     }
     if (name.size() > kLongestName) {
       errors_.push_back(
@@ -359,17 +373,26 @@ class SourceParser {
     builder_.reset();
   }
 
+  // A topic listed twice is most likely a slip, and a fault; +key says that
+  // it is meant (a file may list a topic twice, and print says so).
   void ResolveIndex() {
     std::map<std::uint16_t, int> listed;
     for (const KeyUse& use : index_) {
-      const auto known = keys_.find(use.key);
+      const bool again = use.key.starts_with('+');
+      const std::string key = again ? use.key.substr(1) : use.key;
+      const auto known = keys_.find(key);
+      const auto twice = known == keys_.end() ? listed.end() : listed.find(known->second);
       if (known == keys_.end()) {
-        errors_.push_back({use.line, "the index lists '" + use.key + "', which is no topic"});
-      } else if (const auto twice = listed.find(known->second); twice != listed.end()) {
-        errors_.push_back({use.line, "the index lists '" + use.key + "' twice (first on line " +
-                                         std::to_string(twice->second) + ")"});
+        errors_.push_back({use.line, "the index lists '" + key + "', which is no topic"});
+      } else if (twice != listed.end() && !again) {
+        errors_.push_back({use.line, "the index lists '" + key + "' twice (first on line " +
+                                         std::to_string(twice->second) +
+                                         "); write +" + key + " to list it again"});
+      } else if (twice == listed.end() && again) {
+        errors_.push_back(
+            {use.line, "the index lists '" + key + "' again (+" + key + ") before it lists it"});
       } else {
-        listed[known->second] = use.line;
+        listed.emplace(known->second, use.line);
         source_.index.push_back(known->second);
       }
     }
@@ -397,6 +420,7 @@ class SourceParser {
   std::map<std::string, std::uint16_t> keys_;
   std::vector<KeyUse> index_;
   std::vector<TopicLinks> links_;
+  PlainFormUses plainForms_;
   bool directiveSeen_ = false;
   bool widthSeen_ = false;
 };

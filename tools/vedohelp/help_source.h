@@ -3,7 +3,8 @@
 //
 //   # comment                  anywhere
 //   @width 64                  the first directive: the window width, frame included
-//   @index key key ...         topics of the index, in order (may be repeated)
+//   @index key key ...         topics of the index, in order (may be repeated);
+//                              +key lists a topic that is listed already again
 //   @topic key Name shown      starts a topic; topics are numbered from 1
 //   @notext                    right after its @topic: a topic without text
 //   @page                      a page break inside a topic
@@ -13,7 +14,9 @@
 // choose; `vedohelp print` writes them only where a file differs from that
 // choice: @namesize N (the name slot), @buffer N (the reader's buffer) and
 // @common followed by 15 bytes in hexadecimal (the one-nibble characters).
-// A byte-order mark at the start is skipped.
+// A byte-order mark at the start is skipped. A line holds at most
+// LongestSourceLine bytes. Typographic characters that code page 866 lacks
+// are written in their plain form (plain_forms.h), each kind told once.
 //
 // Inline markup: ^1 ^2 ^3 toggle a highlight; [text|key] is a cross-reference;
 // \\ \[ \] \| \^ \# \@ stand for the character itself.
@@ -49,8 +52,14 @@ struct HeaderChoice {
   int line = 0;
 };
 
+// A longer line is refused at once, before anything of it is parsed.
+inline constexpr std::size_t LongestSourceLine = 65536;
+
 struct HelpSource {
   int windowWidth = 0;
+  // What the source says that compiles, but not as written: the characters
+  // written in their plain form, one for each, on the line it first comes on.
+  std::vector<SourceError> warnings;
   std::vector<SourceTopic> topics;
   std::vector<std::uint16_t> index;  // topic numbers, in index order
   HeaderChoice<int> nameSize;

@@ -1,6 +1,7 @@
 #include "shown_text.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "help/file/help_format.h"
 #include "help/file/help_window.h"
@@ -38,7 +39,11 @@ class ShownWriter {
         if (!CloseLink(out, reason)) return false;
       } else if (b == help::PageBreak) {
         if (inLink_) return Fail("a page break inside a cross-reference text", reason);
+        // A page break straight behind text shows as one behind its line
+        // end, which is how the source writes it when text follows.
+        if (lineOpen_ && !lineEndAt_) lineEndAt_ = out.size();
         out.push_back(b);
+        lineOpen_ = false;
         column_ = 0;
       } else if (b == help::LineEnd) {
         Put(b, out);
@@ -56,8 +61,12 @@ class ShownWriter {
     }
     // What is still open at the end shows nothing more; closing it keeps the
     // shown text the same.
+    // Highlights close in front of the page breaks at the end, where they
+    // make no page of their own.
     if (inLink_ && !CloseLink(out, reason)) return false;
-    for (auto level = open_.rbegin(); level != open_.rend(); ++level) out.push_back(*level);
+    auto closeAt = out.end();
+    while (closeAt != out.begin() && *(closeAt - 1) == help::PageBreak) --closeAt;
+    out.insert(closeAt, open_.rbegin(), open_.rend());
     out.push_back(help::EndOfTopic);
     return true;
   }
@@ -69,8 +78,19 @@ class ShownWriter {
   }
 
   void Put(std::uint8_t b, std::vector<std::uint8_t>& out) {
+    Open(out);
     out.push_back(b);
     if (inLink_) ++linkBytes_;
+    lineOpen_ = b != help::LineEnd;
+  }
+
+  // Something follows the page breaks that came behind text: the line end
+  // they lacked goes in front of them.
+  void Open(std::vector<std::uint8_t>& out) {
+    if (!lineEndAt_) return;
+    out.insert(out.begin() + static_cast<std::ptrdiff_t>(*lineEndAt_), help::LineEnd);
+    if (inLink_ && linkAt_ >= *lineEndAt_) ++linkAt_;
+    lineEndAt_.reset();
   }
 
   bool Highlight(std::uint8_t level, std::vector<std::uint8_t>& out, std::string& reason) {
@@ -83,7 +103,9 @@ class ShownWriter {
     } else {
       return Fail("highlights that cross", reason);
     }
+    Open(out);
     out.push_back(level);
+    lineOpen_ = true;
     return true;
   }
 
@@ -94,6 +116,8 @@ class ShownWriter {
       return Fail("a cross-reference that is not 4, target, 5", reason);
     const auto target =
         static_cast<std::uint16_t>(help::TextByte(text, p + 1) | help::TextByte(text, p + 2) << 8);
+    Open(out);
+    lineOpen_ = true;
     inLink_ = true;
     linkBytes_ = 0;
     linkShown_ = linkCut_ = false;
@@ -140,6 +164,8 @@ class ShownWriter {
   std::size_t linkAt_ = 0;                    // where the open link's markup starts in the output
   bool linkShown_ = false, linkCut_ = false;  // characters of it shown, cut
   int column_ = 0;
+  bool lineOpen_ = false;                 // the output's last line holds something
+  std::optional<std::size_t> lineEndAt_;  // where a line end goes once more follows
 };
 
 // The source drops blank lines at a topic's end; so may the printout, as

@@ -5,6 +5,7 @@
 #include "help/file/help_format.h"
 #include "help/file/help_window.h"
 #include "help/file/topic_layout.h"
+#include "plain_forms.h"
 #include "platform/cp866.h"
 
 namespace vedo::vedohelp {
@@ -29,28 +30,44 @@ std::string CodePoint(char32_t code) {
 
 }  // namespace
 
-int TextCharacter(std::string_view text, std::size_t& at, std::string& reason) {
+std::string PlainFormWarning(char32_t code, const PlainFormUse& use) {
+  const std::string plain(PlainForm(code).value_or(""));
+  if (plain.empty())
+    return CodePoint(code) + ", which code page 866 lacks and which shows nothing, is left out";
+  return "'" + use.shown + "' (" + CodePoint(code) +
+         "), which code page 866 lacks, is written as '" + plain + "'";
+}
+
+bool AppendTextCharacter(std::string_view text, std::size_t& at, int lineNumber,
+                         PlainFormUses& plainForms, std::string& out, std::string& reason) {
   const std::size_t start = at;
   const char32_t code = platform::DecodeUtf8(text, at);
   if (code == 0xFFFFFFFF) {
     reason = "text is not UTF-8";
-    return -1;
+    return false;
   }
   const std::string shown(text.substr(start, at - start));
   if (code < 0x20 || code == 0x7F) {
     reason = "control character " + CodePoint(code) + " in the text";
-    return -1;
+    return false;
   }
   const int byte = platform::Cp866FromUnicode(code);
   if (byte < 0) {
-    reason = "character '" + shown + "' (" + CodePoint(code) + ") is not in code page 866";
-    return -1;
+    const auto plain = PlainForm(code);
+    if (!plain) {
+      reason = "character '" + shown + "' (" + CodePoint(code) + ") is not in code page 866";
+      return false;
+    }
+    plainForms.emplace(code, PlainFormUse{lineNumber, shown});
+    out += *plain;
+    return true;
   }
   if (IsControlByte(byte)) {
     reason = "character '" + shown + "' is a control byte in help texts and cannot be shown";
-    return -1;
+    return false;
   }
-  return byte;
+  out += static_cast<char>(byte);
+  return true;
 }
 
 void TopicMarkup::AddLine(std::string_view line, int lineNumber, std::vector<std::uint8_t>& text,
@@ -79,14 +96,13 @@ void TopicMarkup::AddLine(std::string_view line, int lineNumber, std::vector<std
       ++characters;
       at += 2;
     } else {
-      std::string reason;
-      const int byte = TextCharacter(line, at, reason);
-      if (byte < 0) {
+      std::string reason, bytes;
+      if (!AppendTextCharacter(line, at, lineNumber, plainForms_, bytes, reason)) {
         errors.push_back({lineNumber, reason});
         continue;
       }
-      text.push_back(static_cast<std::uint8_t>(byte));
-      ++characters;
+      text.insert(text.end(), bytes.begin(), bytes.end());
+      characters += static_cast<int>(bytes.size());
     }
   }
   if (windowWidth_ > 0 && characters > help::TopicLineWidth(windowWidth_)) {

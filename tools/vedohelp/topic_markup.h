@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,14 @@
 #include "help_source.h"
 
 namespace vedo::vedohelp {
+
+// The characters written in their plain form, each with the line it first
+// comes on, so that each kind is told once.
+struct PlainFormUse {
+  int line = 0;
+  std::string shown;  // the character as the source has it
+};
+using PlainFormUses = std::map<char32_t, PlainFormUse>;
 
 // A cross-reference whose target is known only by key until all topics are read.
 struct PendingLink {
@@ -22,7 +31,8 @@ struct PendingLink {
 
 class TopicMarkup {
  public:
-  explicit TopicMarkup(int windowWidth) : windowWidth_(windowWidth) {}
+  TopicMarkup(int windowWidth, PlainFormUses& plainForms)
+      : windowWidth_(windowWidth), plainForms_(plainForms) {}
 
   // Appends the bytes of one text line (no line end) to text; records its
   // faults in errors.
@@ -50,6 +60,7 @@ class TopicMarkup {
                         std::vector<std::uint8_t>& text, std::vector<SourceError>& errors);
 
   int windowWidth_;
+  PlainFormUses& plainForms_;
   std::vector<OpenHighlight> highlights_;
   bool inLink_ = false;
   int linkLine_ = 0;
@@ -57,9 +68,16 @@ class TopicMarkup {
   std::vector<PendingLink> links_;
 };
 
-// The CP866 byte of one character at text[at] (advancing at), or -1 with the
-// reason in reason: not UTF-8, not in the code page, a control character or a
-// glyph whose byte is a control byte of topic texts.
-int TextCharacter(std::string_view text, std::size_t& at, std::string& reason);
+// What compiling a character in its plain form is told as.
+std::string PlainFormWarning(char32_t code, const PlainFormUse& use);
+
+// Appends to out the CP866 form of one character at text[at] (advancing at):
+// its byte, or for a character the code page lacks its plain form (noted in
+// plainForms with lineNumber), which may be no byte at all. False, with the
+// reason in reason: not UTF-8, not in the code page and without a plain
+// form, a control character or a glyph whose byte is a control byte of
+// topic texts.
+bool AppendTextCharacter(std::string_view text, std::size_t& at, int lineNumber,
+                         PlainFormUses& plainForms, std::string& out, std::string& reason);
 
 }  // namespace vedo::vedohelp
