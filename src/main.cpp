@@ -1,4 +1,7 @@
 // VEDO: a touch-typing tutor on an 80 × 25 colour text screen.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -9,8 +12,13 @@
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
+  // A standard output closed from the start gets /dev/null below; an answer
+  // written there would be lost, so the command line is told.
+  const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) >= 0;
   vedo::platform::terminal::OpenMissingStandardStreams();
-  if (auto exitCode = vedo::shell::AnswerCommandLine(argc, argv, stdout, stderr)) return *exitCode;
+  if (auto exitCode =
+          vedo::shell::AnswerCommandLine(argc, argv, outputOpen ? stdout : nullptr, stderr))
+    return *exitCode;
   vedo::platform::terminal::TerminalConsole console;
   if (std::string error; !console.Open(error)) {
     std::fprintf(stderr, "vedo: %s\n", error.c_str());

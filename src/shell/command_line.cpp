@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,9 +24,10 @@ std::string ShownDataDirectory() {
   return (error ? platform::DataDirectory(programDirectory) : data.string()) + "/";
 }
 
-void PrintUsage(std::FILE* to) {
+// The text of --help, with this copy's data directory.
+std::string UsageText() {
   const std::string data = ShownDataDirectory();
-  std::fprintf(to,
+  const char* const format =
                "Usage: vedo [--help | --version]\n"
                "\n"
                "VEDO is a touch-typing tutor for Russian and English on an 80 x 25 colour\n"
@@ -56,8 +59,11 @@ void PrintUsage(std::FILE* to) {
                "\n"
                "Options:\n"
                "  --help           this text\n"
-               "  --version        the version\n",
-               data.c_str(), data.c_str());
+               "  --version        the version\n";
+  const int length = std::snprintf(nullptr, 0, format, data.c_str(), data.c_str());
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, data.c_str(), data.c_str());
+  return text;
 }
 
 }  // namespace
@@ -66,14 +72,9 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
                                      std::FILE* err) {
   if (argc <= 1) return std::nullopt;
   const std::string_view first = argv[1];
-  if (argc == 2 && first == "--help") {
-    PrintUsage(out);
-    return 0;
-  }
-  if (argc == 2 && first == "--version") {
-    std::fprintf(out, "vedo %s\n", VEDO_VERSION);
-    return 0;
-  }
+  if (argc == 2 && first == "--help") return WriteCheckedOutput(UsageText(), out, err);
+  if (argc == 2 && first == "--version")
+    return WriteCheckedOutput("vedo " VEDO_VERSION "\n", out, err);
   const bool option = first == "--help" || first == "--version";
   const std::string_view wrong = option ? std::string_view(argv[2]) : first;
   if (!option && wrong.starts_with('-'))
@@ -82,8 +83,17 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
   else
     std::fprintf(err, "vedo: unexpected argument '%.*s'\n", static_cast<int>(wrong.size()),
                  wrong.data());
-  PrintUsage(err);
+  std::fputs("Try 'vedo --help' for more.\n", err);
   return 2;
+}
+
+int WriteCheckedOutput(std::string_view text, std::FILE* out, std::FILE* err) {
+  errno = EBADF;
+  if (out && std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+      std::fflush(out) == 0 && !std::ferror(out))
+    return 0;
+  std::fprintf(err, "vedo: standard output: %s\n", std::strerror(errno));
+  return 1;
 }
 
 }  // namespace vedo::shell

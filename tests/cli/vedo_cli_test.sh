@@ -1,7 +1,8 @@
 # The program's command line without a terminal: --help and --version
-# answer on standard output with status 0; anything else is refused with
-# one line and the usage on standard error, status 2; no argument starts as
-# always, here refusing a missing terminal.
+# answer on standard output with status 0, or status 1 with a message when
+# it cannot take them; anything else is refused with one line and a hint to
+# --help on standard error, status 2; no argument starts as always, here
+# refusing a missing terminal.
 # Arguments: the vedo binary, the version it is built as.
 set -u
 VEDO=$1
@@ -48,7 +49,24 @@ for bad in '--bogus:unknown option' '-h:unknown option' 'jobtext.rus:unexpected 
     "vedo: ${bad#*:} '"*"'") ;;
     *) fail "first line: $first" ;;
   esac
-  sed -n 2p "$OUT/err" | grep -qx 'Usage: vedo \[--help | --version\]' || fail "no usage after the line"
+  sed -n 2p "$OUT/err" | grep -qx "Try 'vedo --help' for more." || fail "no hint after the line"
+  [ "$(wc -l <"$OUT/err")" = 2 ] || fail "more than the line and the hint: $(cat "$OUT/err")"
+done
+
+# An answer that cannot be written is a failure, told on stderr.
+for option in --help --version; do
+  CASE="$option to a full disk"
+  if [ -w /dev/full ]; then
+    "$VEDO" "$option" </dev/null >/dev/full 2>"$OUT/err"
+    rc=$?
+    [ "$rc" = 1 ] || fail "status $rc"
+    grep -qx 'vedo: standard output: No space left on device' "$OUT/err" || fail "told: $(cat "$OUT/err")"
+  fi
+  CASE="$option to a closed standard output"
+  "$VEDO" "$option" </dev/null >&- 2>"$OUT/err"
+  rc=$?
+  [ "$rc" = 1 ] || fail "status $rc"
+  grep -q '^vedo: standard output: ' "$OUT/err" || fail "told: $(cat "$OUT/err")"
 done
 
 CASE="no argument"
