@@ -40,11 +40,16 @@ run: deps
 	mkdir -p $(BUILD)/run
 	cd $(BUILD)/run && { ../bin/vedo || { status=$$?; [ $$status -eq 130 ] || exit $$status; }; }
 
-# A Debian package from the install rules: $(BUILD)/vedo_<version>_<arch>.deb.
+# A Debian package from the install rules: $(BUILD)/vedo_<version>-1_<arch>.deb.
+# Its maintainer is DEB_MAINTAINER ("Name <address>"), else git's user.name
+# and user.email; it says which it took.
+DEB_MAINTAINER ?=
 deb:
 	@bash tools/install-deps.sh deb
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS) --target vedo_run vedo_man
+	@maintainer=$$(DEB_MAINTAINER='$(DEB_MAINTAINER)' bash tools/deb_maintainer.sh) && \
+	  cmake -S . -B $(BUILD) "-DVEDO_DEB_MAINTAINER=$$maintainer" > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target vedo_run vedo_man vedo_package_docs
 	cd $(BUILD) && cpack -G DEB
 
 # The tests read the shipped texts from the source tree this names; ctest

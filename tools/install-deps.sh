@@ -8,7 +8,7 @@
 # build  compiler, CMake, Ninja, Python (the layer check) and the headers the
 #        build needs (always)
 # test   also tmux, for the end-to-end tests, and what the package and
-#        manual-page tests use (dpkg-dev, man-db, groff)
+#        manual-page tests use (dpkg-dev, lintian, man-db, groff)
 # deb    also dpkg-shlibdeps (dpkg-dev), for make deb
 # fuzz   also clang, for the fuzz targets
 # web    also Emscripten and the Terminus fonts, for the web page (make web);
@@ -59,6 +59,7 @@ check() {
   if [ "$want_test" = 1 ]; then need_command tmux tmux; fi
   if [ "$want_fuzz" = 1 ]; then need_command clang++ clang; fi
   if [ "$want_test" = 1 ] || [ "$want_deb" = 1 ]; then need_command dpkg-shlibdeps dpkg-dev; fi
+  if [ "$want_test" = 1 ]; then need_command lintian lintian; fi
   if [ "$want_test" = 1 ]; then need_command man man-db; need_command groff groff-base; fi
   if [ "$want_web" = 1 ]; then
     need_command em++ emscripten

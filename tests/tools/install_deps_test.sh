@@ -8,7 +8,7 @@ BASH_BIN=$(command -v bash)
 source "$(dirname "$0")/../support/shell_checks.sh"
 WORK=$SCRATCH
 
-ALL_COMMANDS="g++ cmake ninja python3 tmux clang++ dpkg-shlibdeps man groff apt-get"
+ALL_COMMANDS="g++ cmake ninja python3 tmux clang++ dpkg-shlibdeps lintian man groff apt-get"
 ALL_HEADERS="ncursesw/curses.h gtest/gtest.h gmock/gmock.h benchmark/benchmark.h"
 BUILD_PACKAGES="g++ cmake ninja-build python3 libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev"
 INSTALL="env DEBIAN_FRONTEND=noninteractive apt-get install -y -q"
@@ -78,7 +78,7 @@ expect 0 "apt-get update -q
 $INSTALL tmux clang"
 
 CASE="the package tools for make deb and the tests only"
-machine 0 "$(without "$ALL_COMMANDS" dpkg-shlibdeps man)" "$ALL_HEADERS"
+machine 0 "$(without "$ALL_COMMANDS" dpkg-shlibdeps lintian man)" "$ALL_HEADERS"
 run --dry-run build
 expect 0 ""
 run --dry-run deb
@@ -86,7 +86,7 @@ expect 0 "apt-get update -q
 $INSTALL dpkg-dev"
 run --dry-run test
 expect 0 "apt-get update -q
-$INSTALL dpkg-dev man-db"
+$INSTALL dpkg-dev lintian man-db"
 CASE="Emscripten and the fonts for the web page; Chromium and npm to test it"
 machine 0 "$ALL_COMMANDS" "$ALL_HEADERS"
 WEB_PACKAGES="emscripten xfonts-terminus-dos xfonts-terminus"
