@@ -13,6 +13,12 @@ for page in "$@"; do
   [ ! -s "$errors" ] || { echo "FAIL [$name]: man -l: $(cat "$errors")" >&2; failed=1; }
   grep -q '^NAME' <<<"$shown" || { echo "FAIL [$name]: no NAME section shown" >&2; failed=1; }
   lexgrog "$page" | grep -qF "\"${name%.*} - " || { echo "FAIL [$name]: whatis cannot read its name" >&2; failed=1; }
+  # Advice that works only with a setting names the setting in the same
+  # paragraph: xterm's resize -s needs allowWindowOps.
+  if grep -q 'resize -s' <<<"$shown"; then
+    awk 'BEGIN { RS = "" } /resize -s/ && !/allowWindowOps/ { bad = 1 } END { exit bad }' <<<"$shown" ||
+      { echo "FAIL [$name]: resize -s without allowWindowOps" >&2; failed=1; }
+  fi
 done
 if [ "$failed" != 0 ]; then exit 1; fi
 echo "manual page test passed"
