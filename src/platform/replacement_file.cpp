@@ -34,7 +34,8 @@ constexpr std::string_view kChosenCharacters =
 std::string_view TemporaryBase(const std::string& directory, std::string_view base) {
   long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
   if (longest <= 0) longest = NAME_MAX;
-  const std::size_t room = static_cast<std::size_t>(longest) - kTemporaryMark.size() - kChosenLength;
+  const std::size_t room =
+      static_cast<std::size_t>(longest) - kTemporaryMark.size() - kChosenLength;
   return base.substr(0, std::min(base.size(), room));
 }
 

@@ -24,10 +24,9 @@ std::string ShownDataDirectory() {
   return (error ? platform::DataDirectory(programDirectory) : data.string()) + "/";
 }
 
-// The text of --help, with this copy's data directory.
-std::string UsageText() {
+void PrintUsage(std::FILE* to) {
   const std::string data = ShownDataDirectory();
-  const char* const format =
+  std::fprintf(to,
                "Usage: vedo [--help | --version]\n"
                "\n"
                "VEDO is a touch-typing tutor for Russian and English on an 80 x 25 colour\n"
@@ -59,11 +58,16 @@ std::string UsageText() {
                "\n"
                "Options:\n"
                "  --help           this text\n"
-               "  --version        the version\n";
-  const int length = std::snprintf(nullptr, 0, format, data.c_str(), data.c_str());
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, data.c_str(), data.c_str());
-  return text;
+               "  --version        the version\n",
+               data.c_str(), data.c_str());
+}
+
+// Tells on err that standard output did not take it all; the status that
+// says so.
+int OutputFailed(int error, std::FILE* err) {
+  std::fprintf(err, "vedo: standard output: %s\n",
+               error != 0 ? std::strerror(error) : "cannot be written");
+  return 1;
 }
 
 }  // namespace
@@ -72,7 +76,10 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
                                      std::FILE* err) {
   if (argc <= 1) return std::nullopt;
   const std::string_view first = argv[1];
-  if (argc == 2 && first == "--help") return WriteCheckedOutput(UsageText(), out, err);
+  if (argc == 2 && first == "--help") {
+    if (out) PrintUsage(out);
+    return FinishOutput(out, err);
+  }
   if (argc == 2 && first == "--version")
     return WriteCheckedOutput("vedo " VEDO_VERSION "\n", out, err);
   const bool option = first == "--help" || first == "--version";
@@ -87,13 +94,23 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
   return 2;
 }
 
+int FinishOutput(std::FILE* out, std::FILE* err) {
+  if (!out) return OutputFailed(EBADF, err);
+  const bool failedBefore = std::ferror(out) != 0;
+  errno = 0;
+  if (std::fflush(out) != 0 || failedBefore) return OutputFailed(errno, err);
+  return 0;
+}
+
 int WriteCheckedOutput(std::string_view text, std::FILE* out, std::FILE* err) {
-  errno = EBADF;
-  if (out && std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-      std::fflush(out) == 0 && !std::ferror(out))
-    return 0;
-  std::fprintf(err, "vedo: standard output: %s\n", std::strerror(errno));
-  return 1;
+  if (!out) return OutputFailed(EBADF, err);
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
+    const int error = errno;
+    std::clearerr(out);
+    return OutputFailed(error, err);
+  }
+  return FinishOutput(out, err);
 }
 
 }  // namespace vedo::shell

@@ -19,5 +19,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
 // with "vedo: standard output: reason" on err (a full disk, a closed pipe;
 // out null: a standard output closed from the start).
 int WriteCheckedOutput(std::string_view text, std::FILE* out, std::FILE* err);
+// The same for what was written on out already: flushes it and tells a
+// failure of any write to it.
+int FinishOutput(std::FILE* out, std::FILE* err);
 
 }  // namespace vedo::shell

@@ -182,9 +182,9 @@ TEST(HelpCompileTest, TopicTextsHoldTheirControlBytes) {
       {"comment lines are no text", "a\n# aside\nb\n", {'a', 13, 'b', 0}},
       {"an empty topic", "", {0}},
       {"typographic characters in their plain forms", "«a» “b” „c“ ‘d’ ‚e‘ ‹f› — – … x″y′\n",
-       Bytes{'"', 'a', '"', ' ', '"', 'b', '"', ' ', '"', 'c', '"', ' ', '\'', 'd', '\'', ' ', '\'',
-             'e', '\'', ' ', '\'', 'f', '\'', ' ', '-', ' ', '-', ' ', '.', '.', '.', ' ', 'x', '"',
-             'y', '\'', 0}},
+       Bytes{'"', 'a',  '"', ' ',  '"', 'b',  '"', ' ',  '"', 'c',  '"', ' ', '\'',
+             'd', '\'', ' ', '\'', 'e', '\'', ' ', '\'', 'f', '\'', ' ', '-', ' ',
+             '-', ' ',  '.', '.',  '.', ' ',  'x', '"',  'y', '\'', 0}},
       {"invisible characters dropped, the narrow no-break space a blank",
        "a\u00AD\u200Bb\u200C\u200D\u2060\uFEFFc\u202Fd\n", Bytes{'a', 'b', 'c', ' ', 'd', 0}},
       {"the no-break space of the code page kept", "a\u00A0b\n", Bytes{'a', 0xFF, 'b', 0}},
@@ -203,8 +203,8 @@ TEST(HelpCompileTest, TopicTextsHoldTheirControlBytes) {
 // written plain.
 TEST(HelpCompileTest, PlainFormsAreToldOncePerKind) {
   std::vector<SourceError> errors;
-  const HelpSource source = ParseHelpSource(
-      "@width 40\n@topic a «A»\nx — y\n«b» — c\u00AD\n@topic b B\n…\n", errors);
+  const HelpSource source =
+      ParseHelpSource("@width 40\n@topic a «A»\nx — y\n«b» — c\u00AD\n@topic b B\n…\n", errors);
   ASSERT_TRUE(errors.empty()) << errors[0].reason;
   ASSERT_EQ(source.warnings.size(), 5u);
   const struct {

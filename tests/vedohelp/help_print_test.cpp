@@ -296,7 +296,8 @@ TEST_F(HelpPrintTest, APageBreakBehindTextWithoutALineEndIsPrinted) {
       {"behind a highlight", "\1a\1\fb", "^1a^1\n@page\nb\n"},
       {"twice, then a line end", "a\f\f\rb", "a\n@page\n@page\n\nb\n"},
       {"at the end", "a\f", "a\n@page\n"},
-      {"on a full page", Repeat("x\r", lines - 1) + "y\fz", Repeat("x\n", lines - 1) + "y\n@page\nz\n"},
+      {"on a full page", Repeat("x\r", lines - 1) + "y\fz",
+       Repeat("x\n", lines - 1) + "y\n@page\nz\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

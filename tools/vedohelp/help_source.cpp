@@ -386,8 +386,8 @@ class SourceParser {
         errors_.push_back({use.line, "the index lists '" + key + "', which is no topic"});
       } else if (twice != listed.end() && !again) {
         errors_.push_back({use.line, "the index lists '" + key + "' twice (first on line " +
-                                         std::to_string(twice->second) +
-                                         "); write +" + key + " to list it again"});
+                                         std::to_string(twice->second) + "); write +" + key +
+                                         " to list it again"});
       } else if (twice == listed.end() && again) {
         errors_.push_back(
             {use.line, "the index lists '" + key + "' again (+" + key + ") before it lists it"});

@@ -56,7 +56,8 @@ constexpr const char* kUsage =
 // full disk or a closed standard output is a failure, not a success.
 int WriteOutput(std::string_view text, bool outputOpen) {
   errno = EBADF;
-  const bool written = outputOpen && std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+  const bool written = outputOpen &&
+                       std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
                        std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (written) return 0;
   std::cerr << "vedohelp: standard output: " << std::strerror(errno) << "\n";
@@ -143,9 +144,10 @@ vedo::platform::IoCode ReadWhole(const std::string& name, std::string& text) {
 bool WriteWhole(const std::string& outName, const std::vector<std::uint8_t>& bytes) {
   vedo::platform::ReplacementFile out;
   if (!out.Begin(outName)) {
-    Refuse(outName, NameTooLong(outName)        ? "file name too long"
-                    : !DirectoryExists(outName) ? "no such directory"
-                                                : "cannot be written (no new file can be made in its place)");
+    Refuse(outName, NameTooLong(outName) ? "file name too long"
+                    : !DirectoryExists(outName)
+                        ? "no such directory"
+                        : "cannot be written (no new file can be made in its place)");
     return false;
   }
   vedo::platform::IoCode code = out.Write(bytes.data(), bytes.size());
@@ -159,7 +161,8 @@ bool WriteWhole(const std::string& outName, const std::vector<std::uint8_t>& byt
 
 // Whether the two names are one file, through a link or not.
 bool SameFile(const std::string& one, const std::string& other) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
