@@ -161,8 +161,8 @@ bool WriteWhole(const std::string& outName, const std::vector<std::uint8_t>& byt
 
 // Whether the two names are one file, through a link or not.
 bool SameFile(const std::string& one, const std::string& other) {
-  struct stat first {
-  }, second{};
+  struct stat first {};
+  struct stat second {};
   return ::stat(one.c_str(), &first) == 0 && ::stat(other.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
