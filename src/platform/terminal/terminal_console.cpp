@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "platform/halt.h"
+#include "platform/terminal/screen_placement.h"
 #include "platform/terminal/small_window_notice.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_mode.h"
@@ -132,8 +133,7 @@ std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) {
     return std::nullopt;
   }
   if (!mouse_) return std::nullopt;
-  const int column = event.column - (columns_ - ScreenWidth) / 2;
-  const int row = event.row - (rows_ - ScreenHeight) / 2;
+  const auto [column, row] = ScreenCellAt(PlaceScreen(columns_, rows_), event.column, event.row);
   const bool outside =
       tooSmall_ || column < 1 || column > ScreenWidth || row < 1 || row > ScreenHeight;
   // A button pressed off the screen stays hidden until it is released; a

@@ -190,6 +190,53 @@ TEST_F(TerminalConsoleTest, MouseReportsBecomeScreenCells) {
   EXPECT_EQ(NextKey(), 0x2D78);  // nothing more before the key
 }
 
+// In a window larger than the screen, the mouse's cell is the screen cell
+// drawn under it, also where the margin is odd and its spare column and row
+// go to one side.
+TEST_F(TerminalConsoleTest, ScreenAndMouseShareTheCentring) {
+  struct Centring {
+    unsigned short columns, rows;
+  };
+  for (const Centring c : {Centring{81, 26}, Centring{83, 28}, Centring{100, 30}}) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    Resize(c.columns, c.rows);
+    Video().textAttr = 0x17;
+    ClearScreen();
+    // A mark in each corner and one in the middle of the screen.
+    const std::tuple<int, int, std::string, std::string> marks[] = {
+        {1, 1, "\x80", "А"}, {ScreenWidth, 1, "\x81", "Б"}, {1, ScreenHeight, "\x82", "В"},
+        {ScreenWidth, ScreenHeight, "\x83", "Г"}, {40, 13, "\x84", "Д"}};
+    for (const auto& [column, row, cp866, glyph] : marks) PutText(cp866, column, row, 0x4F);
+    Sent();
+    console.Present(ScreenFrame());
+    VirtualTerminal terminal(c.columns, c.rows);
+    terminal.Feed(Sent());
+    for (const auto& [column, row, cp866, glyph] : marks) {
+      SCOPED_TRACE(glyph);
+      // Where the terminal shows the mark (0-based)...
+      int shownColumn = -1, shownRow = -1;
+      for (int y = 0; y < c.rows; ++y)
+        for (int x = 0; x < c.columns; ++x)
+          if (terminal.at(x, y).glyph == glyph) shownColumn = x, shownRow = y;
+      ASSERT_GE(shownColumn, 0) << "not drawn";
+      // ... is a screen centred with the odd cell of margin right and below...
+      EXPECT_EQ(shownColumn, (c.columns - ScreenWidth) / 2 + column - 1);
+      EXPECT_EQ(shownRow, (c.rows - ScreenHeight) / 2 + row - 1);
+      // ... and a click on that cell is a click on the mark.
+      Type("\x1b[<0;" + std::to_string(shownColumn + 1) + ";" + std::to_string(shownRow + 1) +
+           "M\x1b[<0;" + std::to_string(shownColumn + 1) + ";" + std::to_string(shownRow + 1) +
+           "m");
+      for (const int buttons : {1, 0}) {
+        const auto event = console.NextEvent(2000);
+        ASSERT_TRUE(event && event->kind == InputEvent::Kind::Mouse);
+        EXPECT_EQ(event->column, column);
+        EXPECT_EQ(event->row, row);
+        EXPECT_EQ(event->buttons, buttons);
+      }
+    }
+  }
+}
+
 TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
   Video().textAttr = 0x17;
   ClearScreen();
