@@ -183,6 +183,10 @@ std::uint32_t TerminalConsole::Ticks() {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds / SecondsPerTick));
 }
 
+std::uint64_t TerminalConsole::ClockMs() {
+  return static_cast<std::uint64_t>(NowMs());
+}
+
 void TerminalConsole::Delay(unsigned milliseconds) {
   timespec left{static_cast<time_t>(milliseconds / 1000),
                 static_cast<long>(milliseconds % 1000) * 1000000L};

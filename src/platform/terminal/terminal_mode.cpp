@@ -49,6 +49,9 @@ struct SavedTerminal {
 
 SavedTerminal saved;
 volatile sig_atomic_t active = 0;
+// Set after the byte is in the pipe, so that a look at the request costs no
+// failed read of an empty pipe at every frame.
+volatile sig_atomic_t repaintRequested = 0;
 bool handlersInstalled = false;
 
 // How long the ways out wait for a terminal that takes nothing more: one
@@ -111,6 +114,7 @@ void NotifyRepaint() {
   if (write(saved.pipe[1], &byte, 1) < 0) {
     // A full pipe already has a wake-up in it.
   }
+  repaintRequested = 1;
   errno = savedErrno;
 }
 
@@ -292,13 +296,15 @@ int RepaintNotifyFd() {
   return saved.pipe[0];
 }
 
-// The pipe itself is the flag: a request made while it is being drained
-// leaves a byte for the next look.
+// A request made while the pipe is being drained leaves the flag set and a
+// byte for the next look.
 bool TakeRepaintRequest() {
-  bool requested = false;
+  if (!repaintRequested) return false;
+  repaintRequested = 0;
   char drain[64];
-  while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) requested = true;
-  return requested;
+  while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) {
+  }
+  return true;
 }
 
 }  // namespace vedo::platform::terminal
