@@ -8,11 +8,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <initializer_list>
 
 namespace vedo::platform::terminal {
@@ -169,8 +169,8 @@ bool ReadSizeAnswer(long long deadline, winsize& answer) {
       } else if (state == 3 && byte == ';') {
         state = 4;
       } else if (state == 4 && byte == 't') {
-        answer = {static_cast<unsigned short>(numbers[0]),
-                  static_cast<unsigned short>(numbers[1]), 0, 0};
+        answer = {static_cast<unsigned short>(numbers[0]), static_cast<unsigned short>(numbers[1]),
+                  0, 0};
         answered = true;
         state = 0;
       } else if (state == 5 && byte == 'c') {

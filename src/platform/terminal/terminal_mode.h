@@ -1,8 +1,8 @@
 // The terminal in the program's mode — raw keys, the alternate screen, mouse
-// reports, output that does not block — and the way back on every way out: a normal end, exit(), every
-// signal whose default is to end the program (exit code 128 + the signal) and
-// those that also dump core, a crash among them (the signal is raised again
-// once the terminal is back).
+// reports, output that does not block — and the way back on every way out:
+// a normal end, exit(), every signal whose default is to end the program
+// (exit code 128 + the signal) and those that also dump core, a crash among
+// them (the signal is raised again once the terminal is back).
 #pragma once
 
 #include <string_view>

@@ -163,8 +163,8 @@ void FillTerminal(int fd) {
 void PresentWithoutEnd(TerminalConsole& console) {
   for (unsigned frame = 0;; ++frame) {
     FillRect({1, 1, ScreenWidth, ScreenHeight},
-             Cell{static_cast<std::uint8_t>(0x80 + frame % 32), frame % 2 ? std::uint8_t{0x4F}
-                                                                          : std::uint8_t{0x17}});
+             Cell{static_cast<std::uint8_t>(0x80 + frame % 32),
+                  frame % 2 ? std::uint8_t{0x4F} : std::uint8_t{0x17}});
     console.Present(ScreenFrame());
   }
 }
