@@ -2,11 +2,13 @@
 // the cursor until a key or a mouse button.
 #include "app/wait_for_user.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/timer.h"
 #include "toolkit/window.h"
 
 namespace vedo::app {
@@ -18,15 +20,34 @@ namespace {
 
 constexpr std::string_view kSpinner = "/-\\|";
 constexpr unsigned kPollsPerStep = 1000;
-constexpr unsigned kPollsPerTurn = 4000;
-// Input is taken in once every so many polls, waiting a little each time, so
-// that a step of the spinner takes about an eighth of a second and the wait
-// costs no processor time. The first poll takes in what is already there.
+// The pace of the polls: input was taken in once every so many polls,
+// waiting a little each time, so that a step of the spinner takes about an
+// eighth of a second. The wait now sleeps from one step straight to the
+// next, but the steps fall where those polls put them: step k (1, 2, ...)
+// is drawn at its poll k × 1000 − 1, after (k × 1000 − 1) div 250 waits.
 constexpr unsigned kPollsPerInputWait = 250;
-constexpr int kInputWaitMs = 31;
+constexpr std::uint64_t kInputWaitMs = 31;
+
+constexpr std::uint64_t StepDueMs(std::uint64_t step) {
+  return (step * kPollsPerStep - 1) / kPollsPerInputWait * kInputWaitMs;
+}
+static_assert(StepDueMs(1) == 93 && StepDueMs(2) == 217 && StepDueMs(4) == 465);
 
 bool UserAnswered() {
   return KeyBuffered() || (MouseEventsEnabled() && MouseButtonHeld());
+}
+
+// Takes input in until the clock reaches due or the user answers; true
+// when the user answered. Input that is no answer (the mouse moved) does
+// not put the step back.
+bool AnsweredBefore(std::uint64_t due) {
+  for (;;) {
+    if (UserAnswered()) return true;
+    const std::uint64_t now = ClockMilliseconds();
+    if (now >= due) return false;
+    // A wait that ran out has reached the step, whatever the clock says.
+    if (!PumpInput(static_cast<int>(due - now))) return UserAnswered();
+  }
 }
 
 }  // namespace
@@ -36,16 +57,11 @@ void WaitForUser() {
   const int column = WhereX() + 1;
   const int row = WhereY();
 
-  unsigned counter = 0;
-  for (unsigned poll = 0;; ++poll) {
-    ++counter;
-    if (counter % kPollsPerStep == 0) {
-      GotoXY(column, row);
-      WriteText(kSpinner.substr(counter / kPollsPerStep - 1, 1));
-      if (counter == kPollsPerTurn) counter = 0;
-    }
-    if (poll % kPollsPerInputWait == 0) PumpInput(poll == 0 ? 0 : kInputWaitMs);
-    if (UserAnswered()) break;
+  const std::uint64_t start = ClockMilliseconds();
+  PumpInput(0);  // what is there already
+  for (std::uint64_t step = 1; !AnsweredBefore(start + StepDueMs(step)); ++step) {
+    GotoXY(column, row);
+    WriteText(kSpinner.substr((step - 1) % kSpinner.size(), 1));
   }
 
   GotoXY(column, row);

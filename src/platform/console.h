@@ -44,6 +44,11 @@ class Console {
   virtual std::optional<InputEvent> NextTypedAheadEvent() { return std::nullopt; }
   // The tick count: monotonic, 1/0.054925 ticks a second.
   virtual std::uint32_t Ticks() = 0;
+  // The same clock in milliseconds, for waits timed finer than a tick. By
+  // default the tick count's, a tick at a time.
+  virtual std::uint64_t ClockMs() {
+    return static_cast<std::uint64_t>(static_cast<double>(Ticks()) * 54.925);
+  }
   // Pauses (Delay in platform/timer.h presents the screen first).
   virtual void Delay(unsigned milliseconds) = 0;
   virtual void ToneOn(unsigned hertz) = 0;

@@ -32,16 +32,22 @@ void Take(const InputEvent& event) {
 
 }  // namespace
 
-void PumpInput(int timeoutMs) {
+bool PumpInput(int timeoutMs) {
   PresentScreen();
   Console& console = CurrentConsole();
-  if (auto event = console.NextEvent(timeoutMs)) Take(*event);
-  TakeTypeAhead();
+  const auto event = console.NextEvent(timeoutMs);
+  if (event) Take(*event);
+  return TakeTypeAhead() || event;
 }
 
-void TakeTypeAhead() {
+bool TakeTypeAhead() {
   Console& console = CurrentConsole();
-  while (auto event = console.NextTypedAheadEvent()) Take(*event);
+  bool taken = false;
+  while (auto event = console.NextTypedAheadEvent()) {
+    Take(*event);
+    taken = true;
+  }
+  return taken;
 }
 
 bool KeyPressed() {

@@ -15,11 +15,13 @@ inline constexpr std::size_t KeyBufferSize = 15;
 
 // Takes the console's events into the key buffer and the mouse state; waits
 // at most timeoutMs for the first one (negative: without limit, 0: not at
-// all), then takes whatever else has been typed ahead.
-void PumpInput(int timeoutMs);
+// all), then takes whatever else has been typed ahead. True when anything
+// came; false when the time ran out.
+bool PumpInput(int timeoutMs);
 // Takes what has been typed ahead without waiting for more, as the keyboard
 // interrupt would while the program is busy (called at every pause).
-void TakeTypeAhead();
+// True when anything came.
+bool TakeTypeAhead();
 
 // BIOS keyboard.
 bool KeyPressed();

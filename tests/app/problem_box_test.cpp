@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/settings.h"
 #include "app/wait_for_user.h"
@@ -173,6 +175,44 @@ TEST_F(WaitForUserTest, SpinnerTurnsThroughItsFourCharactersThenIsBlanked) {
   EXPECT_EQ(CharAt(11, 5), ' ');
   EXPECT_EQ(Video().cursorShape, platform::CursorShape::Normal);
   EXPECT_FALSE(platform::KeyPressed());
+}
+
+// The wait sleeps from one step of the spinner to the next: each wait
+// begins on a new picture, and the pictures come at the moments the polls
+// put them, a step every 124 ms from 93 ms on.
+TEST_F(WaitForUserTest, EachWaitLastsUntilTheNextStep) {
+  toolkit::GotoXY(10, 5);
+  const std::uint64_t start = console.Milliseconds();
+  std::vector<std::pair<std::uint64_t, char>> seen;  // at each wait: when, and the cell
+  console.OnWait([&](platform::ScriptedConsole& c) {
+    seen.emplace_back(c.Milliseconds() - start, static_cast<char>(CharAt(11, 5)));
+    if (seen.size() == 6) c.Key('x');
+  });
+  WaitForUser();
+  const std::vector<std::pair<std::uint64_t, char>> expected = {
+      {0, ' '}, {93, '/'}, {217, '-'}, {341, '\\'}, {465, '|'}, {589, '/'}};
+  EXPECT_EQ(seen, expected);
+}
+
+// Input that is no answer (the pointer moving, with the mouse handler on)
+// does not hold the spinner back: the next step comes when it is due.
+TEST_F(WaitForUserTest, PointerMovesDoNotDelayTheSpinner) {
+  platform::EnableMouseEvents();
+  toolkit::GotoXY(10, 5);
+  const std::uint64_t start = console.Milliseconds();
+  std::vector<std::pair<std::uint64_t, char>> seen;
+  console.OnWait([&](platform::ScriptedConsole& c) {
+    seen.emplace_back(c.Milliseconds() - start, static_cast<char>(CharAt(11, 5)));
+    if (seen.size() == 1) {
+      c.AdvanceMilliseconds(50);
+      c.Mouse(0, 30, 10);
+    } else if (seen.size() == 3) {
+      c.Key('x');
+    }
+  });
+  WaitForUser();
+  const std::vector<std::pair<std::uint64_t, char>> expected = {{0, ' '}, {50, ' '}, {93, '/'}};
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(WaitForUserTest, KeyWaitingBeforehandEndsAtOnceAndTheCellIsBlanked) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/terminal/screen_placement.h"
 #include "platform/terminal/scroll_bands.h"
 
 namespace vedo::platform::terminal {
@@ -93,8 +94,7 @@ bool LookAlike(const Cell& a, const Cell& b, ColourDepth depth) {
 }
 
 void ScreenWriter::SetTerminalSize(int columns, int rows) {
-  const int left = std::max(0, (columns - ScreenWidth) / 2);
-  const int top = std::max(0, (rows - ScreenHeight) / 2);
+  const auto [left, top] = PlaceScreen(columns, rows);
   if (columns != terminalColumns_ || rows != terminalRows_ || left != left_ || top != top_) {
     terminalColumns_ = columns;
     terminalRows_ = rows;

@@ -9,8 +9,10 @@
 namespace vedo::platform::terminal {
 
 // Two lines centred in the window: what size is needed and how to get there
-// or out. Each line takes the longest of its wordings that fits the width
-// (the shortest is cut to it), so a window of 20 × 5 still reads.
+// or out. Each line takes the longest of its wordings that fits the width,
+// down to "80×25" and "Esc", and is left out where none fits: a wording is
+// never cut into something untrue. A window of one row gets one line that
+// names the way out.
 void RenderSmallWindowNotice(int columns, int rows, std::string& out);
 
 enum class NoticeKey : std::uint8_t {

@@ -21,11 +21,15 @@ bool EnvironmentSays(const char* name, std::string_view value) {
 
 // Terminal families that speak the xterm mouse protocol, for when terminfo
 // cannot be read.
-bool XtermLike(const char* term) {
+bool NamedLike(const char* term, std::initializer_list<const char*> families) {
   if (!term) return false;
-  for (const char* family : {"xterm", "screen", "tmux", "rxvt", "alacritty", "kitty", "foot"})
+  for (const char* family : families)
     if (std::strncmp(term, family, std::strlen(family)) == 0) return true;
   return false;
+}
+
+bool XtermLike(const char* term) {
+  return NamedLike(term, {"xterm", "screen", "tmux", "rxvt", "alacritty", "kitty", "foot"});
 }
 
 // A terminfo string capability, or none.
@@ -71,6 +75,19 @@ TerminalFeatures FeaturesOf() {
 
 }  // namespace
 
+ColourDepth ColourDepthFor(const char* term, int terminfoColours, bool colourTerm) {
+  // The Linux console keeps its eight and bold, also where a profile exports
+  // COLORTERM for the desktop's terminals.
+  if (NamedLike(term, {"linux"}) && terminfoColours < 16) return ColourDepth::Eight;
+  // Terminals that announce true colour have the sixteen at least, whatever
+  // their terminfo entry says.
+  if (terminfoColours >= 16 || colourTerm) return ColourDepth::Sixteen;
+  if (term && std::strcmp(term, "alacritty") == 0) return ColourDepth::Sixteen;
+  return NamedLike(term, {"xterm", "rxvt", "screen", "tmux", "vte", "konsole", "kitty"})
+             ? ColourDepth::Sixteen
+             : ColourDepth::Eight;
+}
+
 TerminalCaps ProbeTerminalCaps(int fd) {
   TerminalCaps caps;
   int status = 0;
@@ -85,10 +102,7 @@ TerminalCaps ProbeTerminalCaps(int fd) {
     caps.features = FeaturesOf();
     del_curterm(cur_term);
   }
-  // Terminals that announce true colour have the sixteen at least, whatever
-  // their terminfo entry says.
-  const bool colourTerm = std::getenv("COLORTERM") != nullptr;
-  caps.depth = colours >= 16 || colourTerm ? ColourDepth::Sixteen : ColourDepth::Eight;
+  caps.depth = ColourDepthFor(std::getenv("TERM"), colours, std::getenv("COLORTERM") != nullptr);
   caps.mouse =
       (mouseKey || XtermLike(std::getenv("TERM"))) && !EnvironmentSays("VEDO_NO_MOUSE", "1");
   return caps;

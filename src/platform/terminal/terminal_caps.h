@@ -17,6 +17,14 @@ struct TerminalCaps {
   TerminalFeatures features;  // from terminfo: ech with bce; csr with indn and rin
 };
 
+// Sixteen colours where the terminfo entry offers them, where COLORTERM
+// announces more, and on the terminals named xterm*, rxvt*, screen*, tmux*,
+// vte*, konsole*, alacritty or kitty*, which all show the bright colours of
+// SGR 90-97 and 100-107 even under an entry that says eight (TERM=xterm);
+// eight, with bright text bold, on the Linux console and the rest. term
+// may be null.
+ColourDepth ColourDepthFor(const char* term, int terminfoColours, bool colourTerm);
+
 // VEDO_NO_MOUSE=1 turns the mouse off whatever the terminal says.
 TerminalCaps ProbeTerminalCaps(int fd);
 

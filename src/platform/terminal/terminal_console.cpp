@@ -11,6 +11,7 @@
 #include <chrono>
 
 #include "platform/halt.h"
+#include "platform/terminal/screen_placement.h"
 #include "platform/terminal/small_window_notice.h"
 #include "platform/terminal/terminal_caps.h"
 #include "platform/terminal/terminal_mode.h"
@@ -132,8 +133,7 @@ std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) {
     return std::nullopt;
   }
   if (!mouse_) return std::nullopt;
-  const int column = event.column - (columns_ - ScreenWidth) / 2;
-  const int row = event.row - (rows_ - ScreenHeight) / 2;
+  const auto [column, row] = ScreenCellAt(PlaceScreen(columns_, rows_), event.column, event.row);
   const bool outside =
       tooSmall_ || column < 1 || column > ScreenWidth || row < 1 || row > ScreenHeight;
   // A button pressed off the screen stays hidden until it is released; a
@@ -181,6 +181,10 @@ std::uint32_t TerminalConsole::Ticks() {
   const long double seconds =
       duration<long double>(steady_clock::now().time_since_epoch()).count();
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds / SecondsPerTick));
+}
+
+std::uint64_t TerminalConsole::ClockMs() {
+  return static_cast<std::uint64_t>(NowMs());
 }
 
 void TerminalConsole::Delay(unsigned milliseconds) {

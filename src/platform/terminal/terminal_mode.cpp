@@ -5,8 +5,10 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -45,22 +47,58 @@ struct SavedTerminal {
   // The same two sizes as numbers: a window the user has given another
   // size since is left as it is.
   winsize asked = {}, found = {};
+  // The output's file status flags as found: the program writes without
+  // blocking, so that a terminal that reads no more cannot keep an ending
+  // signal waiting, and gives them back on every way out (the file
+  // description is the shell's as well).
+  int outFlags = 0;
 };
 
 SavedTerminal saved;
 volatile sig_atomic_t active = 0;
+// Since the size was asked for: the resize that it brought about has come,
+// and one after it (or to a third size) that can only be the user's.
+volatile sig_atomic_t ownResizeSeen = 0;
+volatile sig_atomic_t userResized = 0;
+// Counts the stops and continues: a frame that one came in the middle of
+// is given up, since the whole screen is drawn anew after it.
+volatile sig_atomic_t stopsAndContinues = 0;
+// Set after the byte is in the pipe, so that a look at the request costs no
+// failed read of an empty pipe at every frame.
+volatile sig_atomic_t repaintRequested = 0;
 bool handlersInstalled = false;
 
-// How long the ways out wait for a terminal that takes nothing more: one
-// that has stopped reading must not keep the program from ending.
+// How long the ways out wait in all for a terminal that takes nothing more:
+// one that has stopped reading must not keep the program from ending.
 constexpr int kExitPatienceMs = 5000;
+// How long the way out waits for the terminal to tell its size.
+constexpr int kSizeAnswerMs = 500;
 
-// Writes every byte, also to a terminal whose file description is
-// non-blocking (another program on it may have left it so): while it takes
-// no more, waits until it does, at most patienceMs without progress
-// (negative: without limit). Async-signal-safe. False when it gave up.
-bool WriteWhole(int fd, const char* bytes, std::size_t length, int patienceMs) {
+// Milliseconds of the monotonic clock. Async-signal-safe.
+long long NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+constexpr long long kNoDeadline = -1;
+
+// The wait left until deadline for poll: -1 without one, 0 once past.
+int WaitLeft(long long deadline) {
+  if (deadline == kNoDeadline) return -1;
+  const long long left = deadline - NowMs();
+  return left <= 0 ? 0 : static_cast<int>(left);
+}
+
+// Writes every byte to a terminal that takes what it can without blocking:
+// while it takes no more, waits in poll, where signals get through, until
+// it does or the deadline (monotonic ms, or kNoDeadline) passes. Gives the
+// rest up when a stop or continue has come since the count given in
+// (unless that is null). Async-signal-safe. False when it gave up.
+bool WriteWhole(int fd, const char* bytes, std::size_t length, long long deadline,
+                const sig_atomic_t* stopsBefore = nullptr) {
   while (length > 0) {
+    if (stopsBefore && *stopsBefore != stopsAndContinues) return false;
     const ssize_t done = write(fd, bytes, length);
     if (done > 0) {
       bytes += done;
@@ -70,13 +108,84 @@ bool WriteWhole(int fd, const char* bytes, std::size_t length, int patienceMs) {
     if (done < 0 && errno == EINTR) continue;
     if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       pollfd room{fd, POLLOUT, 0};
-      const int ready = poll(&room, 1, patienceMs);
-      if (ready > 0 || (ready < 0 && errno == EINTR)) continue;
+      const int ready = poll(&room, 1, WaitLeft(deadline));
+      if (ready > 0 && !(room.revents & (POLLERR | POLLNVAL))) continue;
+      if (ready < 0 && errno == EINTR) continue;
     }
     return false;
   }
   return true;
 }
+
+bool WriteWhole(int fd, const char* bytes, int length, long long deadline) {
+  return WriteWhole(fd, bytes, static_cast<std::size_t>(length), deadline);
+}
+
+void SetOutputBlocking(bool blocking) {
+  fcntl(saved.outFd, F_SETFL, blocking ? saved.outFlags : saved.outFlags | O_NONBLOCK);
+}
+
+bool SameSize(const winsize& a, const winsize& b) {
+  return a.ws_col == b.ws_col && a.ws_row == b.ws_row;
+}
+
+// Reads the answer to CSI 18 t (CSI 8 ; rows ; columns t) from the input,
+// up to the answer to the device attributes asked after it (CSI ? ... c),
+// which every terminal gives, so that a terminal that does not tell its
+// size is not waited for long, and no late answer reaches the shell. Other
+// bytes (keys typed at the end) are dropped. Async-signal-safe. False
+// without an answer.
+bool ReadSizeAnswer(long long deadline, winsize& answer) {
+  // The state of the parse: 0 outside; 1 after ESC; 2 after CSI;
+  // 3, 4 in the rows and columns of a size; 5 in the attributes.
+  int state = 0;
+  int numbers[2] = {0, 0};
+  bool answered = false;
+  for (;;) {
+    pollfd input{saved.inFd, POLLIN, 0};
+    const int ready = poll(&input, 1, WaitLeft(deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || !(input.revents & POLLIN)) return answered;
+    char bytes[256];
+    const ssize_t count = read(saved.inFd, bytes, sizeof bytes);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (count <= 0) return answered;
+    for (ssize_t at = 0; at < count; ++at) {
+      const char byte = bytes[at];
+      if (byte == '\x1b') {
+        state = 1;
+      } else if (state == 1) {
+        state = byte == '[' ? 2 : 0;
+      } else if (state == 2 && byte == '?') {
+        state = 5;
+      } else if (state == 2 && byte == '8') {
+        numbers[0] = numbers[1] = 0;
+        state = 3;
+      } else if (state == 3 && byte == ';' && numbers[0] == 0) {
+        // The 8 itself, before the rows.
+      } else if ((state == 3 || state == 4) && byte >= '0' && byte <= '9') {
+        int& number = numbers[state - 3];
+        number = number < 10000 ? number * 10 + (byte - '0') : number;
+      } else if (state == 3 && byte == ';') {
+        state = 4;
+      } else if (state == 4 && byte == 't') {
+        answer = {static_cast<unsigned short>(numbers[0]), static_cast<unsigned short>(numbers[1]),
+                  0, 0};
+        answered = true;
+        state = 0;
+      } else if (state == 5 && byte == 'c') {
+        return answered;
+      } else if (state != 5 || !((byte >= '0' && byte <= '9') || byte == ';')) {
+        state = 0;
+      }
+    }
+  }
+}
+
+// Whether the size VEDO asked for is still the window's and its own: no
+// resize after its own, and the terminal says so where it can tell (where
+// it cannot, the window's size as the system has it).
+bool StillTheAskedSize(long long deadline);
 
 // Whether the window now has one of the sizes given (columns × rows);
 // false where the size cannot be had. Safe in a signal handler.
@@ -90,12 +199,26 @@ bool WindowIsOneOf(std::initializer_list<winsize> sizes) {
 
 void ApplyProgramMode() {
   tcsetattr(saved.inFd, TCSANOW, &saved.raw);
-  WriteWhole(saved.outFd, saved.setup, static_cast<std::size_t>(saved.setupLength),
-             kExitPatienceMs);
+  SetOutputBlocking(false);
+  const long long deadline = NowMs() + kExitPatienceMs;
+  WriteWhole(saved.outFd, saved.setup, saved.setupLength, deadline);
   // Asked again only while the window is as small as it was found.
-  if (saved.askSizeLength > 0 && WindowIsOneOf({saved.found}))
-    WriteWhole(saved.outFd, saved.askSize, static_cast<std::size_t>(saved.askSizeLength),
-               kExitPatienceMs);
+  if (saved.askSizeLength > 0 && WindowIsOneOf({saved.found})) {
+    ownResizeSeen = 0;
+    userResized = 0;
+    WriteWhole(saved.outFd, saved.askSize, saved.askSizeLength, deadline);
+  }
+}
+
+bool StillTheAskedSize(long long deadline) {
+  if (userResized) return false;
+  static constexpr char kAskSize[] = "\x1b[18t\x1b[c";
+  winsize answer{};
+  if (WriteWhole(saved.outFd, kAskSize, static_cast<int>(sizeof kAskSize - 1), deadline) &&
+      ReadSizeAnswer(std::min(deadline, NowMs() + kSizeAnswerMs), answer))
+    return SameSize(answer, saved.asked);
+  // Or where the request has not been acted on yet, the size found.
+  return WindowIsOneOf({saved.asked, saved.found});
 }
 
 // CSI 8 ; rows ; columns t into the buffer; its length.
@@ -111,6 +234,7 @@ void NotifyRepaint() {
   if (write(saved.pipe[1], &byte, 1) < 0) {
     // A full pipe already has a wake-up in it.
   }
+  repaintRequested = 1;
   errno = savedErrno;
 }
 
@@ -126,7 +250,19 @@ void OnCrash(int signo) {
   raise(signo);
 }
 
+// The first resize to the size asked for is the program's own; any after
+// it, or one to a third size, is the user's.
 void OnResize(int) {
+  const int savedErrno = errno;
+  if (saved.askSizeLength > 0 && !userResized) {
+    if (ownResizeSeen)
+      userResized = 1;
+    else if (WindowIsOneOf({saved.asked}))
+      ownResizeSeen = 1;
+    else if (!WindowIsOneOf({saved.found}))
+      userResized = 1;
+  }
+  errno = savedErrno;
   NotifyRepaint();
 }
 
@@ -136,6 +272,7 @@ void OnResize(int) {
 // the terminal is not taken yet here; OnStop takes it.
 void OnContinue(int) {
   const int savedErrno = errno;
+  stopsAndContinues = stopsAndContinues + 1;
   if (active) ApplyProgramMode();
   NotifyRepaint();
   errno = savedErrno;
@@ -143,6 +280,7 @@ void OnContinue(int) {
 
 void OnStop(int) {
   const int savedErrno = errno;
+  stopsAndContinues = stopsAndContinues + 1;
   const bool wasActive = active;
   LeaveTerminalMode();
   raise(SIGSTOP);
@@ -231,6 +369,9 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
       fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
   }
+  const int outFlags = fcntl(outFd, F_GETFL);
+  if (outFlags < 0) return false;
+  saved.outFlags = outFlags;
   InstallHandlers();
   // Active before the first change, so that a signal meanwhile still gives
   // the terminal back; giving back what was not yet taken does no harm.
@@ -239,7 +380,8 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
     active = 0;
     return false;
   }
-  WriteWhole(outFd, saved.setup, static_cast<std::size_t>(saved.setupLength), kExitPatienceMs);
+  SetOutputBlocking(false);
+  WriteWhole(outFd, saved.setup, saved.setupLength, NowMs() + kExitPatienceMs);
   return true;
 }
 
@@ -251,13 +393,14 @@ void LeaveTerminalMode() {
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
   if (active) {
-    WriteWhole(saved.outFd, kResetBase, sizeof kResetBase - 1, kExitPatienceMs);
-    // Not over a size the user chose since: only from the one asked for
-    // (or the one found, where the request has not been acted on yet).
-    if (saved.restoreSizeLength > 0 && WindowIsOneOf({saved.asked, saved.found}))
-      WriteWhole(saved.outFd, saved.restoreSize, static_cast<std::size_t>(saved.restoreSizeLength),
-                 kExitPatienceMs);
+    // Five seconds in all for everything the terminal is sent here.
+    const long long deadline = NowMs() + kExitPatienceMs;
+    WriteWhole(saved.outFd, kResetBase, static_cast<int>(sizeof kResetBase - 1), deadline);
+    // Not over a size the user chose since: only from the one asked for.
+    if (saved.restoreSizeLength > 0 && StillTheAskedSize(deadline))
+      WriteWhole(saved.outFd, saved.restoreSize, saved.restoreSizeLength, deadline);
     tcsetattr(saved.inFd, TCSANOW, &saved.original);
+    SetOutputBlocking(true);
     active = 0;
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -274,31 +417,31 @@ void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows) {
   saved.asked = {static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
   saved.found = {static_cast<unsigned short>(foundRows), static_cast<unsigned short>(foundColumns),
                  0, 0};
+  ownResizeSeen = 0;
+  userResized = 0;
   sigprocmask(SIG_SETMASK, &before, nullptr);
   SendToTerminal({saved.askSize, static_cast<std::size_t>(saved.askSizeLength)});
 }
 
 void SendToTerminal(std::string_view bytes) {
-  sigset_t stops, before;
-  sigemptyset(&stops);
-  sigaddset(&stops, SIGTSTP);
-  sigaddset(&stops, SIGCONT);
-  sigprocmask(SIG_BLOCK, &stops, &before);
-  WriteWhole(saved.outFd, bytes.data(), bytes.size(), -1);
-  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (!active) return;
+  const sig_atomic_t stops = stopsAndContinues;
+  WriteWhole(saved.outFd, bytes.data(), bytes.size(), kNoDeadline, &stops);
 }
 
 int RepaintNotifyFd() {
   return saved.pipe[0];
 }
 
-// The pipe itself is the flag: a request made while it is being drained
-// leaves a byte for the next look.
+// A request made while the pipe is being drained leaves the flag set and a
+// byte for the next look.
 bool TakeRepaintRequest() {
-  bool requested = false;
+  if (!repaintRequested) return false;
+  repaintRequested = 0;
   char drain[64];
-  while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) requested = true;
-  return requested;
+  while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) {
+  }
+  return true;
 }
 
 }  // namespace vedo::platform::terminal

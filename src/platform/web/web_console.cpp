@@ -118,6 +118,11 @@ std::uint32_t WebConsole::Ticks() {
   return TicksAfterMs(ms);
 }
 
+std::uint64_t WebConsole::ClockMs() {
+  return static_cast<std::uint64_t>(clock_ == WebClock::Page ? emscripten_get_now()
+                                                             : static_cast<double>(pausedMs_));
+}
+
 void WebConsole::Delay(unsigned milliseconds) {
   pausedMs_ += milliseconds;
   pollsInARow_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,49 @@ INSTANTIATE_TEST_SUITE_P(
                    "Растяните окно — экран появится сам — или выйдите клавишей Esc."},
         NoticeCase{40, 10, 4, "Нужно окно не меньше 80 × 25", "Растяните окно или выйдите: Esc"},
         NoticeCase{20, 5, 1, "Нужно 80 × 25", "Выход: Esc"},
-        NoticeCase{10, 2, 0, "Нужно 80 ×", "Выход: Esc"},
-        NoticeCase{5, 1, 0, "Нужно", ""}),
+        NoticeCase{12, 3, 0, "80 × 25", "Выход: Esc"},
+        NoticeCase{10, 2, 0, "80 × 25", "Выход: Esc"}, NoticeCase{6, 2, 0, "80×25", "Esc"},
+        NoticeCase{200, 1, 0, "Нужно окно не меньше 80 × 25; выход: Esc", ""},
+        NoticeCase{20, 1, 0, "80×25, выход: Esc", ""}, NoticeCase{5, 1, 0, "Esc", ""}),
     [](const auto& info) {
       return std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows);
     });
+
+// At every size down to 1 × 1, each line reads as one of its wordings
+// whole (never one cut into an untrue size or a half-named key), and the
+// way out is named wherever "Esc" fits, at one row as well.
+TEST(SmallWindowNoticeWordingTest, EveryLineIsAWholeWording) {
+  for (int rows = 1; rows <= 24; ++rows)
+    for (int columns = 1; columns <= 80; ++columns) {
+      SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+      const std::string size = std::to_string(columns) + " × " + std::to_string(rows);
+      const std::set<std::string> wordings = {
+          "Окно " + size + " мало для VEDO: нужно не меньше 80 × 25.",
+          "Нужно окно не меньше 80 × 25",
+          "Нужно 80 × 25",
+          "80 × 25",
+          "80×25",
+          "Растяните окно — экран появится сам — или выйдите клавишей Esc.",
+          "Растяните окно или выйдите: Esc",
+          "Выход: Esc",
+          "Esc",
+          "Нужно окно не меньше 80 × 25; выход: Esc",
+          "Нужно 80 × 25; выход: Esc",
+          "80×25, выход: Esc",
+      };
+      bool wayOut = false, needed = false;
+      for (const std::string& row : ShownRows(columns, rows)) {
+        const std::size_t first = row.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const std::string line = row.substr(first);
+        EXPECT_TRUE(wordings.count(line)) << "\"" << line << "\"";
+        wayOut |= line.find("Esc") != std::string::npos;
+        needed |= line.find("25") != std::string::npos;
+      }
+      EXPECT_EQ(wayOut, columns >= 3);
+      if (rows >= 2) EXPECT_EQ(needed, columns >= 5);
+    }
+}
 
 TEST(KeyOnNoticeTest, OnlyTheWaysOutEndTheProgram) {
   struct KeyCase {

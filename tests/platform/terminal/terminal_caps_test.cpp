@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace vedo::platform::terminal {
 namespace {
@@ -62,6 +63,72 @@ INSTANTIATE_TEST_SUITE_P(Terminals, StartCheckTest,
                              if (c == '-') c = '_';
                            return name;
                          });
+
+// Which terminals get the bright colours of SGR 90-97 and which bold: the
+// families that all show the sixteen, whatever their entry says, and the
+// entry's count or COLORTERM for the rest.
+TEST(ColourDepthTest, SixteenWhereTheTerminalShowsThemBoldElsewhere) {
+  constexpr auto Eight = ColourDepth::Eight;
+  constexpr auto Sixteen = ColourDepth::Sixteen;
+  struct DepthCase {
+    const char* term;
+    int colours;  // as the terminfo entry says
+    bool colourTerm;
+    ColourDepth expected;
+  };
+  for (const DepthCase& c : {
+           DepthCase{"xterm", 8, false, Sixteen},  // Debian's xterm
+           DepthCase{"xterm-color", 8, false, Sixteen},
+           DepthCase{"xterm-256color", 256, false, Sixteen},
+           DepthCase{"rxvt", 8, false, Sixteen},
+           DepthCase{"rxvt-unicode", 88, false, Sixteen},
+           DepthCase{"screen", 8, false, Sixteen},
+           DepthCase{"screen.xterm-256color", 256, false, Sixteen},
+           DepthCase{"tmux", 8, false, Sixteen},
+           DepthCase{"vte", 8, false, Sixteen},
+           DepthCase{"konsole", 8, false, Sixteen},
+           DepthCase{"alacritty", 256, false, Sixteen},
+           DepthCase{"alacritty", 8, false, Sixteen},
+           DepthCase{"kitty", 8, false, Sixteen},
+           DepthCase{"xterm-kitty", 256, false, Sixteen},
+           DepthCase{"linux", 8, false, Eight},
+           DepthCase{"linux", 8, true, Eight},  // COLORTERM exported for the desktop
+           DepthCase{"linux-16color", 16, false, Sixteen},
+           DepthCase{"ansi", 8, false, Eight},
+           DepthCase{"cons25", 8, false, Eight},
+           DepthCase{"alacrittyx", 8, false, Eight},  // the name is that one alone
+           DepthCase{"vt220", 8, false, Eight},
+           DepthCase{"vt220", 8, true, Sixteen},
+           DepthCase{"foot", 256, false, Sixteen},
+           DepthCase{"foot", -2, false, Eight},  // no entry here
+           DepthCase{nullptr, 8, false, Eight},
+       }) {
+    SCOPED_TRACE(std::string(c.term ? c.term : "(none)") + " colours " +
+                 std::to_string(c.colours) + (c.colourTerm ? " COLORTERM" : ""));
+    EXPECT_EQ(ColourDepthFor(c.term, c.colours, c.colourTerm), c.expected);
+  }
+}
+
+// The probe itself decides so: TERM=xterm, whose entry says eight, gets
+// the sixteen.
+TEST(ColourDepthTest, PlainXtermProbesAsSixteen) {
+  const char* saved = std::getenv("TERM");
+  const std::string savedTerm = saved ? saved : "";
+  const char* savedColourTerm = std::getenv("COLORTERM");
+  const std::string colourTerm = savedColourTerm ? savedColourTerm : "";
+  unsetenv("COLORTERM");
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  for (const auto& [term, depth] : {std::pair{"xterm", ColourDepth::Sixteen},
+                                    std::pair{"linux", ColourDepth::Eight}}) {
+    setenv("TERM", term, 1);
+    EXPECT_EQ(ProbeTerminalCaps(slave).depth, depth) << term;
+  }
+  ::close(master);
+  ::close(slave);
+  setenv("TERM", savedTerm.c_str(), 1);
+  if (savedColourTerm) setenv("COLORTERM", colourTerm.c_str(), 1);
+}
 
 }  // namespace
 }  // namespace vedo::platform::terminal

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -137,6 +138,112 @@ TEST_F(ConsoleInChildTest, NonBlockingTerminalLosesNoOutput) {
     EXPECT_TRUE(sent.ends_with("\x1b[?1049l")) << "the restore was cut off";
     sent.clear();
   }
+}
+
+// Fills the terminal until it takes no more: the pseudo-terminal moves
+// bytes on in the background and keeps small buffers aside, so down to
+// single bytes, until no room comes for a while. The descriptor's blocking
+// mode stays as it was.
+void FillTerminal(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  static const char block[512] = {};
+  pollfd room{fd, POLLOUT, 0};
+  do {
+    for (const std::size_t size : {512, 64, 1})
+      while (write(fd, block, size) > 0) {
+      }
+  } while (poll(&room, 1, 50) > 0);
+  fcntl(fd, F_SETFL, flags);
+}
+
+// The child presents frames that change all over, without end, as the
+// spinner and a redraw do, on a terminal that nobody reads: the frame
+// waits for the terminal.
+void PresentWithoutEnd(TerminalConsole& console) {
+  for (unsigned frame = 0;; ++frame) {
+    FillRect({1, 1, ScreenWidth, ScreenHeight},
+             Cell{static_cast<std::uint8_t>(0x80 + frame % 32),
+                  frame % 2 ? std::uint8_t{0x4F} : std::uint8_t{0x17}});
+    console.Present(ScreenFrame());
+  }
+}
+
+// Waits, without reading, at most limit for the child to end or stop.
+std::optional<int> WaitWithoutReading(pid_t child, std::chrono::milliseconds limit,
+                                      int options = 0) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG | options) == child) return status;
+    std::this_thread::sleep_for(20ms);
+  }
+  return std::nullopt;
+}
+
+// A terminal that has stopped reading while a frame waits for it: an
+// ending signal ends the program within the five seconds of the way out,
+// with the signal's status, and the terminal's modes and its blocking mode
+// (shared with the shell) are given back. Where reading resumes meanwhile,
+// the whole restore arrives.
+TEST_F(ConsoleInChildTest, EndingSignalEndsTheWaitForAStalledTerminal) {
+  for (const bool readsAgain : {false, true}) {
+    SCOPED_TRACE(readsAgain ? "reading resumes" : "nobody reads");
+    const int flagsBefore = fcntl(slave, F_GETFL);
+    ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
+      FillTerminal(slave);
+      TellReady();
+      PresentWithoutEnd(console);
+    }));
+    std::this_thread::sleep_for(500ms);
+    const auto signalled = std::chrono::steady_clock::now();
+    kill(child, SIGTERM);
+    std::optional<int> status;
+    if (readsAgain) {
+      std::this_thread::sleep_for(1s);
+      status = Finish();
+    } else {
+      status = WaitWithoutReading(child, 6s);
+    }
+    const auto took = std::chrono::steady_clock::now() - signalled;
+    ASSERT_TRUE(status) << "still running 6 s after SIGTERM";
+    child = -1;
+    EXPECT_LT(took, 6s);
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << *status;
+    EXPECT_EQ(fcntl(slave, F_GETFL), flagsBefore) << "the terminal is left non-blocking";
+    EXPECT_FALSE(Raw(slave)) << "the terminal is left in the program's modes";
+    if (readsAgain) {
+      Drain();
+      EXPECT_TRUE(sent.ends_with("\x1b[?1049l")) << "the restore was cut off";
+    }
+    Drain();
+    sent.clear();
+  }
+}
+
+// The same terminal and a stop (Ctrl-Z from the shell's side): the program
+// stops within the way out's five seconds, and continued once the terminal
+// reads again, it draws its whole screen anew.
+TEST_F(ConsoleInChildTest, StopIsNotHeldByAStalledTerminal) {
+  ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
+    FillTerminal(slave);
+    TellReady();
+    PresentWithoutEnd(console);
+  }));
+  std::this_thread::sleep_for(500ms);
+  kill(child, SIGTSTP);
+  const std::optional<int> status = WaitWithoutReading(child, 6s, WUNTRACED);
+  ASSERT_TRUE(status && WIFSTOPPED(*status)) << "not stopped 6 s after SIGTSTP";
+  EXPECT_FALSE(Raw(slave)) << "stopped in the program's modes";
+  Drain();
+  sent.clear();
+  kill(child, SIGCONT);
+  EXPECT_TRUE(ReadUntil([&] { return sent.find("\x1b[?1049h") != std::string::npos; }))
+      << "not taken again";
+  EXPECT_TRUE(Raw(slave));
+  kill(child, SIGTERM);
+  const int ended = Finish();
+  EXPECT_TRUE(WIFEXITED(ended) && WEXITSTATUS(ended) == 128 + SIGTERM) << ended;
 }
 
 // A terminal that takes nothing more at all cannot keep the program from

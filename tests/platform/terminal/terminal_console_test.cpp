@@ -8,12 +8,18 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "platform/halt.h"
@@ -190,6 +196,53 @@ TEST_F(TerminalConsoleTest, MouseReportsBecomeScreenCells) {
   EXPECT_EQ(NextKey(), 0x2D78);  // nothing more before the key
 }
 
+// In a window larger than the screen, the mouse's cell is the screen cell
+// drawn under it, also where the margin is odd and its spare column and row
+// go to one side.
+TEST_F(TerminalConsoleTest, ScreenAndMouseShareTheCentring) {
+  struct Centring {
+    unsigned short columns, rows;
+  };
+  for (const Centring c : {Centring{81, 26}, Centring{83, 28}, Centring{100, 30}}) {
+    SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
+    Resize(c.columns, c.rows);
+    Video().textAttr = 0x17;
+    ClearScreen();
+    // A mark in each corner and one in the middle of the screen.
+    const std::tuple<int, int, std::string, std::string> marks[] = {
+        {1, 1, "\x80", "А"}, {ScreenWidth, 1, "\x81", "Б"}, {1, ScreenHeight, "\x82", "В"},
+        {ScreenWidth, ScreenHeight, "\x83", "Г"}, {40, 13, "\x84", "Д"}};
+    for (const auto& [column, row, cp866, glyph] : marks) PutText(cp866, column, row, 0x4F);
+    Sent();
+    console.Present(ScreenFrame());
+    VirtualTerminal terminal(c.columns, c.rows);
+    terminal.Feed(Sent());
+    for (const auto& [column, row, cp866, glyph] : marks) {
+      SCOPED_TRACE(glyph);
+      // Where the terminal shows the mark (0-based)...
+      int shownColumn = -1, shownRow = -1;
+      for (int y = 0; y < c.rows; ++y)
+        for (int x = 0; x < c.columns; ++x)
+          if (terminal.at(x, y).glyph == glyph) shownColumn = x, shownRow = y;
+      ASSERT_GE(shownColumn, 0) << "not drawn";
+      // ... is a screen centred with the odd cell of margin right and below...
+      EXPECT_EQ(shownColumn, (c.columns - ScreenWidth) / 2 + column - 1);
+      EXPECT_EQ(shownRow, (c.rows - ScreenHeight) / 2 + row - 1);
+      // ... and a click on that cell is a click on the mark.
+      Type("\x1b[<0;" + std::to_string(shownColumn + 1) + ";" + std::to_string(shownRow + 1) +
+           "M\x1b[<0;" + std::to_string(shownColumn + 1) + ";" + std::to_string(shownRow + 1) +
+           "m");
+      for (const int buttons : {1, 0}) {
+        const auto event = console.NextEvent(2000);
+        ASSERT_TRUE(event && event->kind == InputEvent::Kind::Mouse);
+        EXPECT_EQ(event->column, column);
+        EXPECT_EQ(event->row, row);
+        EXPECT_EQ(event->buttons, buttons);
+      }
+    }
+  }
+}
+
 TEST_F(TerminalConsoleTest, SmallTerminalShowsANoticeUntilEnlarged) {
   Video().textAttr = 0x17;
   ClearScreen();
@@ -299,6 +352,93 @@ TEST_F(TerminalConsoleTest, WindowResizedByTheUserIsNotAskedBack) {
     const std::string atEnd = Sent();
     const std::size_t request = atEnd.find("\x1b[8;");
     EXPECT_EQ(request == std::string::npos ? "" : atEnd.substr(request), c.atEnd);
+  }
+}
+
+// The far side of the pseudo-terminal as a terminal that answers the
+// size report (CSI 18 t) and the device attributes (CSI c), or not, while
+// it takes in everything the console sends.
+class AnsweringTerminal {
+ public:
+  AnsweringTerminal(int master, std::string sizeAnswer, bool answersAttributes)
+      : thread_([this, master, sizeAnswer, answersAttributes] {
+          std::size_t sizeAsked = 0, attributesAsked = 0;  // where to look on
+          const auto answer = [master](std::size_t& looked, const std::string& received,
+                                       std::string_view query, const std::string& reply) {
+            for (std::size_t at; (at = received.find(query, looked)) != std::string::npos;) {
+              looked = at + query.size();
+              if (!reply.empty() && write(master, reply.data(), reply.size()) < 0) return;
+            }
+          };
+          while (!stop_) {
+            pollfd output{master, POLLIN, 0};
+            poll(&output, 1, 5);
+            received_ += vedo::testing::ReadAvailable(master);
+            answer(sizeAsked, received_, "\x1b[18t", sizeAnswer);
+            answer(attributesAsked, received_, "\x1b[c",
+                   answersAttributes ? "\x1b[?62;22c" : "");
+          }
+        }) {}
+  // Everything it was sent, once the console is done.
+  std::string Finish() {
+    stop_ = true;
+    thread_.join();
+    return received_;
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::string received_;
+  std::thread thread_;
+};
+
+// Before the size is given back, the terminal is asked what size it has:
+// only the size VEDO asked for, brought about by its own request with no
+// resize after it, is given back. A user who has set the window to exactly
+// that size keeps it. A terminal that does not tell its size is taken at
+// the window's size, and holds the exit up only briefly.
+TEST_F(TerminalConsoleTest, SizeGivenBackOnlyWhileTheTerminalSaysItIsStillTheOneAsked) {
+  struct AnswerCase {
+    const char* what;
+    std::vector<std::pair<unsigned short, unsigned short>> resizes;  // columns, rows
+    std::string sizeAnswer;                                          // none: not told
+    bool answersAttributes;
+    std::string atEnd;
+  };
+  const std::string back = "\x1b[8;24;80t";
+  const AnswerCase cases[] = {
+      {"its own resize, and the terminal says so", {{80, 25}}, "\x1b[8;25;80t", true, back},
+      {"the user's own 80 x 25", {{80, 25}, {100, 30}, {80, 25}}, "\x1b[8;25;80t", true, ""},
+      {"the user's own 80 x 25 without a size answer", {{80, 25}, {90, 26}, {80, 25}}, "", true,
+       ""},
+      {"the terminal says another size", {{80, 25}}, "\x1b[8;24;80t", true, ""},
+      {"a terminal that tells no size", {{80, 25}}, "", true, back},
+      {"a terminal that answers nothing", {{80, 25}}, "", false, back},
+  };
+  for (const AnswerCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    console.Shutdown();
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+    std::string error;
+    ASSERT_TRUE(console.Open(slave, slave, error)) << error;
+    ASSERT_NE(Sent().find("\x1b[8;25;80t"), std::string::npos);
+    tcflush(slave, TCIFLUSH);
+    for (const auto& [columns, rows] : c.resizes) Resize(columns, rows);
+    AnsweringTerminal terminal(master, c.sizeAnswer, c.answersAttributes);
+    const auto started = std::chrono::steady_clock::now();
+    console.Shutdown();
+    const auto took = std::chrono::steady_clock::now() - started;
+    const std::string atEnd = terminal.Finish();
+    const std::size_t request = atEnd.find("\x1b[8;");
+    EXPECT_EQ(request == std::string::npos ? "" : atEnd.substr(request), c.atEnd);
+    if (c.sizeAnswer.empty() && !c.atEnd.empty() && c.resizes.size() == 1) {
+      // Asked all the same; the wait for an answer is short.
+      EXPECT_NE(atEnd.find("\x1b[18t"), std::string::npos);
+    }
+    EXPECT_LT(took, c.answersAttributes ? std::chrono::milliseconds(400)
+                                        : std::chrono::milliseconds(1500));
+    Sent();
   }
 }
 
