@@ -35,7 +35,6 @@ void OpenAndReadFirstLine(benchmark::State& state, const char* name, const std::
     benchmark::DoNotOptimize(ReadExerciseLine(file, 0));
     CloseExerciseFile(file);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kilobytes * 1024));
   std::remove(path.c_str());
 }
 

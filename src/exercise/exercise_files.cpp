@@ -1,7 +1,6 @@
 #include "exercise/exercise_files.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/file_paths.h"
 #include "platform/halt.h"
@@ -61,11 +60,7 @@ TextEncoding DetectEncoding(BufferedReader& reader) {
 }
 
 // The bytes that end a line or the text.
-constexpr std::array<bool, 256> kLineStops = [] {
-  std::array<bool, 256> stops{};
-  stops[CarriageReturn] = stops[LineFeed] = stops[EndOfText] = true;
-  return stops;
-}();
+constexpr char kLineStops[] = {CarriageReturn, LineFeed, EndOfText};
 
 // Takes a line end that is next: CR with an LF right after it, CR or LF.
 // Ctrl-Z and the end stay for the next test of the end.
@@ -84,7 +79,7 @@ void TakeLineEnd(BufferedReader& reader) {
 void PassOverRestOfLine(ExerciseFile& file) {
   if (!file.restOfLinePending) return;
   file.restOfLinePending = false;
-  file.reader.SkipUntil(kLineStops);
+  file.reader.SkipUntil({kLineStops, sizeof kLineStops});
   Peek(file.reader);  // a failure of the file ends the program here
   TakeLineEnd(file.reader);
 }

@@ -1,6 +1,6 @@
 #include "platform/buffered_reader.h"
 
-#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace vedo::platform {
@@ -55,14 +55,19 @@ int BufferedReader::Get() {
   return Fill() ? buffer_[next_++] : EndOfFile;
 }
 
-int BufferedReader::SkipUntil(const std::array<bool, 256>& stops) {
+int BufferedReader::SkipUntil(std::string_view stops) {
   while (Fill()) {
     const std::uint8_t* const begin = buffer_.get() + next_;
-    const std::uint8_t* const end = buffer_.get() + filled_;
-    const std::uint8_t* const stop =
-        std::find_if(begin, end, [&stops](std::uint8_t byte) { return stops[byte]; });
+    const std::uint8_t* stop = buffer_.get() + filled_;
+    // memchr for each stop byte, each search no further than the nearest
+    // found so far: far faster than a look at every byte.
+    for (const char byte : stops) {
+      const auto* found = static_cast<const std::uint8_t*>(
+          std::memchr(begin, static_cast<unsigned char>(byte), static_cast<std::size_t>(stop - begin)));
+      if (found) stop = found;
+    }
     next_ += static_cast<std::size_t>(stop - begin);
-    if (stop != end) return *stop;
+    if (next_ < filled_) return buffer_[next_];
   }
   return EndOfFile;
 }

@@ -2,7 +2,6 @@
 // build their own line rules (CR, LF, Ctrl-Z) on top.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,10 +33,10 @@ class BufferedReader {
   // The next byte, taken; EndOfFile as for Peek.
   int Get();
   bool AtEnd() { return Peek() == EndOfFile; }
-  // Passes over every byte up to the first that stops says is one (which
+  // Passes over every byte up to the first that is one of stops (which
   // stays next) and returns it; EndOfFile as for Peek. A buffer at a time,
-  // without looking at the bytes one by one through Get.
-  int SkipUntil(const std::array<bool, 256>& stops);
+  // without taking the bytes one by one through Get.
+  int SkipUntil(std::string_view stops);
 
   // Where the next byte lies in the file, from its start.
   std::uint64_t Offset() const { return bufferStart_ + next_; }
