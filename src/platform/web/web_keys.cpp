@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/plain_forms.h"
 #include "platform/key_words.h"
 #include "platform/named_keys.h"
+#include "platform/plain_forms.h"
 #include "platform/typing_keys.h"
 #include "platform/utf8.h"
 
