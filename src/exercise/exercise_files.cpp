@@ -4,6 +4,8 @@
 
 #include "platform/file_paths.h"
 #include "platform/halt.h"
+#include "platform/plain_forms.h"
+#include "platform/utf8.h"
 
 namespace vedo::exercise {
 
@@ -41,13 +43,15 @@ bool AtEnd(BufferedReader& reader) {
   return byte == BufferedReader::EndOfFile || byte == EndOfText;
 }
 
-// The whole text is looked over before a line is read, one character at a
-// time, so a text of any length needs no more memory than the reader's
-// buffer; it stops at the first malformed sequence. Then the reader is back
-// at the start, past a UTF-8 text's byte-order mark.
+// Looks over the characters that begin within the text's first
+// EncodingWindow bytes, one at a time, so that neither the time to the first
+// line nor the memory grows with the text; it stops at Ctrl-Z and at the
+// first malformed sequence. Then the reader is back at the start, past a
+// UTF-8 text's byte-order mark.
 TextEncoding DetectEncoding(BufferedReader& reader) {
   EncodingCheck check;
-  while (!check.Settled() && !AtEnd(reader)) check.Take(ReadUtf8Char(reader));
+  while (!check.Settled() && reader.Offset() < EncodingWindow && !AtEnd(reader))
+    check.Take(ReadUtf8Char(reader));
   const platform::IoCode rewound = reader.Rewind();
   if (rewound != platform::IoOk) platform::RunError(rewound);
   const TextEncoding encoding = check.Result();
@@ -55,44 +59,76 @@ TextEncoding DetectEncoding(BufferedReader& reader) {
   return encoding;
 }
 
-// The next character: a byte of a code page 866 text, a decoded character
-// of a UTF-8 one.
-char32_t ReadChar(ExerciseFile& file) {
-  if (file.encoding == TextEncoding::Utf8) return ReadUtf8Char(file.reader);
-  return static_cast<char32_t>(file.reader.Get());
+// The bytes that end a line or the text.
+constexpr char kLineStops[] = {CarriageReturn, LineFeed, EndOfText};
+
+// Takes a line end that is next: CR with an LF right after it, CR or LF.
+// Ctrl-Z and the end stay for the next test of the end.
+void TakeLineEnd(BufferedReader& reader) {
+  const int byte = Peek(reader);
+  if (byte == CarriageReturn) {
+    reader.Get();
+    if (Peek(reader) == LineFeed) reader.Get();
+  } else if (byte == LineFeed) {
+    reader.Get();
+  }
+}
+
+// The rest of a line cut at the limit, its line end included; a buffer at a
+// time, for a line that may be as long as the file.
+void PassOverRestOfLine(ExerciseFile& file) {
+  if (!file.restOfLinePending) return;
+  file.restOfLinePending = false;
+  file.reader.SkipUntil({kLineStops, sizeof kLineStops});
+  Peek(file.reader);  // a failure of the file ends the program here
+  TakeLineEnd(file.reader);
 }
 
 // One line: up to its CR (taken, with an LF right after it) or its LF, or up
-// to Ctrl-Z or the end, which stay for the next test of the end.
+// to Ctrl-Z or the end, which stay for the next test of the end; or up to
+// its 255th byte, the rest left for PassOverRestOfLine.
 std::string ReadLine(ExerciseFile& file) {
+  PassOverRestOfLine(file);
   std::string line;
-  while (!AtEnd(file.reader)) {
-    const char32_t c = ReadChar(file);
-    if (c == CarriageReturn) {
-      if (Peek(file.reader) == LineFeed) file.reader.Get();
-      break;
+  // A UTF-8 line's first bytes as they are, for when it turns out to be
+  // code page 866 after all.
+  std::string bytes;
+  while (line.size() < MaxLineLength) {
+    if (AtEnd(file.reader)) return line;
+    const int next = Peek(file.reader);
+    if (next == CarriageReturn || next == LineFeed) {
+      TakeLineEnd(file.reader);
+      return line;
     }
-    if (c == LineFeed) break;
-    if (line.size() >= MaxLineLength) continue;
-    if (file.encoding == TextEncoding::Utf8)
-      AppendCp866Form(line, c);
-    else
-      line += static_cast<char>(c);
+    if (file.encoding == TextEncoding::Cp866) {
+      line += static_cast<char>(file.reader.Get());
+      continue;
+    }
+    const char32_t c = ReadUtf8Char(file.reader, bytes.size() < MaxLineLength ? &bytes : nullptr);
+    if (c == platform::Utf8Malformed) {
+      file.encoding = TextEncoding::Cp866;
+      line = bytes.substr(0, MaxLineLength);
+      continue;
+    }
+    platform::AppendCp866Text(line, c);
   }
   // A plain form of several characters may run past the limit.
-  if (line.size() > MaxLineLength) line.resize(MaxLineLength);
+  line.resize(MaxLineLength);
+  file.restOfLinePending = true;
   return line;
 }
 
 }  // namespace
 
 bool OpenExerciseFile(ExerciseFile& file, std::string_view name) {
+  file.restOfLinePending = false;
   if (file.reader.Open(platform::DataFilePath(name)) != platform::IoOk) return false;
   file.encoding = DetectEncoding(file.reader);
   return true;
 }
 
 bool AtEndOfExerciseFile(ExerciseFile& file) {
+  PassOverRestOfLine(file);
   return AtEnd(file.reader);
 }
 

@@ -65,21 +65,31 @@ inline constexpr std::size_t MaxLineLength = 255;
 // An open exercise file, from the run's start to its end.
 struct ExerciseFile {
   platform::BufferedReader reader;
+  // Taken from the text's start; a UTF-8 text becomes code page 866 from
+  // the line where a malformed sequence is met.
   TextEncoding encoding = TextEncoding::Cp866;
+  // The last line read was cut at MaxLineLength: the rest of it is passed
+  // over before anything more is read.
+  bool restOfLinePending = false;
 };
 
 // Opens the named file: from the current directory, or else from the
-// program's data directory. False when it cannot be opened. The text up to
-// Ctrl-Z or the end is looked over first to tell whether it is UTF-8 (a
-// byte-order mark of a UTF-8 text is then passed over) or code page 866.
+// program's data directory. False when it cannot be opened. The text's
+// first 64 KB (EncodingWindow) up to Ctrl-Z are looked over first to tell
+// whether it is UTF-8 (a byte-order mark of a UTF-8 text is then passed
+// over) or code page 866.
 bool OpenExerciseFile(ExerciseFile& file, std::string_view name);
 // True at Ctrl-Z or the physical end of the file.
 bool AtEndOfExerciseFile(ExerciseFile& file);
 // Passes over linesSkipped lines, then reads one: its first 255 bytes in
-// code page 866 (a UTF-8 text's characters each turned into their byte), the
-// line end taken away. A line ends at CR, CR LF or LF alone. Empty once the
-// end has been reached. A read failure ends the program with the I/O
-// error's run-time error.
+// code page 866 (a UTF-8 text's characters each turned into their byte or
+// plain form, platform/plain_forms.h), the line end taken away. A line ends
+// at CR, CR LF or LF alone. Reading stops at the 255th byte; the rest of a
+// longer line is passed over, unkept, by the next read or test of the end.
+// A malformed sequence in a UTF-8 text makes that line, read again from its
+// start, and the rest of the text code page 866. Empty once the end has been
+// reached. A read failure ends the program with the I/O error's run-time
+// error.
 std::string ReadExerciseLine(ExerciseFile& file, std::uint16_t linesSkipped);
 void CloseExerciseFile(ExerciseFile& file);
 

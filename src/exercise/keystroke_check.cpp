@@ -25,12 +25,13 @@ void CountError(std::uint8_t expected, ExerciseStatsRecord& stats) {
 
 void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats) {
   for (;;) {
-    const std::uint8_t key = platform::ReadKeyChar();
+    const platform::TypedKey typed = platform::ReadTypedKey();
+    const std::uint8_t key = typed.character;
     if (key == EscapeChar) {
       stats.StopRequested = true;
       return;
     }
-    if (key == expected) break;
+    if (key == expected && !typed.untypable) break;
     if (app::Settings.ErrorBell) platform::ShortBeep();
     CountError(expected, stats);
     if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);

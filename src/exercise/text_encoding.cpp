@@ -10,7 +10,7 @@ namespace vedo::exercise {
 
 using platform::BufferedReader;
 
-char32_t ReadUtf8Char(BufferedReader& reader) {
+char32_t ReadUtf8Char(BufferedReader& reader, std::string* taken) {
   std::array<char, 4> bytes{};
   const auto lead = static_cast<std::uint8_t>(reader.Get());
   bytes[0] = static_cast<char>(lead);
@@ -23,60 +23,46 @@ char32_t ReadUtf8Char(BufferedReader& reader) {
       break;
     bytes[count++] = static_cast<char>(reader.Get());
   }
+  const std::string_view sequence(bytes.data(), static_cast<std::size_t>(count));
+  if (taken) *taken += sequence;
   std::size_t pos = 0;
-  return platform::DecodeUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(count)), pos);
+  return platform::DecodeUtf8(sequence, pos);
 }
 
-namespace {
-
-bool IsCyrillicLetterOrBoxDrawing(char32_t code) {
-  const bool russianLetter = (code >= 0x0410 && code <= 0x044F) || code == 0x0401 || code == 0x0451;
-  const bool boxDrawing = code >= 0x2500 && code <= 0x257F;
-  return russianLetter || boxDrawing;
+bool IsLikelyInText(char32_t code) {
+  struct Block {
+    char32_t first, last;
+  };
+  constexpr std::array<Block, 8> kBlocks = {{
+      {0x00A0, 0x024F},  // Latin-1 letters and signs, Latin Extended-A and -B
+      {0x0370, 0x03FF},  // Greek
+      {0x0400, 0x04FF},  // Cyrillic
+      {0x1E00, 0x1EFF},  // Latin Extended Additional
+      {0x2000, 0x206F},  // general punctuation
+      {0x2190, 0x21FF},  // arrows
+      {0x2500, 0x259F},  // box drawing, block elements
+      {ByteOrderMark, ByteOrderMark},
+  }};
+  for (const Block& block : kBlocks)
+    if (code >= block.first && code <= block.last) return true;
+  // The symbols of the PC screen: ☺ ♪ ⌂ √ № ■ and the like.
+  return code >= 0x80 && platform::Cp866FromUnicode(code) >= 0;
 }
-
-struct PlainForm {
-  char32_t code;
-  std::string_view form;
-};
-
-// Typographic characters a Linux editor writes that code page 866 lacks.
-constexpr std::array<PlainForm, 10> kPlainForms = {{
-    {0x00AB, "\""},   // «
-    {0x00BB, "\""},   // »
-    {0x201C, "\""},   // “
-    {0x201D, "\""},   // ”
-    {0x2018, "'"},    // ‘
-    {0x2019, "'"},    // ’
-    {0x2014, "-"},    // —
-    {0x2013, "-"},    // –
-    {0x2026, "..."},  // …
-    {0x00A0, " "},    // no-break space
-}};
-
-}  // namespace
 
 void EncodingCheck::Take(char32_t code) {
   if (code == platform::Utf8Malformed) malformed_ = true;
   if (first_ && code == ByteOrderMark) byteOrderMark_ = true;
-  if (IsCyrillicLetterOrBoxDrawing(code)) telling_ = true;
   first_ = false;
+  if (code < 0x80 || malformed_) return;
+  if (IsLikelyInText(code))
+    ++likely_;
+  else
+    ++unlikely_;
 }
 
 TextEncoding EncodingCheck::Result() const {
-  return !malformed_ && (telling_ || byteOrderMark_) ? TextEncoding::Utf8 : TextEncoding::Cp866;
-}
-
-void AppendCp866Form(std::string& out, char32_t code) {
-  for (const PlainForm& plain : kPlainForms) {
-    if (plain.code == code) {
-      out += plain.form;
-      return;
-    }
-  }
-  const int byte = platform::Cp866FromUnicode(code);
-  const bool controlGlyph = code >= 0x80 && (byte < 0x20 || byte == 0x7F);
-  out += byte < 0 || controlGlyph ? '?' : static_cast<char>(byte);
+  if (malformed_) return TextEncoding::Cp866;
+  return byteOrderMark_ || likely_ > unlikely_ ? TextEncoding::Utf8 : TextEncoding::Cp866;
 }
 
 }  // namespace vedo::exercise

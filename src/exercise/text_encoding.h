@@ -3,6 +3,7 @@
 // A UTF-8 text is read character by character into code page 866.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,16 +15,28 @@ enum class TextEncoding : std::uint8_t { Cp866, Utf8 };
 
 inline constexpr char32_t ByteOrderMark = 0xFEFF;
 
+// Only the characters that begin within this much of a text are looked over
+// to tell its encoding; the rest is converted as it is read.
+inline constexpr std::size_t EncodingWindow = 64 * 1024;
+
 // One character of a UTF-8 text, the reader not at its end: the lead byte
-// and the continuation bytes it calls for. platform::Utf8Malformed for a
-// broken sequence; a byte that breaks one off stays in the reader.
-char32_t ReadUtf8Char(platform::BufferedReader& reader);
+// and the continuation bytes it calls for, appended to taken when given.
+// platform::Utf8Malformed for a broken sequence; a byte that breaks one off
+// stays in the reader.
+char32_t ReadUtf8Char(platform::BufferedReader& reader, std::string* taken = nullptr);
+
+// Whether a character is one a text plausibly holds: Latin-1 and Latin
+// Extended letters, Greek, Cyrillic, general punctuation, arrows, box
+// drawing, block elements and the symbols of the PC screen. (ASCII is
+// neither here nor there: it reads the same in both encodings.)
+bool IsLikelyInText(char32_t code);
 
 // Looks over a text one character at a time and tells whether it is UTF-8:
-// every sequence well formed, and a Cyrillic letter or a box-drawing
-// character among them, or a byte-order mark first. A code page 866 text
-// almost never forms UTF-8 at all, and where it does (р, с, т ... lead
-// three-byte sequences) it decodes to other scripts, never to these.
+// every sequence well formed, and more characters beyond ASCII that a text
+// plausibly holds than ones it hardly does, or a byte-order mark first. A
+// code page 866 text almost never forms UTF-8 at all, and where it does
+// (р, с, т ... lead three-byte sequences) it decodes to other scripts:
+// «раз» is the Samaritan U+0827.
 class EncodingCheck {
  public:
   void Take(char32_t code);
@@ -36,13 +49,8 @@ class EncodingCheck {
   bool first_ = true;
   bool malformed_ = false;
   bool byteOrderMark_ = false;
-  bool telling_ = false;  // a Cyrillic letter or a box-drawing character
+  std::size_t likely_ = 0;    // beyond ASCII, and plausible in a text
+  std::size_t unlikely_ = 0;  // any other beyond ASCII
 };
-
-// The code page 866 form of a character of a UTF-8 text: its byte; for the
-// common characters the code page lacks their plain form (quotation marks,
-// dashes, the ellipsis, the no-break space); for any other, and for the PC
-// glyphs of the control bytes, which in a text are no characters, "?".
-void AppendCp866Form(std::string& out, char32_t code);
 
 }  // namespace vedo::exercise

@@ -33,6 +33,16 @@ class BufferedReader {
   // The next byte, taken; EndOfFile as for Peek.
   int Get();
   bool AtEnd() { return Peek() == EndOfFile; }
+  // Passes over every byte up to the first that is one of stops (which
+  // stays next) and returns it; EndOfFile as for Peek. A buffer at a time,
+  // without taking the bytes one by one through Get.
+  int SkipUntil(std::string_view stops);
+
+  // Where the next byte lies in the file, from its start.
+  std::uint64_t Offset() const { return bufferStart_ + next_; }
+  // Every byte read from the file since it was opened, again after a
+  // rewind: what reading it has cost.
+  std::uint64_t BytesFetched() const { return fetched_; }
   // The failure that ended the file early, IoOk when there was none.
   IoCode Error() const { return error_; }
 
@@ -44,6 +54,8 @@ class BufferedReader {
   std::unique_ptr<std::uint8_t[]> buffer_;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
+  std::uint64_t bufferStart_ = 0;  // the file offset of the buffer's first byte
+  std::uint64_t fetched_ = 0;
   bool ended_ = false;  // the file gave its last byte, or failed
   IoCode error_ = IoOk;
 };

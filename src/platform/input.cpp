@@ -68,16 +68,21 @@ std::uint16_t ReadKeyWord() {
 }
 
 std::uint8_t ReadKeyChar() {
+  return ReadTypedKey().character;
+}
+
+TypedKey ReadTypedKey() {
   if (pendingScanCode) {
     const std::uint8_t scan = *pendingScanCode;
     pendingScanCode.reset();
-    return scan;
+    return {scan};
   }
   const std::uint16_t word = ReadKeyWord();
   if (word == keys::CtrlBreak && CheckBreak) HaltOnBreak();
+  if (word == keys::Untypable) return {'?', true};
   const auto character = static_cast<std::uint8_t>(word & 0xFF);
   if (character == 0) pendingScanCode = static_cast<std::uint8_t>(word >> 8);
-  return character;
+  return {character};
 }
 
 void ResetInputForTests() {

@@ -32,6 +32,14 @@ std::uint16_t ReadKeyWord();
 // scan code on the next call. With CheckBreak on, Ctrl-Break ends the program
 // after "^C" and a line end.
 std::uint8_t ReadKeyChar();
+// ReadKeyChar, telling too whether the key was keys::Untypable: a typed
+// character the code page lacks, which reads as '?' (not as 0 and a scan
+// code) and is never the character an exercise expects.
+struct TypedKey {
+  std::uint8_t character = 0;
+  bool untypable = false;
+};
+TypedKey ReadTypedKey();
 // Whether ReadKeyChar ends the program on Ctrl-Break; the line editors and
 // the pick list turn it off while they run.
 extern bool CheckBreak;

@@ -70,6 +70,11 @@ constexpr std::uint16_t CtrlChar(char letter) {
   return static_cast<std::uint16_t>(letter - '@');
 }
 
+// A typed character that code page 866 has no form for: character 0 and a
+// scan code no PC key has, so that key tables pass it by; the keystroke
+// check takes it for one wrong key, shown as '?' (see ReadTypedKey).
+inline constexpr std::uint16_t Untypable = 0xFF00;
+
 // Mouse buttons as key words from the toolkit's event handler: character 0,
 // scan code F0 minus the button bits (EF left, EE right, ED left and right,
 // EC middle, … E9 all three).

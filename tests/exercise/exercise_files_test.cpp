@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/utf8.h"
 #include "support/print_case.h"
 #include "support/temp_dir.h"
 
@@ -134,9 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ZeroBytesAreKept", std::string("при\0вет\n", 14),
                  {Utf8ToCp866(std::string("при\0вет", 13))}},
         ReadCase{"CtrlZEndsTheTextBeforeAnyFault", "привет\x1A\xFF", {Utf8ToCp866("привет")}},
-        ReadCase{"NothingPastCtrlZTells", "caf\xC3\xA9\x1Aпривет", {"caf\xC3\xA9"}},
-        ReadCase{"UTF8WithoutCyrillicIsCp866", "caf\xC3\xA9 \xE2\x82\xAC\n",
+        ReadCase{"NothingPastCtrlZTells", "caf\xC3\xA9 \xE2\x82\xAC\x1Aпривет",
                  {"caf\xC3\xA9 \xE2\x82\xAC"}},
+        ReadCase{"AsManyUnlikelyCharactersAsLikelyIsCp866", "caf\xC3\xA9 \xE2\x82\xAC\n",
+                 {"caf\xC3\xA9 \xE2\x82\xAC"}},
+        ReadCase{"EnglishWithTypographicMarks", "It’s a “quoted” word — and more…\n",
+                 {"It's a \"quoted\" word - and more..."}},
+        ReadCase{"LatinLettersTell", "café naïve\n", {"caf? na?ve"}},
+        ReadCase{"LatinExtendedTells", "Łódź\n", {"??d?"}},
+        ReadCase{"GreekTells", "αβγ\n", {"???"}},
+        ReadCase{"PunctuationAloneTells", "a‰b\n", {"a?b"}},
+        ReadCase{"ArrowsAndPcSymbolsTell", "↑ ☺ ♪\n", {"? ? ?"}},
+        ReadCase{"ShadesTell", "░▒▓█\n", {"\xB0\xB1\xB2\xDB"}},
+        ReadCase{"MorePlainForms", "„a‚ ‹b› 5″ 3′ x\u202Fy\n",
+                 {"\"a' \"b\" 5\" 3' x y"}},
+        ReadCase{"InvisibleCharactersAreDropped",
+                 "ab\u00ADcd\u200Be\u200C\u200D\u2060f\uFEFFg\n", {"abcdefg"}},
+        ReadCase{"OneUnlikelyCharacterAloneIsCp866", "x\xE2\x82\xAC\n", {"x\xE2\x82\xAC"}},
         ReadCase{"AMalformedSequenceMakesItCp866", "привет \xFF\n",
                  {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xFF"}},
         ReadCase{"AMalformedSequenceFarOnToo", "д\n" + kMixedLine,
@@ -152,7 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"SadTipSon", "\xE1\xA0\xA4 \xE2\xA8\xAF \xE1\xAE\xAD",
                                {Utf8ToCp866("сад тип сон")}},
                       ReadCase{"YolkaLf", "\xF0\xAB\xAA\xA0\n\xE0\xA0\xA7",
-                               {Utf8ToCp866("Ёлка"), Utf8ToCp866("раз")}}),
+                               {Utf8ToCp866("Ёлка"), Utf8ToCp866("раз")}},
+                      // ╤М is ь, but раз beside it is Samaritan.
+                      ReadCase{"BoxAndLetterBesideRaz", "\xD1\x8C \xE0\xA0\xA7",
+                               {Utf8ToCp866("╤М раз")}},
+                      // Armenian and Hebrew.
+                      ReadCase{"BoxDrawingPairs", "\xD5\xB8 \xD7\xB1\r\n",
+                               {Utf8ToCp866("╒╕ ╫▒")}},
+                      ReadCase{"ShortWords", "\xE8\xA0\xA3 \xE2\xA5\xAB \xE7\xA0\xA9",
+                               {Utf8ToCp866("шаг тел чай")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every text that comes with the program, as the build stages it, reads as
@@ -184,6 +209,55 @@ TEST(ShippedTextsTest, ReadAsCodePage866LineByLine) {
   EXPECT_EQ(texts, 20) << "the eighteen row texts, the free text and the terms";
 }
 
+// The encoding a text on its own would be taken for, and whether it forms
+// UTF-8 with something beyond ASCII at all.
+struct Verdict {
+  TextEncoding encoding;
+  bool looksLikeUtf8;
+};
+Verdict EncodingOf(std::string_view text) {
+  EncodingCheck check;
+  bool beyondAscii = false;
+  for (std::size_t pos = 0; pos < text.size() && !check.Settled();) {
+    const char32_t code = platform::DecodeUtf8(text, pos);
+    beyondAscii = beyondAscii || code >= 0x80;
+    check.Take(code);
+  }
+  return {check.Result(), !check.Settled() && beyondAscii};
+}
+
+// Nor is any of their lines or words, on its own, though hundreds of those
+// words form UTF-8 (фол, уже, так ...): a learner may copy one into a text
+// of their own.
+TEST(ShippedTextsTest, NoLineOrWordOfThemIsTakenForUtf8) {
+  const std::string directory = VEDO_STAGED_DATA_DIR;
+  DIR* folder = ::opendir(directory.c_str());
+  ASSERT_NE(folder, nullptr) << directory;
+  int lookAlikes = 0;
+  auto check = [&lookAlikes](const std::string& name, std::string_view text) {
+    const Verdict verdict = EncodingOf(text);
+    EXPECT_EQ(verdict.encoding, TextEncoding::Cp866) << name << ": " << text;
+    lookAlikes += verdict.looksLikeUtf8;
+  };
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string name = entry->d_name;
+    if (name.rfind("job", 0) != 0) continue;
+    const std::string bytes = vedo::testing::ReadWholeFile(directory + "/" + name);
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      const std::string_view line = std::string_view(bytes).substr(start, end - start);
+      check(name, line);
+      for (std::size_t word = 0; word < line.size();) {
+        const std::size_t blank = std::min(line.find(' ', word), line.size());
+        check(name, line.substr(word, blank - word));
+        word = blank + 1;
+      }
+    }
+  }
+  ::closedir(folder);
+  EXPECT_GT(lookAlikes, 250) << "words of the texts that form UTF-8";
+}
+
 // A line of ten megabytes, in either encoding, gives its first 255
 // characters and the next line after it.
 TEST_F(ExerciseFilesTest, ATenMegabyteLineKeepsItsFirst255Characters) {
@@ -204,6 +278,66 @@ TEST_F(ExerciseFilesTest, ATenMegabyteLineKeepsItsFirst255Characters) {
     EXPECT_EQ(ReadExerciseLine(file, 0), "next") << c.name;
     EXPECT_TRUE(AtEndOfExerciseFile(file)) << c.name;
   }
+}
+
+// A sparse gibibyte of zeros without a line end: opening it looks over its
+// first 64 KB only, and its first line is its first 255 bytes, the rest
+// of the line not read until the next line or the end is asked for.
+TEST_F(ExerciseFilesTest, ASparseGibibyteIsReadNoFurtherThanItsFirstLineNeeds) {
+  constexpr off_t kGibibyte = off_t{1} << 30;
+  WriteFile("sparse", "");
+  ASSERT_EQ(::truncate(Path("sparse").c_str(), kGibibyte), 0);
+  ExerciseFile file;
+  ASSERT_TRUE(OpenExerciseFile(file, Path("sparse")));
+  EXPECT_EQ(file.encoding, TextEncoding::Cp866);
+  EXPECT_LE(file.reader.BytesFetched(), EncodingWindow + 4096);
+  EXPECT_EQ(ReadExerciseLine(file, 0), std::string(MaxLineLength, '\0'));
+  EXPECT_LE(file.reader.BytesFetched(), EncodingWindow + 2 * 4096);
+  CloseExerciseFile(file);
+}
+
+// Past the bytes looked over, the text is converted as it is read; a
+// malformed sequence there makes its line, read again from its start as
+// bytes, and every line after it code page 866.
+TEST_F(ExerciseFilesTest, AMalformedSequenceFarOnTurnsTheRestToCp866) {
+  std::string filler;
+  while (filler.size() <= EncodingWindow) filler += "word\n";
+  const std::string broken = "да \xFF да";
+  const std::string longBroken = Repeated("ж", 200) + "\xFF";
+  struct {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;  // after the filler
+  } const cases[] = {
+      {"short", "ёж\n" + filler + "ёж\n" + broken + "\nпривет\n",
+       {Utf8ToCp866("ёж"), broken, "привет"}},
+      {"past the limit", "ёж\n" + filler + longBroken + "\nпривет\n",
+       {longBroken.substr(0, MaxLineLength), "привет"}},
+  };
+  for (const auto& c : cases) {
+    WriteFile("job.txt", c.text);
+    ExerciseFile file;
+    ASSERT_TRUE(OpenExerciseFile(file, Path("job.txt")));
+    EXPECT_EQ(file.encoding, TextEncoding::Utf8) << c.name;
+    EXPECT_EQ(ReadExerciseLine(file, 0), Utf8ToCp866("ёж")) << c.name;
+    for (std::size_t i = 0; i * 5 < filler.size(); ++i) ASSERT_EQ(ReadExerciseLine(file, 0), "word");
+    std::vector<std::string> lines;
+    while (!AtEndOfExerciseFile(file)) lines.push_back(ReadExerciseLine(file, 0));
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(file.encoding, TextEncoding::Cp866) << c.name;
+  }
+}
+
+// Only the first 64 KB tell: Cyrillic further on does not make a text UTF-8.
+TEST_F(ExerciseFilesTest, OnlyTheFirst64KilobytesTellTheEncoding) {
+  const std::string ascii(EncodingWindow, 'a');
+  WriteFile("job.txt", ascii + "\nпривет\n");
+  ExerciseFile file;
+  ASSERT_TRUE(OpenExerciseFile(file, Path("job.txt")));
+  EXPECT_EQ(file.encoding, TextEncoding::Cp866);
+  WriteFile("job.txt", ascii.substr(1) + "ж\n");
+  ASSERT_TRUE(OpenExerciseFile(file, Path("job.txt")));
+  EXPECT_EQ(file.encoding, TextEncoding::Utf8) << "a character begun within them counts";
 }
 
 TEST_F(ExerciseFilesTest, SkipsRunBeforeEveryLineAndRunOutAtTheEnd) {

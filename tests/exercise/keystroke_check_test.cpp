@@ -137,7 +137,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{
             "EscFirstStopsWithNothingCounted", 'a', {keys::Esc}, true, true, 0, -1, {}, true},
         KeystrokeCase{
-            "EscAfterAnError", 'a', {'b', keys::Esc}, true, false, 1, 0, {{'b', 0x40}}, true}),
+            "EscAfterAnError", 'a', {'b', keys::Esc}, true, false, 1, 0, {{'b', 0x40}}, true},
+        // A typed character the code page lacks is one wrong key, echoed as
+        // '?', even where a '?' is expected.
+        KeystrokeCase{"UntypableIsOneWrongKey",
+                      'u',
+                      {keys::Untypable, 'u'},
+                      true,
+                      true,
+                      1,
+                      20,
+                      {{'?', 0x40}, {'u', 0x71}}},
+        KeystrokeCase{"UntypableIsNoQuestionMark",
+                      '?',
+                      {keys::Untypable, keys::Untypable, '?'},
+                      true,
+                      false,
+                      2,
+                      -1,
+                      {{'?', 0x40}, {'?', 0x40}, {'?', 0x71}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseTest, ATallyCounterWrapsPast65535) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "support/temp_dir.h"
 
@@ -32,6 +34,31 @@ TEST_F(BufferedReaderTest, GivesEveryByteWhateverTheBufferSize) {
     EXPECT_EQ(reader.Peek(), BufferedReader::EndOfFile);
     EXPECT_EQ(reader.Error(), IoOk);
     EXPECT_EQ(reader.Close(), IoOk);
+  }
+}
+
+// SkipUntil stops at the first stop byte, which stays next, whatever the
+// buffer size; Offset counts from the file's start, BytesFetched what was
+// read from the file.
+TEST_F(BufferedReaderTest, SkipsToTheFirstStopByte) {
+  WriteFile("job1a.rus", kBytes);
+  for (const std::size_t size : {1, 2, 3, 7, 4096}) {
+    BufferedReader reader(size);
+    ASSERT_EQ(reader.Open(Path("job1a.rus")), IoOk);
+    EXPECT_EQ(reader.SkipUntil("\x1A\r"), '\r') << size;
+    EXPECT_EQ(reader.Offset(), 2u) << size;
+    reader.Get();
+    EXPECT_EQ(reader.SkipUntil(std::string_view("\x1A\0", 2)), 0x1A) << size;
+    EXPECT_EQ(reader.Offset(), 6u) << size;
+    EXPECT_EQ(reader.SkipUntil("\xE0"), 0xE0) << "0xFF is no end: " << size;
+    EXPECT_EQ(reader.SkipUntil("#"), BufferedReader::EndOfFile) << size;
+    EXPECT_EQ(reader.Offset(), kBytes.size()) << size;
+    EXPECT_EQ(reader.BytesFetched(), kBytes.size()) << size;
+    ASSERT_EQ(reader.Rewind(), IoOk);
+    EXPECT_EQ(reader.Offset(), 0u);
+    EXPECT_EQ(reader.Get(), 'a');
+    EXPECT_EQ(reader.BytesFetched(), kBytes.size() + std::min(size, kBytes.size()))
+        << "the bytes read again count too: " << size;
   }
 }
 

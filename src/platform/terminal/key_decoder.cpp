@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "platform/plain_forms.h"
 #include "platform/key_words.h"
 #include "platform/terminal/key_sequences.h"
 #include "platform/utf8.h"
@@ -395,7 +395,9 @@ class SequenceParser {
     return Dropped();
   }
 
-  // A character typed as UTF-8 becomes its code page 866 byte, scan code 0.
+  // A character typed as UTF-8 becomes its code page 866 byte, or the first
+  // character of its plain form, scan code 0; one the code page lacks is
+  // the untypable key, an invisible one no key.
   Parse Utf8(std::uint8_t lead) {
     const int length = Utf8SequenceLength(lead);
     if (length == 0) return Dropped();
@@ -410,10 +412,18 @@ class SequenceParser {
       bytes += static_cast<char>(*next);
     }
     std::size_t pos = 0;
-    const int byte = Cp866FromUnicode(DecodeUtf8(bytes, pos));
-    // Glyphs of the control range do not type control characters.
-    if (byte < 0x80) return Dropped();
-    return KeyEvent(static_cast<std::uint16_t>(byte));
+    const char32_t code = DecodeUtf8(bytes, pos);
+    if (code == Utf8Malformed) return Dropped();
+    const TypedCharacter typed = TypedCp866(code);
+    switch (typed.kind) {
+      case TypedCharacter::Kind::Byte:
+        return KeyEvent(typed.byte);
+      case TypedCharacter::Kind::Untypable:
+        return KeyEvent(keys::Untypable);
+      case TypedCharacter::Kind::Nothing:
+        break;
+    }
+    return Dropped();
   }
 
   Reader in_;

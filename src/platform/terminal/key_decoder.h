@@ -1,5 +1,7 @@
 // Turns the bytes a terminal sends into PC key words and mouse reports.
-// Characters typed as UTF-8 become their code page 866 byte with scan code 0;
+// Characters typed as UTF-8 become their code page 866 byte with scan code 0
+// (or the first of their plain form, platform/plain_forms.h; one the code
+// page lacks is keys::Untypable);
 // Esc with a key sent together (within the Esc delay) is that key with Alt.
 // The decoder reads from a byte source that takes back what it cannot use
 // yet, and is told the time, so tests and fuzzers drive it without a tty.

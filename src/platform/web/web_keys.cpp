@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/cp866.h"
 #include "platform/key_words.h"
 #include "platform/named_keys.h"
+#include "platform/plain_forms.h"
 #include "platform/typing_keys.h"
 #include "platform/utf8.h"
 
@@ -98,16 +98,34 @@ std::uint16_t Word(std::uint8_t scan, std::uint8_t character) {
   return static_cast<std::uint16_t>(scan << 8 | character);
 }
 
-// The code page 866 byte of a key value that is one printable character.
-std::optional<std::uint8_t> TypedCharacter(std::string_view key) {
+// What a key value that is one printable character types: its code page 866
+// byte or the first character of its plain form; none for an invisible one.
+// A character the code page lacks is the untypable key, whatever key typed it.
+struct Typed {
+  std::uint8_t byte = 0;
+  bool untypable = false;
+};
+
+std::optional<Typed> TypedKeyValue(std::string_view key) {
   if (key.empty()) return std::nullopt;
   std::size_t pos = 0;
   const char32_t code = DecodeUtf8(key, pos);
-  if (pos != key.size() || code < 0x20 || code == 0x7F) return std::nullopt;
-  const int byte = Cp866FromUnicode(code);
-  // The glyphs of the control range do not type control characters.
-  if (byte < 0x20) return std::nullopt;
-  return static_cast<std::uint8_t>(byte);
+  if (pos != key.size() || code == Utf8Malformed) return std::nullopt;
+  const TypedCharacter typed = TypedCp866(code);
+  switch (typed.kind) {
+    case TypedCharacter::Kind::Byte:
+      return Typed{typed.byte};
+    case TypedCharacter::Kind::Untypable:
+      return Typed{0, true};
+    case TypedCharacter::Kind::Nothing:
+      break;
+  }
+  return std::nullopt;
+}
+
+// The word of a typed character on the key of this scan code.
+std::uint16_t TypedWord(std::uint8_t scan, const Typed& typed) {
+  return typed.untypable ? keys::Untypable : Word(scan, typed.byte);
 }
 
 std::uint16_t NamedWord(const CodedKey& named, std::uint8_t modifiers) {
@@ -121,17 +139,17 @@ std::optional<std::uint16_t> TypingWord(const ScannedKey& typing, std::string_vi
                                         std::uint8_t modifiers) {
   if (modifiers & WebAlt) return AltTypingWord(typing.scan);
   if (modifiers & WebCtrl) return CtrlTypingWord(typing.scan);
-  const auto character = TypedCharacter(key);
+  const auto character = TypedKeyValue(key);
   if (!character) return std::nullopt;
-  return Word(typing.scan, *character);
+  return TypedWord(typing.scan, *character);
 }
 
 // A press known only by its character: the key that types it on a US
 // layout, or scan code 0 for a character of another layout.
 std::optional<std::uint16_t> CharacterWord(std::string_view key) {
-  const auto character = TypedCharacter(key);
+  const auto character = TypedKeyValue(key);
   if (!character) return std::nullopt;
-  return Word(UsScanCode(*character), *character);
+  return TypedWord(UsScanCode(character->byte), *character);
 }
 
 }  // namespace
@@ -151,9 +169,9 @@ std::optional<std::uint16_t> WebKeyWord(std::string_view code, std::string_view 
     // Without NumLock the keypad is the cursor block, and says so in key.
     if (const CodedKey* named = Find(kNamedKeys, key)) return NamedWord(*named, modifiers);
     if (modifiers & (WebCtrl | WebAlt)) return std::nullopt;
-    const auto character = TypedCharacter(key);
+    const auto character = TypedKeyValue(key);
     if (!character) return std::nullopt;
-    return Word(keypad->scan, *character);
+    return TypedWord(keypad->scan, *character);
   }
   return std::nullopt;
 }

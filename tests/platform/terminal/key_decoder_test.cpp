@@ -183,13 +183,31 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"StrayContinuationByte", "\x80q", {0x1071}},
                       KeyCase{"InvalidLead", "\xff\xc0q", {0x1071}},
                       KeyCase{"Utf8BrokenOff", "\xd0q", {0x1071}},
-                      KeyCase{"CharacterOutsideCp866", "€q", {0x1071}},
-                      KeyCase{"ControlGlyphTypesNothing", "☺q", {0x1071}},
                       KeyCase{"TruncatedCsiAtDeadline", "\x1b[1;5", {}},
                       KeyCase{"TruncatedUtf8AtDeadline", "\xd0", {}},
                       KeyCase{"MouseWheel", "\x1b[<64;5;5Mq", {0x1071}},
                       KeyCase{
                           "HugeParameters", "\x1b[99999999999;1;2;3;4;5;6;7;8;9;10Aq", {0x1071}}),
+    [](const auto& info) { return info.param.name; });
+
+// Typed characters the code page lacks: the plain form a text shows for
+// them (scan code 0, as for every character typed as UTF-8), nothing for an
+// invisible one, else the untypable key, which is never the expected one.
+INSTANTIATE_TEST_SUITE_P(
+    TypedCharacters, KeyBytesTest,
+    ::testing::Values(
+        KeyCase{"DoubleQuotesTypeTheQuote", "«»“”„‹›″", std::vector<std::uint16_t>(8, 0x0022)},
+        KeyCase{"SingleQuotesTypeTheApostrophe", "‘’‚′", {0x0027, 0x0027, 0x0027, 0x0027}},
+        KeyCase{"DashesTypeTheMinus", "—–", {0x002D, 0x002D}},
+        KeyCase{"EllipsisTypesOneFullStop", "…q", {0x002E, 0x1071}},
+        KeyCase{"SpecialBlanksTypeABlank", "\u00A0\u202F", {0x0020, 0x0020}},
+        KeyCase{"InvisibleCharactersTypeNothing", "\u00AD\u200B\u200D\u2060\uFEFFq", {0x1071}},
+        KeyCase{"C1ControlTypesNothing", "\u0085q", {0x1071}},
+        KeyCase{"CharacterOutsideCp866IsUntypable", "€q", {keys::Untypable, 0x1071}},
+        KeyCase{"ControlGlyphIsUntypable", "☺⌂q", {keys::Untypable, keys::Untypable, 0x1071}},
+        KeyCase{"IdeographIsUntypable", "日", {keys::Untypable}},
+        KeyCase{"EscThenGuillemet", "\x1b«", {0x011B, 0x0022}},
+        KeyCase{"EscThenUntypable", "\x1b€", {0x011B, keys::Untypable}}),
     [](const auto& info) { return info.param.name; });
 
 struct MouseCase {

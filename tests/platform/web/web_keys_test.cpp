@@ -67,13 +67,31 @@ TEST(WebKeysTest, PressesBecomeThePcKeyWords) {
   }
 }
 
+// A character code page 866 lacks types its plain form, as the text shows
+// it, on the key that typed it; one without any form is the untypable key.
+TEST(WebKeysTest, CharactersTheCodePageLacks) {
+  constexpr Press kTyped[] = {
+      {"Digit2", "«", 0, 0x0322},  {"KeyQ", "„", 0, 0x1022},
+      {"Quote", "’", 0, 0x2827},   {"Minus", "—", 0, 0x0C2D},
+      {"Slash", "…", 0, 0x352E},   {"Space", "\u202F", WebShift, 0x3920},
+      {"", "”", 0, 0x2822},        // pasted: the US key of the plain form
+      {"KeyE", "€", 0, Untypable}, {"KeyA", "☺", 0, Untypable},
+      {"", "日", 0, Untypable},     {"Numpad5", "€", 0, Untypable},
+  };
+  for (const Press& press : kTyped) {
+    EXPECT_EQ(WebKeyWord(press.code, press.key, press.modifiers), press.word)
+        << press.code << " " << press.key;
+  }
+}
+
 TEST(WebKeysTest, KeysWithoutAPcWordAreDropped) {
   constexpr Press kDropped[] = {
       {"ShiftLeft", "Shift", WebShift, 0},
       {"ControlLeft", "Control", WebCtrl, 0},
       {"AltLeft", "Alt", WebAlt, 0},
       {"KeyQ", "Dead", 0, 0},
-      {"KeyE", "€", 0, 0},  // a character code page 866 lacks
+      {"KeyQ", "\u00AD", 0, 0},  // invisible: the soft hyphen
+      {"KeyQ", "\u200B", 0, 0},  // the zero-width space
       {"MetaLeft", "Meta", 0, 0},
       {"AudioVolumeUp", "AudioVolumeUp", 0, 0},
       {"Digit5", "5", WebCtrl, 0},
