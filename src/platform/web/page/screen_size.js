@@ -44,19 +44,24 @@ var VedoScreenSize = (function () {
     return { ratio, width: Math.floor(window.innerWidth * ratio), height: Math.floor(window.innerHeight * ratio) };
   }
 
-  // Sizes and places the screen for a choice made in the room: positions in
-  // whole device pixels, so that each canvas pixel lands on one.
+  // Sizes and places the screen for a choice made in the room. The screen
+  // is laid out one CSS pixel to a canvas pixel and brought to its size by a
+  // transform, whose offsets are exact: a CSS size of so many device pixels
+  // would be rounded to layout units and smear a row or a column at
+  // densities like 1.1 or 1.5.
   function place(choice, at) {
-    const width = Math.round(choice.cell.width * COLUMNS * choice.scale);
-    const height = Math.round(choice.cell.height * ROWS * choice.scale);
+    const canvasWidth = choice.cell.width * COLUMNS, canvasHeight = choice.cell.height * ROWS;
+    const width = Math.round(canvasWidth * choice.scale), height = Math.round(canvasHeight * choice.scale);
     const belowHeight = below ? Math.ceil(below.offsetHeight * at.ratio) : 0;
     const group = height + belowHeight <= at.height ? height + belowHeight : height;
     const left = Math.max(0, Math.floor((at.width - width) / 2));
     const top = Math.max(0, Math.floor((at.height - group) / 2));
-    screen.style.left = left / at.ratio + 'px';
-    screen.style.top = top / at.ratio + 'px';
-    screen.style.width = width / at.ratio + 'px';
-    screen.style.height = height / at.ratio + 'px';
+    screen.style.left = '0';
+    screen.style.top = '0';
+    screen.style.width = canvasWidth + 'px';
+    screen.style.height = canvasHeight + 'px';
+    screen.style.transformOrigin = '0 0';
+    screen.style.transform = `translate(${left / at.ratio}px, ${top / at.ratio}px) scale(${width / canvasWidth / at.ratio}, ${height / canvasHeight / at.ratio})`;
     // Whole device pixels are drawn as they are; a screen scaled down is
     // smoothed rather than robbed of rows.
     canvas.style.imageRendering = choice.scale < 1 ? 'auto' : 'pixelated';
