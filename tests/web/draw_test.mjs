@@ -329,6 +329,25 @@ async function speakerAsleep() {
   await context.close();
 }
 
+// Ctrl with plus, minus or 0 zooms: the browser has them, the program not.
+async function zoomKeys() {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, { width: 1280, height: 720 });
+  await page.evaluate(() => {
+    window.kept = {};
+    window.addEventListener('keydown', (event) => { window.kept[event.code] = event.defaultPrevented; });
+  });
+  const before = await page.evaluate(() => VedoPage.cells());
+  const zoom = ['Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract', 'Numpad0'];
+  for (const code of zoom) await press(page, { code, key: code, modifiers: CTRL });
+  await press(page, { code: 'KeyA', key: 'a', modifiers: CTRL });
+  const kept = await page.evaluate(() => window.kept);
+  check(zoom.every((code) => kept[code] === false) && kept.KeyA === true,
+    `Ctrl with plus, minus and 0 are left to the browser, Ctrl+A is not (${JSON.stringify(kept)})`);
+  check(JSON.stringify(await page.evaluate(() => VedoPage.cells())) === JSON.stringify(before), 'the zoom keys do not reach the program');
+  await context.close();
+}
+
 // Benchmarks, not pass or fail.
 const percentile = (values, p) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -375,6 +394,7 @@ async function benchmarks(chosen) {
     presentedKeys: rounds.vedo.length,
   };
   figures.keyToPresentedMedianRatio = Number((figures.keyToPresentedMedianMs / figures.oneGlyphKeyToPresentedMedianMs).toFixed(3));
+  figures.keyToPresentedP99Ratio = Number((figures.keyToPresentedP99Ms / figures.oneGlyphKeyToPresentedP99Ms).toFixed(3));
   await blank.close();
 
   // Idle: in an exercise, waiting for the next key, and at the name's prompt
@@ -390,6 +410,8 @@ async function benchmarks(chosen) {
 
   const bin = (cell) => fs.statSync(path.join(webBuild, `font-${cell}.bin`)).size;
   const fontJs = fs.statSync(path.join(webBuild, 'font.js')).size;
+  figures.drawScriptsBytes = ['screen_draw.js', 'screen_size.js', 'screen_text.js']
+    .reduce((sum, name) => sum + fs.statSync(path.join(webBuild, name)).size, 0);
   const cells = ['6x12', '8x14', '8x16', '10x20', '11x22', '12x24', '14x28', '16x32'];
   Object.assign(figures, {
     fontJsBytes: fontJs,
@@ -408,6 +430,7 @@ try {
   const chosen = await sizes();
   await accessibility();
   await speakerAsleep();
+  await zoomKeys();
   await parity();
   await benchmarks(chosen);
 } catch (error) {

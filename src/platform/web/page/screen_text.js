@@ -9,6 +9,9 @@ var VedoScreenText = (function () {
   const COLUMNS = 80, ROWS = 25;
   const GLYPHS = VedoFont.codePoints.map((code) => String.fromCodePoint(code));
 
+  // Keys go to the screen: a screen reader passes them on to an application.
+  document.getElementById('canvas').focus({ preventScroll: true });
+
   const rowsBox = document.getElementById('screen-text');
   const newsBox = document.getElementById('screen-news');
   const rowBoxes = [];
