@@ -153,13 +153,15 @@ var VedoPage = (function () {
   function startSound() {
     if (audio || !window.AudioContext) return;
     audio = new AudioContext();
-    if (!tone) audio.suspend();
+    if (!tone) sleepAudio();
   }
+  // Both may be refused (a closed context); the speaker is then silent.
+  function sleepAudio() { audio.suspend().catch(() => {}); }
   function toneOn(hertz) {
     toneOff();
     ++stats.tones;
     if (!audio || audio.state === 'closed') return;
-    if (audio.state !== 'running') audio.resume();
+    if (audio.state !== 'running') audio.resume().catch(() => {});
     const gain = audio.createGain();
     gain.gain.value = 0.1;
     gain.connect(audio.destination);
@@ -171,7 +173,7 @@ var VedoPage = (function () {
     oscillator.onended = () => {
       oscillator.disconnect();
       gain.disconnect();
-      if (!tone && audio.state === 'running') audio.suspend();
+      if (!tone && audio.state === 'running') sleepAudio();
     };
     tone = { oscillator, startedAt: audio.currentTime, onSince: performance.now() };
   }

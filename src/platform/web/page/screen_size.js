@@ -97,13 +97,17 @@ var VedoScreenSize = (function () {
     density = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
     density.addEventListener('change', onDensity);
   }
+  // A size whose glyphs cannot be fetched leaves the screen as it is.
+  function refit() {
+    fit().catch((error) => console.warn('VEDO: the font of the new size cannot be loaded', error));
+  }
   function onDensity() {
     watchDensity();
-    fit();
+    refit();
   }
-  window.addEventListener('resize', fit);
+  window.addEventListener('resize', refit);
   watchDensity();
-  if (below && window.ResizeObserver) new ResizeObserver(() => { if (current) fit(); }).observe(below);
+  if (below && window.ResizeObserver) new ResizeObserver(() => { if (current) refit(); }).observe(below);
   const first = fit();
 
   return {

@@ -28,7 +28,7 @@ var VedoScreenText = (function () {
   }
 
   // Rewrites the rows whose characters changed; out of the way of the key's
-  // frame, after it is drawn.
+  // frame, in a task after its paint.
   let pending = null;
   function write() {
     pending = null;
@@ -43,7 +43,7 @@ var VedoScreenText = (function () {
     everWritten = true;
   }
   function update() {
-    if (pending === null) pending = setTimeout(write, 0);
+    if (pending === null) pending = requestAnimationFrame(() => setTimeout(write, 0));
   }
 
   // Kinds as the program numbers them (platform::Announcement).
