@@ -41,7 +41,10 @@ void WriteLine(int row, std::string_view label, const std::string& value, std::s
   WriteText(RightAligned(value));
   WriteText(after);
   if (!told.empty()) told += ", ";
-  told.append(label.substr(0, label.find_last_not_of(' ') + 1)).append(" ").append(value).append(after);
+  told.append(label.substr(0, label.find_last_not_of(' ') + 1))
+      .append(" ")
+      .append(value)
+      .append(after);
 }
 
 void WriteFigures(const ExerciseStatsRecord& stats) {

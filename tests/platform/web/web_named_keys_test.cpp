@@ -83,7 +83,8 @@ TEST(WebNamedKeysTest, TheKeypadWithoutNumLockIsTheNamedKeyItStandsFor) {
   for (const BrowserName& name : kBrowserNames) {
     if (name.keypad.empty()) continue;
     for (std::uint8_t modifiers = 0; modifiers <= (WebShift | WebCtrl | WebAlt); ++modifiers) {
-      EXPECT_EQ(WebKeyWord(name.keypad, name.code, modifiers), Expected(WordsOf(name.key), modifiers))
+      EXPECT_EQ(WebKeyWord(name.keypad, name.code, modifiers),
+                Expected(WordsOf(name.key), modifiers))
           << Chord(name.keypad, modifiers) << " as " << name.code;
     }
   }
