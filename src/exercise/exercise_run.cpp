@@ -10,6 +10,7 @@
 #include "exercise/keyboard_picture.h"
 #include "exercise/keystroke_check.h"
 #include "exercise/prepare_line.h"
+#include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/text.h"
 #include "platform/timer.h"
@@ -81,6 +82,7 @@ void TypeLines(ExerciseFile& file, std::uint16_t linesSkipped, ExercisePanes& pa
         PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
+    CurrentConsole().Announce(Announcement::LineToType, line.text);
     const std::int32_t presentedBefore = stats.TypedChars;
     stats.ElapsedSeconds += TypeLine(line.text, panes, stats);
     stats.WordCount +=

@@ -1,6 +1,7 @@
 #include "exercise/keystroke_check.h"
 
 #include "app/settings.h"
+#include "platform/console.h"
 #include "platform/input.h"
 #include "platform/text.h"
 #include "platform/timer.h"
@@ -35,6 +36,8 @@ void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& 
     if (app::Settings.ErrorBell) platform::ShortBeep();
     CountError(expected, stats);
     if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
+    const char still = static_cast<char>(expected);
+    platform::CurrentConsole().Announce(platform::Announcement::ExpectedKey, {&still, 1});
   }
   echo.PutChar(expected, MarkerAttr);
 }

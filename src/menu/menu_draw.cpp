@@ -4,6 +4,7 @@
 
 #include "menu/menu_engine.h"
 #include "menu/menu_geometry.h"
+#include "platform/console.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/explode.h"
@@ -41,6 +42,7 @@ void WriteHelpLine(const Submenu& submenu, const std::string& help) {
   const std::string_view text(help.data(), std::min<std::size_t>(help.size(), ScreenWidth));
   FillRect({1, submenu.helpRow, ScreenWidth, submenu.helpRow}, Cell{' ', submenu.colours.helpRow});
   PutText(text, 1, submenu.helpRow, submenu.colours.helpRow);
+  CurrentConsole().Announce(Announcement::HelpRow, text);
 }
 
 bool Save(std::optional<ScreenArea>& into, Rect rect) {

@@ -5,10 +5,20 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string_view>
 
 #include "platform/frame.h"
 
 namespace vedo::platform {
+
+// What a screen reader is told as the program goes (Console::Announce): what
+// a learner who cannot see the screen needs without reading all of it.
+enum class Announcement : std::uint8_t {
+  HelpRow,      // the help row's new text
+  LineToType,   // a new line of an exercise, as shown
+  ExpectedKey,  // after a wrong key: the character still to type
+  Results,      // the figures of the results window as it opens
+};
 
 // Mouse buttons as a bit set.
 enum MouseButtons : std::uint8_t { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
@@ -60,6 +70,9 @@ class Console {
   // A file shared with other copies of the program is about to be opened:
   // a device that keeps files elsewhere first takes in what they saved.
   virtual void RefreshSharedFiles() {}
+  // Tells a screen reader beside the screen (CP866 text); a device with
+  // none ignores it.
+  virtual void Announce(Announcement /*kind*/, std::string_view /*cp866*/) {}
   // Gives the device back as it was found; safe to call more than once.
   virtual void Shutdown() {}
 };

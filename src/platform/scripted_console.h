@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,12 @@ struct ScriptExhausted : std::runtime_error {
 class ScriptedConsole final : public Console {
  public:
   using WaitHook = std::function<void(ScriptedConsole&)>;
+
+  struct Announced {
+    Announcement kind;
+    std::string cp866;
+    bool operator==(const Announced&) const = default;
+  };
 
   struct Tone {
     unsigned hertz;
@@ -57,6 +64,7 @@ class ScriptedConsole final : public Console {
   // The frame last presented: what a user would see now.
   const Frame& LastFrame() const { return lastFrame_; }
   int WaitCount() const { return waits_; }
+  const std::vector<Announced>& Announcements() const { return announced_; }
   void SetMousePresent(bool present) { mousePresent_ = present; }
 
   void Present(const Frame& frame) override {
@@ -71,6 +79,9 @@ class ScriptedConsole final : public Console {
   void ToneOn(unsigned hertz) override;
   void ToneOff() override;
   bool HasMouse() const override { return mousePresent_; }
+  void Announce(Announcement kind, std::string_view cp866) override {
+    announced_.push_back({kind, std::string(cp866)});
+  }
 
  private:
   struct Scripted {
@@ -87,6 +98,7 @@ class ScriptedConsole final : public Console {
   int waits_ = 0;
   int idlePolls_ = 0;
   bool mousePresent_ = true;
+  std::vector<Announced> announced_;
 };
 
 }  // namespace vedo::platform

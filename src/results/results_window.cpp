@@ -6,6 +6,7 @@
 
 #include "app/problem_box.h"
 #include "app/wait_for_user.h"
+#include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
 #include "toolkit/window.h"
@@ -31,20 +32,29 @@ constexpr int kLatinLetters = 26;
 constexpr int kCyrillicLetters = ErrorTallySize;
 constexpr std::uint8_t kCyrillicA = 0x80;  // А in CP866
 
-void WriteLine(int row, std::string_view label, const std::string& value,
-               std::string_view after = {}) {
+// Writes one figure's line and adds it to the figures told to a screen
+// reader, as "символов 45".
+void WriteLine(int row, std::string_view label, const std::string& value, std::string_view after,
+               std::string& told) {
   GotoXY(kValueColumn, row);
   WriteText(label);
   WriteText(RightAligned(value));
   WriteText(after);
+  if (!told.empty()) told += ", ";
+  told.append(label.substr(0, label.find_last_not_of(' ') + 1))
+      .append(" ")
+      .append(value)
+      .append(after);
 }
 
 void WriteFigures(const ExerciseStatsRecord& stats) {
-  WriteLine(1, "символов "_cp, std::to_string(stats.TypedChars));
-  WriteLine(2, "ошибок   "_cp, std::to_string(stats.ErrorCount));
-  WriteLine(3, "время    "_cp, FormatSeconds(stats.ElapsedSeconds), " сек"_cp);
-  WriteLine(4, "скорость "_cp, std::to_string(stats.WordsPerMinute), " слов/мин"_cp);
-  WriteLine(5, "очков    "_cp, std::to_string(stats.Points));
+  std::string told;
+  WriteLine(1, "символов "_cp, std::to_string(stats.TypedChars), {}, told);
+  WriteLine(2, "ошибок   "_cp, std::to_string(stats.ErrorCount), {}, told);
+  WriteLine(3, "время    "_cp, FormatSeconds(stats.ElapsedSeconds), " сек"_cp, told);
+  WriteLine(4, "скорость "_cp, std::to_string(stats.WordsPerMinute), " слов/мин"_cp, told);
+  WriteLine(5, "очков    "_cp, std::to_string(stats.Points), {}, told);
+  CurrentConsole().Announce(Announcement::Results, told);
 }
 
 // One column a letter of the alphabet, with its bar above it; the cursor

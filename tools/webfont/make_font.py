@@ -1,25 +1,31 @@
 #!/usr/bin/env python3
-"""Converts an 8 x 16 code page 866 bitmap font for the web page.
+"""Converts the code page 866 bitmap fonts of every size for the web page.
 
-Takes the glyph of every byte from a PCF font encoded in code page 866
-(Terminus's ter-u16n_ibm866.pcf.gz). A byte that font lacks, and a byte the
-program shows as a blank (the font marks NUL with a dotted box, where a PC
-screen shows nothing), is taken from a Unicode-encoded PCF font by the code
-point the program shows for it (the glyph table printed by glyph_table).
-Writes a JavaScript file that sets VedoFont: `glyphs`, the 256 glyphs of
-16 rows, one byte a row with the leftmost pixel in the high bit, in base64;
-and `codePoints`, the glyph table itself, by which the page writes its own
-texts.
+For each size (the font's height in pixels: 12 for Terminus's 6 x 12, 16
+for its 8 x 16, ...) takes the glyph of every byte from the PCF font
+encoded in code page 866 (ter-uNNn_ibm866.pcf.gz). A byte that font lacks,
+and a byte the program shows as a blank (the font marks NUL with a dotted
+box, where a PC screen shows nothing), is taken from the Unicode-encoded
+font of the same size (ter-uNNn_unicode.pcf.gz) by the code point the
+program shows for it (the glyph table printed by glyph_table). Every size
+is picked by the same table, so every size shows the same characters.
 
-Usage: make_font.py CP866_FONT UNICODE_FONT GLYPH_TABLE OUTPUT.js
+Writes into OUTPUT_DIR:
+- font-WxH.bin for each size: the 256 glyphs of H rows, each row
+  ceil(W / 8) bytes with the leftmost pixel in the high bit of the first;
+  the page fetches only the size it draws in;
+- font.js, which sets VedoFont: `sizes`, the cells [{width, height, file}]
+  from the smallest up, and `codePoints`, the glyph table itself, by which
+  the page writes its own texts and its text for screen readers.
+
+Usage: make_font.py GLYPH_TABLE FONT_DIR OUTPUT_DIR SIZE...
 """
-import base64
 import gzip
 import json
+import os
 import struct
 import sys
 
-WIDTH, HEIGHT = 8, 16
 BLANKS = {0x0020, 0x00A0}
 
 PCF_METRICS = 1 << 2
@@ -45,10 +51,13 @@ class PcfFont:
         for i in range(count):
             kind, fmt, size, offset = struct.unpack_from("<iiii", self.data, 8 + 16 * i)
             self.tables[kind] = offset
-        self.ascent = self._ascent()
+        self.ascent, self.descent = self._ascent()
         self.metrics = self._metrics()
         self.bitmaps = self._bitmaps()
         self.encoding = self._encoding()
+        self.height = self.ascent + self.descent
+        # A cell font: every glyph as wide as the space.
+        self.width = self.metrics[self.encoding[0x20]][2]
 
     def _format(self, kind):
         offset = self.tables[kind]
@@ -58,8 +67,8 @@ class PcfFont:
     def _ascent(self):
         kind = PCF_BDF_ACCELERATORS if PCF_BDF_ACCELERATORS in self.tables else PCF_ACCELERATORS
         _, pos, order = self._format(kind)
-        ascent, _descent = struct.unpack_from(order + "ii", self.data, pos + 8)
-        return ascent
+        ascent, descent = struct.unpack_from(order + "ii", self.data, pos + 8)
+        return ascent, descent
 
     def _metrics(self):
         fmt, pos, order = self._format(PCF_METRICS)
@@ -100,16 +109,17 @@ class PcfFont:
         return encoding
 
     def glyph(self, code):
-        """The glyph's 16 rows in a cell of 8 x 16, or None when the font has none."""
+        """The glyph's rows in the font's cell, each an int with the leftmost
+        pixel in bit width - 1, or None when the font has none."""
         index = self.encoding.get(code)
         if index is None:
             return None
         left, right, _width, ascent, descent = self.metrics[index]
         stride = ((right - left + 7) // 8 + self.row_pad - 1) // self.row_pad * self.row_pad
-        rows = [0] * HEIGHT
+        rows = [0] * self.height
         for y in range(ascent + descent):
             cell_row = self.ascent - ascent + y
-            if not 0 <= cell_row < HEIGHT:
+            if not 0 <= cell_row < self.height:
                 continue
             line = self.data[self.bitmaps[index] + y * stride:self.bitmaps[index] + (y + 1) * stride]
             bits = 0
@@ -120,36 +130,50 @@ class PcfFont:
             bits >>= len(line) * 8 - (right - left)  # the glyph's own pixels, leftmost first
             for x in range(right - left):
                 column = left + x
-                if 0 <= column < WIDTH and bits >> (right - left - 1 - x) & 1:
-                    rows[cell_row] |= 0x80 >> column
+                if 0 <= column < self.width and bits >> (right - left - 1 - x) & 1:
+                    rows[cell_row] |= 1 << (self.width - 1 - column)
         return rows
 
 
-def main(cp866_path, unicode_path, table_path, output_path):
-    with open(table_path) as table:
-        code_points = [int(line, 16) for line in table if line.strip()]
-    if len(code_points) != 256:
-        sys.exit(f"{table_path}: {len(code_points)} code points, not 256")
-    cp866 = PcfFont(cp866_path)
-    unicode = PcfFont(unicode_path)
+def convert(cp866, unicode, code_points):
+    """The 256 glyphs of one size, packed as font-WxH.bin holds them."""
+    if (cp866.width, cp866.height) != (unicode.width, unicode.height):
+        sys.exit(f"the fonts of one size differ: {cp866.width} x {cp866.height}, "
+                 f"{unicode.width} x {unicode.height}")
+    row_bytes = (cp866.width + 7) // 8
+    pad = row_bytes * 8 - cp866.width
     glyphs = bytearray()
     for byte, code in enumerate(code_points):
         rows = None if code in BLANKS else cp866.glyph(byte)
         if rows is None:
             rows = unicode.glyph(code)
         if rows is None:
-            sys.exit(f"no glyph for byte {byte:02X} (U+{code:04X}) in either font")
-        glyphs += bytes(rows)
-    with open(output_path, "w") as output:
+            sys.exit(f"no glyph for byte {byte:02X} (U+{code:04X}) in either font of "
+                     f"{cp866.width} x {cp866.height}")
+        for row in rows:
+            glyphs += (row << pad).to_bytes(row_bytes, "big")
+    return bytes(glyphs)
+
+
+def main(table_path, font_dir, output_dir, *sizes):
+    with open(table_path) as table:
+        code_points = [int(line, 16) for line in table if line.strip()]
+    if len(code_points) != 256:
+        sys.exit(f"{table_path}: {len(code_points)} code points, not 256")
+    cells = []
+    for size in sorted(int(size) for size in sizes):
+        cp866 = PcfFont(os.path.join(font_dir, f"ter-u{size}n_ibm866.pcf.gz"))
+        unicode = PcfFont(os.path.join(font_dir, f"ter-u{size}n_unicode.pcf.gz"))
+        name = f"font-{cp866.width}x{cp866.height}.bin"
+        with open(os.path.join(output_dir, name), "wb") as output:
+            output.write(convert(cp866, unicode, code_points))
+        cells.append({"width": cp866.width, "height": cp866.height, "file": name})
+    with open(os.path.join(output_dir, "font.js"), "w") as output:
         output.write("// Made by tools/webfont/make_font.py from the Terminus fonts; do not edit.\n")
-        output.write("var VedoFont = " + json.dumps({
-            "width": WIDTH, "height": HEIGHT,
-            "glyphs": base64.b64encode(bytes(glyphs)).decode("ascii"),
-            "codePoints": code_points,
-        }) + ";\n")
+        output.write("var VedoFont = " + json.dumps({"sizes": cells, "codePoints": code_points}) + ";\n")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -23,21 +23,27 @@ target_link_options(vedo PRIVATE
   -lidbfs.js -sFORCE_FILESYSTEM=1
   "--preload-file=${web_data}@/vedo/share/vedo")
 
-# The page, its script and the font converted from the Terminus fonts.
+# The page, its scripts and the fonts converted from the Terminus fonts: one
+# file of glyphs a cell size, of which the page fetches the one it draws in.
 set(font_dir /usr/share/fonts/X11/misc)
+set(font_heights 12 14 16 20 22 24 28 32)
+set(font_cells 6x12 8x14 8x16 10x20 11x22 12x24 14x28 16x32)
+set(font_files ${CMAKE_BINARY_DIR}/font.js)
+foreach(cell ${font_cells})
+  list(APPEND font_files ${CMAKE_BINARY_DIR}/font-${cell}.bin)
+endforeach()
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/font.js
+  OUTPUT ${font_files}
   COMMAND ${VEDO_NATIVE_BUILD}/bin/glyph_table > ${CMAKE_BINARY_DIR}/glyph_table.txt
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/webfont/make_font.py ${font_dir}/ter-u16n_ibm866.pcf.gz
-          ${font_dir}/ter-u16n_unicode.pcf.gz ${CMAKE_BINARY_DIR}/glyph_table.txt
-          ${CMAKE_BINARY_DIR}/font.js
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/webfont/make_font.py ${CMAKE_BINARY_DIR}/glyph_table.txt
+          ${font_dir} ${CMAKE_BINARY_DIR} ${font_heights}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/webfont/make_font.py ${VEDO_NATIVE_BUILD}/bin/glyph_table)
 set(page_files)
-foreach(name index.html page.js)
+foreach(name index.html page.js screen_size.js screen_draw.js screen_text.js)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${web_page}/${name} ${CMAKE_BINARY_DIR}/${name}
     DEPENDS ${web_page}/${name})
   list(APPEND page_files ${CMAKE_BINARY_DIR}/${name})
 endforeach()
-add_custom_target(vedo_page ALL DEPENDS ${CMAKE_BINARY_DIR}/font.js ${page_files})
+add_custom_target(vedo_page ALL DEPENDS ${font_files} ${page_files})

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/cp866.h"
 #include "platform/timer.h"
 #include "platform/web/web_keys.h"
 
@@ -52,6 +53,11 @@ EM_JS(void, PageSyncFiles, (), {
 
 EM_JS(void, PageLoadFiles, (), {
   Asyncify.handleSleep((wakeUp) => VedoPage.loadFiles().then(() => VedoPage.resume(wakeUp)));
+});
+
+// The text in UTF-8; kind as platform::Announcement numbers it.
+EM_JS(void, PageAnnounce, (int kind, const char* text), {
+  VedoPage.announce(kind, UTF8ToString(text));
 });
 
 EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });
@@ -135,6 +141,10 @@ void WebConsole::ToneOn(unsigned hertz) {
 
 void WebConsole::ToneOff() {
   PageToneOff();
+}
+
+void WebConsole::Announce(Announcement kind, std::string_view cp866) {
+  PageAnnounce(static_cast<int>(kind), Cp866ToUtf8(cp866).c_str());
 }
 
 void WebConsole::FilesChanged() {

@@ -34,6 +34,7 @@ class WebConsole final : public Console {
   // What another tab of the page saved is in the working directory once
   // this returns.
   void RefreshSharedFiles() override;
+  void Announce(Announcement kind, std::string_view cp866) override;
 
  private:
   // The next queued event the program can take, dropping those it cannot.

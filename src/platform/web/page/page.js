@@ -1,118 +1,48 @@
 // The page's side of the web console: draws the frames the program hands
-// over on a canvas in the PC's 8 × 16 font and 16 colours, queues key and
+// over on a canvas (screen_draw.js, in the size screen_size.js chooses) and
+// keeps them as text for screen readers (screen_text.js), queues key and
 // mouse events for it, plays the speaker, keeps the working directory on
 // the browser's storage, and shows the end of the program.
 'use strict';
 
 var VedoPage = (function () {
-  const COLUMNS = 80, ROWS = 25, CELL_W = 8, CELL_H = 16;
-  const WIDTH = COLUMNS * CELL_W, HEIGHT = ROWS * CELL_H;
+  const COLUMNS = 80, ROWS = 25;
   // The working directory, on IndexedDB.
   const HOME = '/home/vedo';
 
-  // The 16 colours of the VGA text mode.
-  const PALETTE = ['#000000', '#0000AA', '#00AA00', '#00AAAA', '#AA0000', '#AA00AA', '#AA5500',
-    '#AAAAAA', '#555555', '#5555FF', '#55FF55', '#55FFFF', '#FF5555', '#FF55FF', '#FFFF55',
-    '#FFFFFF'];
-  // As the canvas's pixels hold them (little-endian RGBA).
-  const PIXELS = PALETTE.map((hex) => {
-    const value = parseInt(hex.slice(1), 16);
-    return (0xFF000000 | (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16)) >>> 0;
-  });
-
-  const glyphs = Uint8Array.from(atob(VedoFont.glyphs), (c) => c.charCodeAt(0));
   const cp866Of = new Map();
   VedoFont.codePoints.forEach((code, byte) => {
     if (code < 0x80 ? code === byte : !cp866Of.has(code)) cp866Of.set(code, byte);
   });
 
-  const screen = document.getElementById('screen');
   const canvas = document.getElementById('canvas');
-  const cursorBox = document.getElementById('cursor');
-  const context = canvas.getContext('2d', { alpha: false });
-  const image = context.createImageData(WIDTH, HEIGHT);
-  const pixels = new Uint32Array(image.data.buffer);
-
   // What the canvas shows: character and attribute of every cell.
-  const shown = new Uint8Array(COLUMNS * ROWS * 2);
-  let everDrawn = false;
+  const shown = VedoScreenDraw.shown;
   const cursor = { column: 1, row: 1, shape: 0 };
 
-  const stats = { keyToPaintMs: [], frames: 0, cellsDrawn: 0, tones: 0 };
+  const stats = { keyToPaintMs: [], keyToPresentMs: [], frames: 0, cellsDrawn: 0, tones: 0 };
   let keyAt = null;  // when the key the next frame answers was pressed
+  let keyEventAt = null;  // and when the browser had it
 
-  function drawCell(index, ch, attr) {
-    const fg = PIXELS[attr & 0x0F], bg = PIXELS[(attr >> 4) & 0x07];
-    const x0 = (index % COLUMNS) * CELL_W, y0 = Math.floor(index / COLUMNS) * CELL_H;
-    for (let y = 0; y < CELL_H; ++y) {
-      const bits = glyphs[ch * CELL_H + y];
-      let at = (y0 + y) * WIDTH + x0;
-      for (let mask = 0x80; mask; mask >>= 1) pixels[at++] = bits & mask ? fg : bg;
-    }
-  }
-
-  function placeCursor() {
-    if (ended || cursor.shape === 0) {
-      cursorBox.style.display = 'none';
-      return;
-    }
-    // Scan lines 13-14 of the cell for the underline, 8-14 for the taller
-    // insert cursor, in the colour of the cell's text.
-    const first = cursor.shape === 2 ? 8 : 13, lines = 15 - first;
-    const index = (cursor.row - 1) * COLUMNS + (cursor.column - 1);
-    cursorBox.style.left = ((cursor.column - 1) * 100 / COLUMNS) + '%';
-    cursorBox.style.top = (((cursor.row - 1) * CELL_H + first) * 100 / HEIGHT) + '%';
-    cursorBox.style.height = (lines * 100 / HEIGHT) + '%';
-    cursorBox.style.background = PALETTE[shown[index * 2 + 1] & 0x0F];
-    cursorBox.style.display = 'block';
-  }
-
-  // Draws the cells that differ from what is shown; the rest stays.
-  function drawCells(cells) {
-    let top = ROWS, bottom = -1, left = COLUMNS, right = -1;
-    for (let i = 0; i < COLUMNS * ROWS; ++i) {
-      const ch = cells[2 * i], attr = cells[2 * i + 1];
-      if (everDrawn && shown[2 * i] === ch && shown[2 * i + 1] === attr) continue;
-      shown[2 * i] = ch;
-      shown[2 * i + 1] = attr;
-      drawCell(i, ch, attr);
-      ++stats.cellsDrawn;
-      const column = i % COLUMNS, row = Math.floor(i / COLUMNS);
-      top = Math.min(top, row); bottom = Math.max(bottom, row);
-      left = Math.min(left, column); right = Math.max(right, column);
-    }
-    everDrawn = true;
-    if (bottom >= 0) {
-      context.putImageData(image, 0, 0, left * CELL_W, top * CELL_H, (right - left + 1) * CELL_W,
-                           (bottom - top + 1) * CELL_H);
-    }
-  }
+  // The time from the key to the frame on the screen: after the next
+  // animation frame's paint, which a message posted from it follows.
+  const afterPaint = new MessageChannel();
+  const presentedSince = [];
+  afterPaint.port1.onmessage = () => stats.keyToPresentMs.push(performance.now() - presentedSince.shift());
 
   function present(cells, column, row, shape) {
-    drawCells(cells);
+    stats.cellsDrawn += VedoScreenDraw.draw(cells);
     cursor.column = column; cursor.row = row; cursor.shape = shape;
-    placeCursor();
+    VedoScreenDraw.placeCursor(cursor, ended);
+    VedoScreenText.update();
     ++stats.frames;
     if (keyAt !== null) {
       stats.keyToPaintMs.push(performance.now() - keyAt);
+      presentedSince.push(keyEventAt);
+      requestAnimationFrame(() => afterPaint.port2.postMessage(0));
       keyAt = null;
     }
   }
-
-  // The screen kept at 640 × 400 proportions, centred: a whole number of
-  // device pixels to a pixel where it fits, else scaled down nearest-neighbour.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const room = Math.min(window.innerWidth * ratio / WIDTH, window.innerHeight * ratio / HEIGHT);
-    const scale = (room >= 1 ? Math.floor(room) : room) / ratio;
-    const width = WIDTH * scale, height = HEIGHT * scale;
-    screen.style.width = width + 'px';
-    screen.style.height = height + 'px';
-    screen.style.left = Math.floor((window.innerWidth - width) / 2) + 'px';
-    screen.style.top = Math.floor((window.innerHeight - height) / 2) + 'px';
-  }
-  window.addEventListener('resize', fit);
-  fit();
 
   // Input, queued until the program takes it.
   const queue = [];
@@ -158,9 +88,12 @@ var VedoPage = (function () {
   }
 
   // The browser keeps these for itself: the developer tools, full screen,
-  // and what the system's key does; and Ctrl+Shift+V and Shift+Insert paste.
+  // zoom (Ctrl with plus, minus or 0), and what the system's key does; and
+  // Ctrl+Shift+V and Shift+Insert paste.
+  const ZOOM_KEYS = ['Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract', 'Numpad0'];
   function leftToBrowser(event) {
     return event.metaKey || event.code === 'F11' || event.code === 'F12' ||
+      (event.ctrlKey && !event.altKey && ZOOM_KEYS.includes(event.code)) ||
       (event.ctrlKey && event.shiftKey && (event.code === 'KeyV' || event.code === 'KeyI')) ||
       (event.shiftKey && event.code === 'Insert');
   }
@@ -173,7 +106,10 @@ var VedoPage = (function () {
       if (!['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) location.reload();
       return;
     }
-    if (keyAt === null) keyAt = performance.now();
+    if (keyAt === null) {
+      keyAt = performance.now();
+      keyEventAt = event.timeStamp;
+    }
     push({ kind: 'key', code: event.code, key: event.key, modifiers: modifiersOf(event) });
   });
 
@@ -209,30 +145,43 @@ var VedoPage = (function () {
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 
   // The speaker: a square wave, silent until the first key (the browser
-  // lets a page play sound only after the user has done something).
+  // lets a page play sound only after the user has done something). The
+  // audio context is suspended whenever the speaker is off: running, it
+  // keeps the browser busy even in silence. A tone started while it wakes
+  // is heard for as long as it was on, once it runs.
   let audio = null, tone = null;
   function startSound() {
     if (audio || !window.AudioContext) return;
     audio = new AudioContext();
+    if (!tone) sleepAudio();
   }
+  // Both may be refused (a closed context); the speaker is then silent.
+  function sleepAudio() { audio.suspend().catch(() => {}); }
   function toneOn(hertz) {
     toneOff();
     ++stats.tones;
-    if (!audio || audio.state !== 'running') return;
+    if (!audio || audio.state === 'closed') return;
+    if (audio.state !== 'running') audio.resume().catch(() => {});
     const gain = audio.createGain();
     gain.gain.value = 0.1;
     gain.connect(audio.destination);
-    tone = audio.createOscillator();
-    tone.type = 'square';
-    tone.frequency.value = hertz;
-    tone.connect(gain);
-    tone.start();
+    const oscillator = audio.createOscillator();
+    oscillator.type = 'square';
+    oscillator.frequency.value = hertz;
+    oscillator.connect(gain);
+    oscillator.start();
+    oscillator.onended = () => {
+      oscillator.disconnect();
+      gain.disconnect();
+      if (!tone && audio.state === 'running') sleepAudio();
+    };
+    tone = { oscillator, startedAt: audio.currentTime, onSince: performance.now() };
   }
   function toneOff() {
     if (!tone) return;
-    tone.stop();
-    tone.disconnect();
+    const { oscillator, startedAt, onSince } = tone;
     tone = null;
+    oscillator.stop(Math.max(audio.currentTime, startedAt + (performance.now() - onSince) / 1000));
   }
 
   // The working directory: loaded from IndexedDB before the program
@@ -302,6 +251,7 @@ var VedoPage = (function () {
 
   return {
     present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, loadFiles, mountHome, output, errorOutput,
+    announce: VedoScreenText.announce,
     // How the program ended: its exit code (0, or Ctrl-Break's as an
     // interrupt's, 128 + SIGINT, are no error), or the reason it was stopped.
     exited(code) { showEnd(code === 0 || code === 130 ? '' : (lastError || 'код выхода ' + code)); },
@@ -313,6 +263,7 @@ var VedoPage = (function () {
     cursor() { return Object.assign({}, cursor); },
     stats() { return JSON.parse(JSON.stringify(stats)); },
     hasEnded() { return ended; },
+    audioState() { return audio ? audio.state : 'none'; },
     isWaiting() { return wake !== null && queue.length === 0; },
     // A row of the screen as text.
     row(row) {
@@ -327,6 +278,10 @@ var Module = {
   preRun: [() => {
     if (new URLSearchParams(location.search).get('clock') === 'pauses') ENV.VEDO_CLOCK = 'pauses';
     VedoPage.mountHome();
+    // The screen's first font is fetched beside the program.
+    addRunDependency('vedo-font');
+    VedoScreenSize.ready().catch((error) => console.error('VEDO: the font cannot be loaded', error))
+      .then(() => removeRunDependency('vedo-font'));
   }],
   print: VedoPage.output,
   printErr: VedoPage.errorOutput,
