@@ -173,8 +173,8 @@ void DrawKeyboardPage(const ProgressView& view) {
                  std::string(LanguageName(view.language)).c_str()),
           2, 1);
   } else {
-    Write(Format("Ошибки по клавишам: последние %zu нажатий (упражнений: %zu)"_cp.data(),
-                 rates.keys, rates.runs),
+    Write(Format("Ошибки по клавишам за последние упражнения: %zu, нажатий: %zu"_cp.data(),
+                 rates.runs, rates.keys),
           2, 1);
   }
   const auto rows = exercise::KeyboardRows(view.language == Language::Russian);
