@@ -19,6 +19,7 @@ using namespace platform::literals;
 
 namespace {
 
+constexpr unsigned MaxScaleTop = 9990;
 constexpr int kHalfSteps = 2 * (ChartBottomRow - ChartTopRow + 1);
 constexpr int kScaleColumn = 5;  // the axis; the figures stand left of it
 constexpr int kBaselineRow = ChartBottomRow + 1;
@@ -247,8 +248,10 @@ int BarHalfSteps(std::uint16_t wordsPerMinute, std::uint16_t scaleTop) {
 std::uint16_t ScaleTop(const std::vector<ChartRun>& chart) {
   unsigned best = 0;
   for (const ChartRun& run : chart) best = std::max<unsigned>(best, run.wordsPerMinute);
+  // At most four figures, as the scale's column holds: a faster run, which
+  // only a damaged journal gives, fills the chart's height.
   const unsigned top = std::max(10u, (best + 9) / 10 * 10);
-  return static_cast<std::uint16_t>(std::min(top, 65530u));
+  return static_cast<std::uint16_t>(std::min(top, MaxScaleTop));
 }
 
 std::unique_ptr<FramedWindow> OpenProgressWindow(const ProgressView& view, ProgressPage page) {

@@ -39,7 +39,8 @@ enum class ProgressPage : std::uint8_t { Chart, Keyboard };
 // The bar of a run in half cells (0..20) on a scale whose top is scaleTop
 // words per minute: at least one half cell for any speed above 0.
 int BarHalfSteps(std::uint16_t wordsPerMinute, std::uint16_t scaleTop);
-// The top of the scale: the best speed charted rounded up to ten, at least 10.
+// The top of the scale: the best speed charted rounded up to ten, at least 10
+// and at most 9990.
 std::uint16_t ScaleTop(const std::vector<ChartRun>& chart);
 
 // Opens the framed window (with the explode effect) on the page given.

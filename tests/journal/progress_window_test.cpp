@@ -367,5 +367,37 @@ TEST_F(ProgressWindowTest, ClosesOnEscCtrlBreakOrAClickAndIgnoresOtherKeys) {
   platform::DisableMouseEvents();
 }
 
+// Half cells to the nearest, one at least for any speed, the scale up to the
+// next ten and four figures at most.
+TEST(BarHalfStepsTest, NearestHalfCellOnTheScale) {
+  struct {
+    std::uint16_t wpm, top;
+    int halves;
+  } const cases[] = {{0, 40, 0}, {1, 40, 1}, {38, 40, 19}, {40, 40, 20}, {41, 40, 20}, {3, 40, 2},
+                     {60000, 9990, 20}};
+  for (const auto& c : cases) EXPECT_EQ(BarHalfSteps(c.wpm, c.top), c.halves) << c.wpm;
+  EXPECT_EQ(ScaleTop({}), 10);
+  EXPECT_EQ(ScaleTop({{38, AccuracyBand::Good}, {41, AccuracyBand::Poor}}), 50);
+  EXPECT_EQ(ScaleTop({{65535, AccuracyBand::Good}}), 9990);
+}
+
+// Records no program writes (negative counts, a speed past any scale, a time
+// that is no date) are shown as far as they go, and nothing else is harmed.
+TEST_F(ProgressWindowTest, DamagedRecordsShowWithoutHarm) {
+  JournalRecord odd = MakeRun("yesterday", 65535, -5, -3);
+  odd.Seconds = -100.0F;
+  JournalRecord fine = MakeRun(Day(2), 30, 300, 3);
+  Show({odd, fine}, {Checkpoint("shown", [] {
+         EXPECT_NE(vedo::testing::RowText(15).find("yesterday"), std::string::npos)
+             << vedo::testing::RowText(15);
+         EXPECT_NE(vedo::testing::RowText(15).find("02.01.2027"), std::string::npos);
+         EXPECT_NE(vedo::testing::RowText(4).find("9990┤"), std::string::npos)
+             << vedo::testing::RowText(4);
+         EXPECT_NE(vedo::testing::RowText(18).find("Упражнений: 2   Время: 1 мин 00 с"),
+                   std::string::npos)
+             << vedo::testing::RowText(18);
+       })});
+}
+
 }  // namespace
 }  // namespace vedo::journal
