@@ -167,5 +167,29 @@ TEST_F(DrillRunTest, RunsAsAnExerciseWithTheWeakLettersInTheHeader) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
+// Without any word to draw (the learner's own texts of those names, taken
+// before the shipped ones, hold none) the drill shows the exercise file
+// problem and leaves the figures of the last run alone.
+TEST_F(DrillRunTest, WithoutAVocabularyTheProblemBoxAndNoFigureChanged) {
+  for (const std::string_view name : RussianVocabularyFiles)
+    dir.WriteFile(name, "1234 -- 56\r\n");
+  stats.TypedChars = 77;
+  stats.ResultAvailable = true;
+  vedo::testing::RunScripted(
+      console,
+      {vedo::testing::Checkpoint("problem box",
+                                 [] {
+                                   EXPECT_EQ(vedo::testing::TextAt(9, 19, 25),
+                                             " Проблемы с файлом урока ");
+                                 }),
+       vedo::testing::K(keys::Enter)},
+      [&] {
+        RunDrill(WeakShchZheYu(), Language::Russian, 3, 7, stats);
+        return 0;
+      });
+  EXPECT_EQ(stats.TypedChars, 77);
+  EXPECT_TRUE(stats.ResultAvailable);
+}
+
 }  // namespace
 }  // namespace vedo::journal
