@@ -16,7 +16,8 @@ using namespace platform::literals;
 namespace {
 
 std::string HeaderFor(const std::vector<std::uint8_t>& weakLetters) {
-  if (weakLetters.empty()) return std::string(" Трудные буквы: пока мало данных, слова всех текстов "_cp);
+  if (weakLetters.empty())
+    return std::string(" Трудные буквы: пока мало данных, слова всех текстов "_cp);
   std::string header(" Трудные буквы:"_cp);
   for (const std::uint8_t letter : weakLetters) {
     header += ' ';

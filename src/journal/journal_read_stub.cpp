@@ -5,7 +5,11 @@
 
 namespace vedo::journal {
 
-std::vector<JournalRecord> ReadJournal(const std::string&) { return {}; }
-std::string JournalPath() { return {}; }
+std::vector<JournalRecord> ReadJournal(const std::string&) {
+  return {};
+}
+std::string JournalPath() {
+  return {};
+}
 
 }  // namespace vedo::journal

@@ -11,8 +11,7 @@ constexpr std::uint8_t kCyrillicYo = 0xF1;  // ё
 constexpr std::uint8_t kCapitalYo = 0xF0;   // Ё
 
 double MeanRightMilliseconds(const LetterFigures& figures) {
-  return figures.Right == 0 ? 0.0
-                            : static_cast<double>(figures.RightMilliseconds) / figures.Right;
+  return figures.Right == 0 ? 0.0 : static_cast<double>(figures.RightMilliseconds) / figures.Right;
 }
 
 }  // namespace
@@ -71,8 +70,8 @@ std::vector<std::uint8_t> WeakLetters(const LetterRates& rates, std::size_t coun
   std::vector<Ranked> ranked;
   for (const auto& [letter, figures] : rates.letters) {
     if (figures.Presented < RankedMinimumPresented) continue;
-    ranked.push_back({ErrorsPer100(figures.Wrong, figures.Presented),
-                      MeanRightMilliseconds(figures), letter});
+    ranked.push_back(
+        {ErrorsPer100(figures.Wrong, figures.Presented), MeanRightMilliseconds(figures), letter});
   }
   std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
     return std::tie(b.rate, b.meanMs, a.letter) < std::tie(a.rate, a.meanMs, b.letter);

@@ -7,7 +7,8 @@ namespace vedo::journal {
 
 namespace {
 
-double MeanSpeed(const std::vector<const JournalRecord*>& runs, std::size_t from, std::size_t count) {
+double MeanSpeed(const std::vector<const JournalRecord*>& runs, std::size_t from,
+                 std::size_t count) {
   double sum = 0;
   for (std::size_t i = from; i < from + count; ++i) sum += runs[i]->WordsPerMinute;
   return count == 0 ? 0.0 : sum / static_cast<double>(count);

@@ -85,7 +85,8 @@ std::string Duration(double seconds) {
 }
 
 void DrawScale(std::uint16_t top) {
-  for (int row = ChartTopRow; row <= ChartBottomRow; ++row) WriteCell(kAxis, kScaleColumn, row, ProgressWindowAttr);
+  for (int row = ChartTopRow; row <= ChartBottomRow; ++row)
+    WriteCell(kAxis, kScaleColumn, row, ProgressWindowAttr);
   const auto label = [](unsigned value, int row) {
     const std::string text = std::to_string(value);
     Write(text, std::max(1, kScaleColumn - static_cast<int>(text.size())), row);
@@ -210,9 +211,8 @@ void DrawKeyboardPage(const ProgressView& view) {
 }
 
 bool ClosesTheWindow(std::uint16_t key) {
-  const bool mouseButton =
-      CharOf(key) == 0 && ScanOf(key) >= ScanOf(keys::MouseButton(7)) &&
-      ScanOf(key) <= ScanOf(keys::MouseButton(1));
+  const bool mouseButton = CharOf(key) == 0 && ScanOf(key) >= ScanOf(keys::MouseButton(7)) &&
+                           ScanOf(key) <= ScanOf(keys::MouseButton(1));
   return key == keys::Esc || key == keys::CtrlBreak || mouseButton;
 }
 
@@ -220,20 +220,28 @@ bool ClosesTheWindow(std::uint16_t key) {
 
 std::uint8_t BarAttr(AccuracyBand band) {
   switch (band) {
-    case AccuracyBand::Good: return 0x72;
-    case AccuracyBand::Fair: return 0x76;
-    case AccuracyBand::Poor: return 0x74;
-    case AccuracyBand::NeverTyped: break;
+    case AccuracyBand::Good:
+      return 0x72;
+    case AccuracyBand::Fair:
+      return 0x76;
+    case AccuracyBand::Poor:
+      return 0x74;
+    case AccuracyBand::NeverTyped:
+      break;
   }
   return 0x78;
 }
 
 std::uint8_t KeyAttr(AccuracyBand band) {
   switch (band) {
-    case AccuracyBand::Good: return 0x20;
-    case AccuracyBand::Fair: return 0x60;
-    case AccuracyBand::Poor: return 0x4F;
-    case AccuracyBand::NeverTyped: break;
+    case AccuracyBand::Good:
+      return 0x20;
+    case AccuracyBand::Fair:
+      return 0x60;
+    case AccuracyBand::Poor:
+      return 0x4F;
+    case AccuracyBand::NeverTyped:
+      break;
   }
   return 0x78;
 }

@@ -16,8 +16,8 @@ namespace vedo::journal {
 
 inline constexpr std::array<std::string_view, 4> RussianVocabularyFiles = {
     "job1c.rus", "job2c.rus", "job3c.rus", "jobtext.rus"};
-inline constexpr std::array<std::string_view, 3> EnglishVocabularyFiles = {
-    "job1c.eng", "job2c.eng", "job3c.eng"};
+inline constexpr std::array<std::string_view, 3> EnglishVocabularyFiles = {"job1c.eng", "job2c.eng",
+                                                                           "job3c.eng"};
 
 // The words of one CP866 line: runs of two or more letters of the language,
 // in lower case; everything else separates them.

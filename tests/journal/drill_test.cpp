@@ -171,17 +171,14 @@ TEST_F(DrillRunTest, RunsAsAnExerciseWithTheWeakLettersInTheHeader) {
 // before the shipped ones, hold none) the drill shows the exercise file
 // problem and leaves the figures of the last run alone.
 TEST_F(DrillRunTest, WithoutAVocabularyTheProblemBoxAndNoFigureChanged) {
-  for (const std::string_view name : RussianVocabularyFiles)
-    dir.WriteFile(name, "1234 -- 56\r\n");
+  for (const std::string_view name : RussianVocabularyFiles) dir.WriteFile(name, "1234 -- 56\r\n");
   stats.TypedChars = 77;
   stats.ResultAvailable = true;
   vedo::testing::RunScripted(
       console,
-      {vedo::testing::Checkpoint("problem box",
-                                 [] {
-                                   EXPECT_EQ(vedo::testing::TextAt(9, 19, 25),
-                                             " Проблемы с файлом урока ");
-                                 }),
+      {vedo::testing::Checkpoint(
+           "problem box",
+           [] { EXPECT_EQ(vedo::testing::TextAt(9, 19, 25), " Проблемы с файлом урока "); }),
        vedo::testing::K(keys::Enter)},
       [&] {
         RunDrill(WeakShchZheYu(), Language::Russian, 3, 7, stats);

@@ -23,8 +23,8 @@ inline std::uint8_t Byte(std::string_view utf8) {
 }
 
 inline JournalRecord MakeRun(std::string time, std::uint16_t wpm, std::int32_t chars,
-                         std::int32_t errors, Language lang = Language::Russian,
-                         const std::vector<Letter>& letters = {}) {
+                             std::int32_t errors, Language lang = Language::Russian,
+                             const std::vector<Letter>& letters = {}) {
   JournalRecord run;
   run.Time = std::move(time);
   run.Lang = lang;

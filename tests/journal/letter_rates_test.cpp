@@ -19,7 +19,7 @@ TEST(RecentLetterRatesTest, NewestRunsOfTheLanguageUpToTwoThousandKeys) {
       MakeRun(Day(2), 30, 1000, 0, Language::Russian, {{"а", 1000, 0, 1000, 300000}}),
       MakeRun(Day(3), 30, 1000, 0, Language::English, {{"q", 500, 10, 500, 1}}),
       MakeRun(Day(4), 30, 1000, 0, Language::Russian,
-          {{"щ", 100, 20, 100, 50000}, {"а", 880, 0, 880, 100}}),
+              {{"щ", 100, 20, 100, 50000}, {"а", 880, 0, 880, 100}}),
   };
   const LetterRates rates = RecentLetterRates(journal, Language::Russian);
   EXPECT_EQ(rates.runs, 2u);
@@ -55,11 +55,11 @@ TEST(BandOfTest, ThreeBandsAndNeverTyped) {
 TEST(WeakLettersTest, HighestErrorRateThenSlowness) {
   const std::vector<JournalRecord> journal = {
       MakeRun(Day(1), 30, 400, 20, Language::Russian,
-          {{"щ", 20, 6, 20, 20000},    // 30 per 100
-           {"ж", 40, 4, 40, 20000},    // 10 per 100, 500 ms
-           {"ю", 40, 4, 40, 40000},    // 10 per 100, 1000 ms: before ж
-           {"ф", 2, 2, 2, 9000},       // seen twice only
-           {"а", 300, 3, 300, 90000}}),
+              {{"щ", 20, 6, 20, 20000},  // 30 per 100
+               {"ж", 40, 4, 40, 20000},  // 10 per 100, 500 ms
+               {"ю", 40, 4, 40, 40000},  // 10 per 100, 1000 ms: before ж
+               {"ф", 2, 2, 2, 9000},     // seen twice only
+               {"а", 300, 3, 300, 90000}}),
   };
   const LetterRates rates = RecentLetterRates(journal, Language::Russian);
   EXPECT_EQ(WeakLetters(rates), (std::vector<std::uint8_t>{Byte("щ"), Byte("ю"), Byte("ж")}));
@@ -69,10 +69,10 @@ TEST(WeakLettersTest, HighestErrorRateThenSlowness) {
 
 TEST(WeakLettersTest, WithoutErrorsTheSlowestLetters) {
   const std::vector<JournalRecord> journal = {MakeRun(Day(1), 30, 400, 0, Language::English,
-                                                  {{"a", 100, 0, 100, 20000},
-                                                   {"b", 100, 0, 100, 90000},
-                                                   {"c", 100, 0, 100, 50000},
-                                                   {"d", 100, 0, 100, 10000}})};
+                                                      {{"a", 100, 0, 100, 20000},
+                                                       {"b", 100, 0, 100, 90000},
+                                                       {"c", 100, 0, 100, 50000},
+                                                       {"d", 100, 0, 100, 10000}})};
   EXPECT_EQ(WeakLetters(RecentLetterRates(journal, Language::English)),
             (std::vector<std::uint8_t>{'b', 'c', 'a'}));
 }
