@@ -80,7 +80,6 @@ std::vector<JournalRecord> HundredRuns() {
   return journal;
 }
 
-
 // clang-format off
 const Rows kEmptyText = {
       "                                                                                ",
@@ -300,7 +299,8 @@ const Rows kKeyboardAttrs = {
 // An English run only: the Russian window says in one line that it has none.
 // With no run of the language the window says so in one line and opens all the same.
 TEST_F(ProgressWindowTest, EmptyJournalSaysSoInOneLine) {
-  Show({MakeRun(Day(1), 40, 300, 1, Language::English)}, {Picture("empty", kEmptyText, kEmptyAttrs)});
+  Show({MakeRun(Day(1), 40, 300, 1, Language::English)},
+       {Picture("empty", kEmptyText, kEmptyAttrs)});
 }
 
 // One run: one bar of half cells on a scale to 40, its date, the summary
@@ -321,13 +321,13 @@ TEST_F(ProgressWindowTest, HundredRunsShowTheNewestSixtyEight) {
 // typed) and the five most frequent wrong keys; PgUp back to the chart.
 TEST_F(ProgressWindowTest, KeyboardPageColoursEachKeyByItsErrors) {
   JournalRecord run = MakeRun(Day(4), 38, 600, 20, Language::Russian,
-                              {{"а", 200, 1, 200, 8190},   // 0.5 per 100
-                               {"о", 100, 3, 100, 4000},   // 3 per 100
-                               {"ш", 40, 8, 40, 4000},     // 20 per 100
-                               {"щ", 20, 2, 20, 4000}});   // 10 per 100
+                              {{"а", 200, 1, 200, 8190},  // 0.5 per 100
+                               {"о", 100, 3, 100, 4000},  // 3 per 100
+                               {"ш", 40, 8, 40, 4000},    // 20 per 100
+                               {"щ", 20, 2, 20, 4000}});  // 10 per 100
   run.WrongKeys = {{{Byte("ш"), Byte("щ")}, 5}, {{Byte("о"), Byte("р")}, 3},
                    {{Byte("щ"), Byte("ш")}, 2}, {{Byte("ш"), ' '}, 2},
-                   {{Byte("а"), 0}, 1}, {{Byte("ш"), Byte("г")}, 1}};
+                   {{Byte("а"), 0}, 1},         {{Byte("ш"), Byte("г")}, 1}};
   Show({run}, {K(keys::PgDn), Picture("keyboard", kKeyboardText, kKeyboardAttrs), K(keys::PgUp),
                Checkpoint("the chart again", [] {
                  EXPECT_NE(vedo::testing::RowText(3).find("Скорость, слов в минуту"),
@@ -354,9 +354,8 @@ TEST_F(ProgressWindowTest, ClosesOnEscCtrlBreakOrAClickAndIgnoresOtherKeys) {
                       EXPECT_NE(vedo::testing::RowText(22).find("PgUp - скорость и итоги"),
                                 std::string::npos);
                     }),
-         K(keys::PgUp), Checkpoint("the chart as it was", [&] {
-           EXPECT_EQ(vedo::testing::Snapshot(), chart);
-         }),
+         K(keys::PgUp),
+         Checkpoint("the chart as it was", [&] { EXPECT_EQ(vedo::testing::Snapshot(), chart); }),
          close},
         [&] {
           ShowProgress(HundredRuns(), Language::Russian);
@@ -367,14 +366,36 @@ TEST_F(ProgressWindowTest, ClosesOnEscCtrlBreakOrAClickAndIgnoresOtherKeys) {
   platform::DisableMouseEvents();
 }
 
+// In English the keyboard page shows the Latin rows, each letter in its band,
+// and only the English runs count.
+TEST_F(ProgressWindowTest, EnglishRunsOnTheLatinKeyboard) {
+  const std::vector<JournalRecord> journal = {
+      MakeRun(Day(1), 30, 300, 9, Language::English,
+              {{"q", 10, 5, 10, 900}, {"a", 100, 0, 100, 900}}),
+      MakeRun(Day(2), 30, 300, 9, Language::Russian, {{"й", 10, 5, 10, 900}})};
+  Show(journal,
+       {K(keys::PgDn),
+        Checkpoint("the Latin rows",
+                   [] {
+                     EXPECT_EQ(vedo::testing::TextAt(28, 5, 20), " Q W E R T Y U I O P");
+                     EXPECT_EQ(vedo::testing::AttrAt(29, 5), KeyAttr(AccuracyBand::Poor)) << "Q";
+                     EXPECT_EQ(vedo::testing::AttrAt(31, 5), KeyAttr(AccuracyBand::NeverTyped));
+                     EXPECT_EQ(vedo::testing::AttrAt(30, 6), KeyAttr(AccuracyBand::Good)) << "A";
+                     EXPECT_NE(vedo::testing::RowText(3).find("упражнения: 1, нажатий: 115"),
+                               std::string::npos)
+                         << vedo::testing::RowText(3);
+                   })},
+       Language::English);
+}
+
 // Half cells to the nearest, one at least for any speed, the scale up to the
 // next ten and four figures at most.
 TEST(BarHalfStepsTest, NearestHalfCellOnTheScale) {
   struct {
     std::uint16_t wpm, top;
     int halves;
-  } const cases[] = {{0, 40, 0}, {1, 40, 1}, {38, 40, 19}, {40, 40, 20}, {41, 40, 20}, {3, 40, 2},
-                     {60000, 9990, 20}};
+  } const cases[] = {{0, 40, 0},   {1, 40, 1}, {38, 40, 19},     {40, 40, 20},
+                     {41, 40, 20}, {3, 40, 2}, {60000, 9990, 20}};
   for (const auto& c : cases) EXPECT_EQ(BarHalfSteps(c.wpm, c.top), c.halves) << c.wpm;
   EXPECT_EQ(ScaleTop({}), 10);
   EXPECT_EQ(ScaleTop({{38, AccuracyBand::Good}, {41, AccuracyBand::Poor}}), 50);
