@@ -18,7 +18,8 @@ namespace {
 std::string HeaderFor(const std::vector<std::uint8_t>& weakLetters) {
   if (weakLetters.empty())
     return std::string(" Трудные буквы: пока мало данных, слова всех текстов "_cp);
-  std::string header(" Трудные буквы:"_cp);
+  constexpr std::string_view prefix = " Трудные буквы:"_cp;
+  std::string header(prefix);
   for (const std::uint8_t letter : weakLetters) {
     header += ' ';
     header += static_cast<char>(letter);
