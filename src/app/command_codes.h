@@ -18,6 +18,7 @@ inline constexpr CommandCode UpperRow = 12;
 inline constexpr CommandCode LowerRow = 13;
 inline constexpr CommandCode FreeText = 14;
 inline constexpr CommandCode LanguageTerms = 15;
+inline constexpr CommandCode WeakLettersDrill = 16;
 
 inline constexpr CommandCode MiddleRowEightKeys = 111;
 inline constexpr CommandCode MiddleRowWhole = 112;
@@ -44,6 +45,7 @@ inline constexpr CommandCode Results = 50;
 inline constexpr CommandCode CurrentResult = 51;
 inline constexpr CommandCode RegisterResult = 52;
 inline constexpr CommandCode LastResults = 53;
+inline constexpr CommandCode ProgressHistory = 54;
 
 inline constexpr CommandCode Sources = 60;
 inline constexpr CommandCode Exit = ExitCommand;

@@ -68,18 +68,17 @@ std::size_t CharsTyped(std::int32_t presented, bool stopped) {
   return static_cast<std::size_t>(std::max(0, presented - (stopped ? 1 : 0)));
 }
 
-// The lines of the file one at a time, each shown in the sample pane and
-// typed, until the end of the file, the line limit or Esc.
-void TypeLines(ExerciseFile& file, std::uint16_t linesSkipped, ExercisePanes& panes,
-               ExerciseStatsRecord& stats) {
+// The lines of the source one at a time, each shown in the sample pane and
+// typed, until the end of the source, the line limit or Esc.
+void TypeLines(LineSource& lines, ExercisePanes& panes, ExerciseStatsRecord& stats) {
   TextPane& sample = panes.sample;
   const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
   std::uint16_t lineCounter = 0;
-  while (!AtEndOfExerciseFile(file) && lineCounter <= app::Settings.LinesPerExercise &&
+  while (!lines.AtEnd() && lineCounter <= app::Settings.LinesPerExercise &&
          !stats.StopRequested) {
     ++lineCounter;
     const PreparedLine line =
-        PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
+        PrepareLine(lines.ReadLine(), app::Settings.LowerCaseText, textWidth);
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
     CurrentConsole().Announce(Announcement::LineToType, line.text);
@@ -101,6 +100,12 @@ void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
     app::ProblemBox(app::ExerciseFileProblem);
     return;
   }
+  FileLines lines(file, linesSkipped);
+  RunExercise(lines, SampleHeader(fileName), stats);
+  CloseExerciseFile(file);
+}
+
+void RunExercise(LineSource& lines, std::string_view sampleHeader, ExerciseStatsRecord& stats) {
   ResetFigures(stats);
 
   std::unique_ptr<FramedWindow> keyboard;
@@ -108,9 +113,9 @@ void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
     keyboard = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top);
   ExercisePanes panes;
   Open(panes.typing, TypingPlace, " Окно вводимого текста "_cp);
-  Open(panes.sample, SamplePlace, SampleHeader(fileName));
+  Open(panes.sample, SamplePlace, sampleHeader);
 
-  TypeLines(file, linesSkipped, panes, stats);
+  TypeLines(lines, panes, stats);
 
   if (stats.TypedChars > 1) {
     stats.ResultAvailable = true;
@@ -120,7 +125,6 @@ void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
   if (keyboard) WindowClose(keyboard);
   panes.sample.Close();
   panes.typing.Close();
-  CloseExerciseFile(file);
 }
 
 }  // namespace vedo::exercise

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "exercise/line_source.h"
 #include "exercise/text_pane.h"
 #include "results/exercise_stats.h"
 
@@ -15,6 +16,11 @@ namespace vedo::exercise {
 inline constexpr platform::Rect KeyboardPlace = {45, 1, 69, 5};
 inline constexpr platform::Rect TypingPlace = {10, 15, 75, 22};
 inline constexpr platform::Rect SamplePlace = {10, 6, 75, 12};
+
+// The characters of a line the sample pane shows: its interior less the
+// column the marker steps onto after the last one.
+inline constexpr std::size_t SampleTextWidth =
+    static_cast<std::size_t>(SamplePlace.right - SamplePlace.left - 2);
 
 // " Файл " and the name in capitals.
 std::string SampleHeader(std::string_view fileName);
@@ -29,6 +35,10 @@ struct ExercisePanes {
 // before each line typed; its results are the figures of stats. A file that
 // cannot be opened shows the exercise file problem and changes nothing.
 void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
+                 results::ExerciseStatsRecord& stats);
+// The same exercise on lines from any source, with the sample pane's header
+// given (a text made in memory has no file to name).
+void RunExercise(LineSource& lines, std::string_view sampleHeader,
                  results::ExerciseStatsRecord& stats);
 
 // Lets the user type the line character by character, with the marker in

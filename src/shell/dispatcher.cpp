@@ -1,10 +1,16 @@
 #include "shell/dispatcher.h"
 
+#include <algorithm>
+#include <random>
+
 #include "app/command_codes.h"
 #include "app/problem_box.h"
 #include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
+#include "journal/drill.h"
+#include "journal/journal_read.h"
+#include "journal/progress_window.h"
 #include "menu/menu.h"
 #include "results/exercise_stats.h"
 #include "results/list_results.h"
@@ -48,6 +54,16 @@ void RunRowExercise(menu::CommandCode code) {
   menu::CloseTopSubmenu(*MainMenu);
 }
 
+journal::Language CurrentLanguage() { return journal::LanguageOf(app::Settings.RussianText); }
+
+// The drill of the current language from the journal as it stands, other
+// words each time.
+void RunWeakLettersDrill() {
+  journal::RunDrill(journal::ReadJournal(journal::JournalPath()), CurrentLanguage(),
+                    static_cast<std::size_t>(std::max<int>(0, app::Settings.LinesPerExercise)) + 1, std::random_device{}(),
+                    results::ExerciseStats);
+}
+
 }  // namespace
 
 void CarryOut(menu::CommandCode code) {
@@ -65,6 +81,9 @@ void CarryOut(menu::CommandCode code) {
       exercise::RunExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code),
                             results::ExerciseStats);
       break;
+    case app::commands::WeakLettersDrill:
+      RunWeakLettersDrill();
+      break;
     case app::commands::LinesPerExercise:
       EditLinesPerExercise();
       menu::CloseTopSubmenu(*MainMenu);
@@ -78,6 +97,9 @@ void CarryOut(menu::CommandCode code) {
       break;
     case app::commands::LastResults:
       results::ListResults();
+      break;
+    case app::commands::ProgressHistory:
+      journal::ShowProgress(journal::ReadJournal(journal::JournalPath()), CurrentLanguage());
       break;
     case app::commands::Sources:
       ShowSources();

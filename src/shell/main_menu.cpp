@@ -45,6 +45,8 @@ constexpr EntryRow kExercises[] = {
     {"Произвольный текст"_cp, 4, 1, FreeText, " Любой, не раздражающий Вас текст"_cp},
     {"Языковые термины"_cp, 5, 1, LanguageTerms,
      " Слова избранного Вами языка программирования"_cp},
+    {"Трудные буквы"_cp, 6, 1, WeakLettersDrill,
+     " Упражнение из букв, в которых Вы чаще ошибаетесь"_cp},
 };
 
 constexpr EntryRow kMiddleRow[] = {
@@ -86,6 +88,8 @@ constexpr EntryRow kResults[] = {
     {"Регистрация результата"_cp, 2, 1, RegisterResult, " Возможна запись результата в файл"_cp},
     {"Увидите последние результаты"_cp, 3, 1, LastResults,
      " Покажет последние зарегистрированные результаты"_cp},
+    {"История занятий"_cp, 4, 1, ProgressHistory,
+     " Ваши упражнения по дням: скорость, ошибки, трудные буквы"_cp},
 };
 
 void Add(menu::MenuTree& tree, const EntryRow& entry) {
@@ -177,6 +181,7 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu() {
   AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours, kLowerRow);
   Add(*tree, kExercises[3]);
   Add(*tree, kExercises[4]);
+  Add(*tree, kExercises[5]);
   menu::EndSubmenu(*tree);
 
   Add(*tree, kBar[2]);

@@ -94,7 +94,7 @@ TEST_F(DispatcherTest, CodesWithoutAnActionLeaveSettingsScreenAndMenuAlone) {
   ASSERT_EQ(Choose({T("П"_cp), K(keys::Down), K(keys::Blank)}), 42);
   const platform::CellGrid before = Snapshot();
   for (const menu::CommandCode code :
-       {10, 11, 12, 13, 40, 50, 99, 1, 9, 16, 39, 47, 54, 59, 61, 100, 110, 114, 120, 126, 130,
+       {10, 11, 12, 13, 40, 50, 99, 1, 9, 17, 39, 47, 55, 59, 61, 100, 110, 114, 120, 126, 130,
         135, 0x1002A, 0x1002E, 0x1006F, 0x10086, -1, -42}) {
     CarryOut(code);
     EXPECT_EQ(Snapshot(), before) << code;

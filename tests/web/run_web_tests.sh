@@ -17,3 +17,10 @@ if [ ! -f "$here/node_modules/.package-lock.json" ] ||
 fi
 node "$here/web_test.mjs" "$native" "$web"
 node "$here/draw_test.mjs" "$native" "$web"
+# The journal in the page, once the program keeps a journal file (the native
+# program's `vedo --journal` tells).
+if VEDO_JOURNAL=/dev/null "$native/bin/vedo" --journal >/dev/null 2>&1; then
+  node "$here/journal_web_test.mjs" "$web"
+else
+  echo "skipped journal_web_test.mjs: this vedo keeps no journal file"
+fi
