@@ -33,14 +33,22 @@ std::string SampleHeader(std::string_view fileName) {
 }
 
 float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats) {
+  KeystrokeFigures unused;
+  unused.LastKeyMs = MillisecondCount();
+  return TypeLine(line, panes, stats, unused);
+}
+
+float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats,
+               KeystrokeFigures& keys) {
   const std::uint32_t start = TickCount();
   for (const char c : line) {
     if (stats.StopRequested) break;
     ++stats.TypedChars;
+    NotePresented(keys, static_cast<std::uint8_t>(c));
     panes.sample.Activate();
     panes.sample.MarkNext();
     panes.typing.Activate();
-    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, stats);
+    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, stats, keys);
     panes.sample.UnmarkPrevious();
   }
   // The tick count only grows (it does not start again at midnight), and
@@ -70,19 +78,20 @@ std::size_t CharsTyped(std::int32_t presented, bool stopped) {
 // The lines of the file one at a time, each shown in the sample pane and
 // typed, until the end of the file, the line limit or Esc.
 void TypeLines(ExerciseFile& file, std::uint16_t linesSkipped, ExercisePanes& panes,
-               ExerciseStatsRecord& stats) {
+               ExerciseStatsRecord& stats, KeystrokeFigures& keys) {
   TextPane& sample = panes.sample;
   const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
   std::uint16_t lineCounter = 0;
   while (!AtEndOfExerciseFile(file) && lineCounter <= app::Settings.LinesPerExercise &&
          !stats.StopRequested) {
     ++lineCounter;
+    ++keys.Lines;
     const PreparedLine line =
         PrepareLine(ReadExerciseLine(file, linesSkipped), app::Settings.LowerCaseText, textWidth);
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
     const std::int32_t presentedBefore = stats.TypedChars;
-    stats.ElapsedSeconds += TypeLine(line.text, panes, stats);
+    stats.ElapsedSeconds += TypeLine(line.text, panes, stats, keys);
     stats.WordCount +=
         WordsTyped(line, CharsTyped(stats.TypedChars - presentedBefore, stats.StopRequested));
     sample.NewLine();
@@ -93,7 +102,7 @@ void TypeLines(ExerciseFile& file, std::uint16_t linesSkipped, ExercisePanes& pa
 }  // namespace
 
 void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
-                 ExerciseStatsRecord& stats) {
+                 ExerciseStatsRecord& stats, const FiguresReady& figuresReady) {
   ExerciseFile file;
   if (!OpenExerciseFile(file, fileName)) {
     app::ProblemBox(app::ExerciseFileProblem);
@@ -108,12 +117,15 @@ void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
   Open(panes.typing, TypingPlace, " Окно вводимого текста "_cp);
   Open(panes.sample, SamplePlace, SampleHeader(fileName));
 
-  TypeLines(file, linesSkipped, panes, stats);
+  KeystrokeFigures keys;
+  keys.LastKeyMs = MillisecondCount();
+  TypeLines(file, linesSkipped, panes, stats, keys);
 
   if (stats.TypedChars > 1) {
     stats.ResultAvailable = true;
     ComputeFigures(stats);
-    results::ShowResults(stats, results::TextAlphabet(app::Settings.RussianText));
+    const std::string helpRowNote = figuresReady ? figuresReady(stats, keys) : std::string();
+    results::ShowResults(stats, results::TextAlphabet(app::Settings.RussianText), helpRowNote);
   }
   if (keyboard) WindowClose(keyboard);
   panes.sample.Close();

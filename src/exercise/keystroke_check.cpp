@@ -24,13 +24,25 @@ void CountError(std::uint8_t expected, ExerciseStatsRecord& stats) {
 }
 
 void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats) {
+  KeystrokeFigures unused;
+  CheckKeystroke(expected, echo, stats, unused);
+}
+
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats,
+                    KeystrokeFigures& keys) {
   for (;;) {
     const std::uint8_t key = platform::ReadKeyChar();
     if (key == EscapeChar) {
       stats.StopRequested = true;
       return;
     }
-    if (key == expected) break;
+    // Read at once, before the bell's pause and the echo.
+    const std::uint64_t typedAt = platform::MillisecondCount();
+    if (key == expected) {
+      NoteRightKey(keys, expected, typedAt);
+      break;
+    }
+    NoteWrongKey(keys, expected, key, typedAt);
     if (app::Settings.ErrorBell) platform::ShortBeep();
     CountError(expected, stats);
     if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);

@@ -35,6 +35,11 @@ Console* current = &nullConsole;
 
 }  // namespace
 
+std::uint64_t Console::MillisecondClock() {
+  constexpr long double kMillisecondsPerTick = 54.925L;
+  return static_cast<std::uint64_t>(static_cast<long double>(Ticks()) * kMillisecondsPerTick);
+}
+
 Console& CurrentConsole() {
   return *current;
 }

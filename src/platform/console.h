@@ -44,6 +44,9 @@ class Console {
   virtual std::optional<InputEvent> NextTypedAheadEvent() { return std::nullopt; }
   // The tick count: monotonic, 1/0.054925 ticks a second.
   virtual std::uint32_t Ticks() = 0;
+  // The same clock in milliseconds, for timings finer than a tick; by
+  // default the tick count in milliseconds.
+  virtual std::uint64_t MillisecondClock();
   // Pauses (Delay in platform/timer.h presents the screen first).
   virtual void Delay(unsigned milliseconds) = 0;
   virtual void ToneOn(unsigned hertz) = 0;

@@ -66,6 +66,7 @@ class ScriptedConsole final : public Console {
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
   std::optional<InputEvent> NextTypedAheadEvent() override;
   std::uint32_t Ticks() override;
+  std::uint64_t MillisecondClock() override { return nowMs_; }
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
   void ToneOff() override;

@@ -10,6 +10,10 @@ std::uint32_t TickCount() {
   return CurrentConsole().Ticks();
 }
 
+std::uint64_t MillisecondCount() {
+  return CurrentConsole().MillisecondClock();
+}
+
 void Sound(unsigned hertz) {
   CurrentConsole().ToneOn(hertz);
 }

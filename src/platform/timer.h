@@ -10,6 +10,9 @@ namespace vedo::platform {
 inline constexpr long double SecondsPerTick = 0.054925L;
 
 std::uint32_t TickCount();
+// The console's clock in milliseconds: monotonic, of any origin; the time
+// of single keys, where a tick is too coarse.
+std::uint64_t MillisecondCount();
 // The tick count of a clock that has run so many milliseconds, for the
 // consoles that count time themselves. Through 64 bits, so that it wraps
 // at 32 as the real count does: a double beyond 32 bits made 32 at once is

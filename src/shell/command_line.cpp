@@ -5,7 +5,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "journal/journal_file.h"
 #include "platform/file_paths.h"
+#include "shell/journal_listing.h"
 
 namespace vedo::shell {
 
@@ -26,6 +28,7 @@ void PrintUsage(std::FILE* to) {
   const std::string data = ShownDataDirectory();
   std::fprintf(to,
                "Usage: vedo [--help | --version]\n"
+               "       vedo --journal\n"
                "\n"
                "VEDO is a touch-typing tutor for Russian and English on an 80 x 25 colour\n"
                "text screen: exercises graded by keyboard row, per-letter error counts,\n"
@@ -46,17 +49,24 @@ void PrintUsage(std::FILE* to) {
                "  help file        vedo.HLP as named, beside the program, in\n"
                "                   %s, then along PATH\n"
                "  results          vedo.res in the current directory\n"
+               "  journal          every exercise run, one JSON line each (the newest\n"
+               "                   10,000): $XDG_DATA_HOME/vedo/journal, by default\n"
+               "                   ~/.local/share/vedo/journal\n"
                "\n"
                "Environment:\n"
                "  TERM             the terminal's type; it must move the cursor and set\n"
                "                   colours by ANSI sequences (not vt52, vt100 or dumb)\n"
                "  COLORTERM        when set, sixteen colours are used\n"
                "  VEDO_NO_MOUSE    1 leaves the mouse to the terminal\n"
+               "  VEDO_JOURNAL     another file for the journal; off keeps none\n"
+               "  XDG_DATA_HOME    where the journal is, in vedo/journal\n"
                "  PATH             searched for the help file last\n"
                "\n"
                "Options:\n"
                "  --help           this text\n"
-               "  --version        the version\n",
+               "  --version        the version\n"
+               "  --journal        the journal as CSV on standard output, a header row\n"
+               "                   and one row a run (status 1 where it cannot be read)\n",
                data.c_str(), data.c_str());
 }
 
@@ -74,7 +84,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
     std::fprintf(out, "vedo %s\n", VEDO_VERSION);
     return 0;
   }
-  const bool option = first == "--help" || first == "--version";
+  if (argc == 2 && first == "--journal") return ListJournal(journal::JournalPath(), out, err);
+  const bool option = first == "--help" || first == "--version" || first == "--journal";
   const std::string_view wrong = option ? std::string_view(argv[2]) : first;
   if (!option && wrong.starts_with('-'))
     std::fprintf(err, "vedo: unknown option '%.*s'\n", static_cast<int>(wrong.size()),

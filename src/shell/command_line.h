@@ -1,5 +1,5 @@
-// The command line: `--help` and `--version` are answered without a
-// terminal; no argument starts the program; anything else is refused.
+// The command line: `--help`, `--version` and `--journal` are answered
+// without a terminal; no argument starts the program; anything else is refused.
 #pragma once
 
 #include <cstdio>
@@ -7,9 +7,9 @@
 
 namespace vedo::shell {
 
-// The exit code when the program ends here (0 after an answer, 2 for an
-// argument it does not know, with one line and the usage on err); none
-// when it is to start.
+// The exit code when the program ends here (0 after an answer, 1 for a
+// journal that cannot be listed, 2 for an argument it does not know, with
+// one line and the usage on err); none when it is to start.
 std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FILE* out,
                                      std::FILE* err);
 

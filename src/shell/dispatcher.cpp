@@ -10,6 +10,7 @@
 #include "results/list_results.h"
 #include "results/register_result.h"
 #include "results/results_window.h"
+#include "shell/journaled_run.h"
 #include "shell/main_menu.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
@@ -43,8 +44,8 @@ void EditLinesPerExercise() {
 void RunRowExercise(menu::CommandCode code) {
   const exercise::RowExercise* row = exercise::FindRowExercise(code);
   if (!row) return;
-  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
-                        row->linesSkipped, results::ExerciseStats);
+  RunJournaledExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
+                       row->linesSkipped);
   menu::CloseTopSubmenu(*MainMenu);
 }
 
@@ -57,13 +58,11 @@ void CarryOut(menu::CommandCode code) {
       break;
     case app::commands::FreeText:
       app::Settings.RussianText = true;
-      exercise::RunExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code),
-                            results::ExerciseStats);
+      RunJournaledExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code));
       break;
     case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
-      exercise::RunExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code),
-                            results::ExerciseStats);
+      RunJournaledExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code));
       break;
     case app::commands::LinesPerExercise:
       EditLinesPerExercise();

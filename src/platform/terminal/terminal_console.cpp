@@ -183,6 +183,12 @@ std::uint32_t TerminalConsole::Ticks() {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds / SecondsPerTick));
 }
 
+std::uint64_t TerminalConsole::MillisecondClock() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 void TerminalConsole::Delay(unsigned milliseconds) {
   timespec left{static_cast<time_t>(milliseconds / 1000),
                 static_cast<long>(milliseconds % 1000) * 1000000L};

@@ -30,6 +30,7 @@ class TerminalConsole final : public Console {
   // Everything the terminal holds has arrived.
   std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
   std::uint32_t Ticks() override;
+  std::uint64_t MillisecondClock() override;
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
   void ToneOff() override {}

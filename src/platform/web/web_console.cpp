@@ -112,10 +112,12 @@ std::optional<InputEvent> WebConsole::NextEvent(int timeoutMs) {
 }
 
 std::uint32_t WebConsole::Ticks() {
-  const double ms =
-      clock_ == WebClock::Page ? emscripten_get_now() : static_cast<double>(pausedMs_);
   // As the scripted console counts, so that both give the same figures.
-  return TicksAfterMs(ms);
+  return TicksAfterMs(static_cast<double>(MillisecondClock()));
+}
+
+std::uint64_t WebConsole::MillisecondClock() {
+  return clock_ == WebClock::Page ? static_cast<std::uint64_t>(emscripten_get_now()) : pausedMs_;
 }
 
 void WebConsole::Delay(unsigned milliseconds) {

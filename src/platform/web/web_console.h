@@ -24,6 +24,7 @@ class WebConsole final : public Console {
   // Everything the page has queued has arrived.
   std::optional<InputEvent> NextTypedAheadEvent() override { return NextEvent(0); }
   std::uint32_t Ticks() override;
+  std::uint64_t MillisecondClock() override;
   void Delay(unsigned milliseconds) override;
   void ToneOn(unsigned hertz) override;
   void ToneOff() override;
