@@ -23,9 +23,9 @@ constexpr std::string_view kReading = "reading";
 constexpr std::string_view kWriting = "writing";
 constexpr std::string_view kClosing = "closing";
 
-// No line of this program's is shorter, so a journal smaller than this many
-// bytes a line cannot be past its limit and is not counted through.
-constexpr std::uint64_t kShortestLine = 150;
+// A journal smaller than the shortest line times the limit cannot be past
+// its limit, and is not counted through.
+constexpr std::uint64_t kShortestLine = ShortestJournalLine;
 // A line longer than this is none of a journal's and is not held.
 constexpr std::size_t kLongestLine = 64 * 1024;
 constexpr std::size_t kBlock = 64 * 1024;

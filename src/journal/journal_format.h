@@ -9,6 +9,7 @@
 // [presented, wrong, right, milliseconds of the right keys].
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 namespace vedo::journal {
 
 inline constexpr int JournalVersion = 1;
+// No line this program writes is shorter, time and all fields included.
+inline constexpr std::size_t ShortestJournalLine = 150;
 
 // The record's line, its LF included.
 std::string EncodeJournalLine(const JournalRecord& record);
