@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstring>
 
 #include "journal/journal_format.h"
 #include "platform/byte_file.h"
@@ -90,9 +91,10 @@ bool OffsetAfterLines(ByteFile& file, std::uint64_t drop, std::uint64_t& offset,
     std::size_t done = 0;
     if (file.Read(block.data(), block.size(), done) != IoOk) return false;
     if (done == 0) return true;
-    for (std::size_t i = 0; i < done; ++i) {
-      if (block[i] != '\n') continue;
-      if (++lines == drop) offset = position + i + 1;
+    const char* const end = block.data() + done;
+    for (const char* at = block.data();
+         (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
+      if (++lines == drop) offset = position + (at - block.data()) + 1;
     }
     position += done;
   }
@@ -125,7 +127,9 @@ JournalFailure AppendLocked(const std::string& path, ByteFile& file, const std::
   // O_APPEND: the one write goes to the end, wherever the reading left off.
   if (const IoCode code = file.Write(bytes.data(), bytes.size()); code != IoOk)
     return {code, kWriting};
-  if (size + bytes.size() >= kShortestLine * JournalLimit) TrimJournal(path, file);
+  if (size + bytes.size() >= kShortestLine * JournalLimit &&
+      size / JournalTrimStep != (size + bytes.size()) / JournalTrimStep)
+    TrimJournal(path, file);
   return {};
 }
 

@@ -4,11 +4,16 @@
 // lose nothing; a line that does not read (torn by a crash or a full disk,
 // changed by an editor, written by another version) is passed over, never
 // fatal. Past JournalLimit lines the oldest go, the journal being rewritten
-// beside itself and renamed into place.
+// beside itself and renamed into place. Counting the lines costs a reading
+// of the whole journal, so it is done only when an append takes the
+// journal past a multiple of JournalTrimStep bytes: in between it may hold
+// up to that many bytes of lines beyond the limit, which reading passes
+// over, so that whoever reads it sees the newest JournalLimit runs.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +24,7 @@
 namespace vedo::journal {
 
 inline constexpr std::size_t JournalLimit = 10000;
+inline constexpr std::uint64_t JournalTrimStep = 64 * 1024;
 inline constexpr std::chrono::milliseconds JournalLockWait{3000};
 inline constexpr std::chrono::milliseconds JournalReadWait{500};
 

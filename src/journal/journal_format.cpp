@@ -185,14 +185,19 @@ std::string EncodeJournalLine(const JournalRecord& record) {
   std::string out = "{\"v\":" + std::to_string(JournalVersion);
   out += ",\"time\":";
   AppendJsonString(out, record.Time);
-  out += ",\"name\":";
-  AppendText(out, record.Name);
+  // Fields at their defaults are left out, to keep a run's line short.
+  if (!record.Name.empty()) {
+    out += ",\"name\":";
+    AppendText(out, record.Name);
+  }
   out += record.Lang == Language::Russian ? ",\"lang\":\"ru\"" : ",\"lang\":\"en\"";
   out += ",\"file\":";
   AppendText(out, record.File);
-  out += ",\"line\":";
-  AppendNumber(out, record.StartLine);
-  out += record.Capitals ? ",\"capitals\":true" : ",\"capitals\":false";
+  if (record.StartLine != 0) {
+    out += ",\"line\":";
+    AppendNumber(out, record.StartLine);
+  }
+  if (record.Capitals) out += ",\"capitals\":true";
   out += ",\"lines\":";
   AppendNumber(out, static_cast<std::uint64_t>(std::max(0, record.Lines)));
   out += ",\"chars\":";
@@ -205,8 +210,8 @@ std::string EncodeJournalLine(const JournalRecord& record) {
   AppendNumber(out, record.WordsPerMinute);
   out += ",\"points\":";
   AppendNumber(out, record.Points);
-  AppendLetters(out, record);
-  AppendWrongKeys(out, record);
+  if (!record.Letters.empty()) AppendLetters(out, record);
+  if (!record.WrongKeys.empty()) AppendWrongKeys(out, record);
   out += "}\n";
   return out;
 }

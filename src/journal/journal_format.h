@@ -6,7 +6,9 @@
 //  "letters":{"а":[40,1,39,8190]},"wrong":[["ш","щ",12]]}
 // (on one line). CP866 text becomes the glyphs the screen shows, the zero
 // byte \u0000. "letters" holds the letters presented only, each as
-// [presented, wrong, right, milliseconds of the right keys].
+// [presented, wrong, right, milliseconds of the right keys]. "name",
+// "line", "capitals", "letters" and "wrong" are left out at their defaults
+// (empty, 0, false, none, none); every other field must be there.
 #pragma once
 
 #include <cstddef>
@@ -19,8 +21,8 @@
 namespace vedo::journal {
 
 inline constexpr int JournalVersion = 1;
-// No line this program writes is shorter, time and all fields included.
-inline constexpr std::size_t ShortestJournalLine = 150;
+// No line this program writes is shorter, its time and file included.
+inline constexpr std::size_t ShortestJournalLine = 120;
 
 // The record's line, its LF included.
 std::string EncodeJournalLine(const JournalRecord& record);

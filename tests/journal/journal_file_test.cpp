@@ -98,19 +98,44 @@ TEST_F(JournalFileTest, PastTenThousandRunsTheOldestGoAndEveryOtherLineStays) {
   std::string bytes;
   for (int n = 0; n < 10000; ++n) bytes += n == 5000 ? Line(n).replace(0, 6, "{\"v\":2") : Line(n);
   WriteFile("journal", bytes);
-  ASSERT_FALSE(AppendToJournal(journal, SampleRecord(10000)).failed());
+  // The lines are counted through each time the journal passes a multiple
+  // of the step; until then it holds at most that many bytes more.
+  const std::size_t mostAppends = JournalTrimStep / Line(0).size() + 2;
+  int appended = 0;
+  std::size_t lines = JournalLimit;
+  for (; appended < static_cast<int>(mostAppends); ++appended) {
+    ASSERT_FALSE(AppendToJournal(journal, SampleRecord(10000 + appended)).failed());
+    const std::size_t now = LinesInFile();
+    if (now < lines + 1) break;
+    lines = now;
+    if (appended == 1) {
+      const JournalReading reading = ReadJournalFile(journal);
+      ASSERT_EQ(reading.records.size(), JournalLimit) << "whoever reads sees the newest runs";
+      EXPECT_EQ(reading.records.front().Chars, SampleRecord(1).Chars);
+    }
+  }
+  ASSERT_LT(appended, static_cast<int>(mostAppends)) << "the journal was never trimmed";
   EXPECT_EQ(LinesInFile(), JournalLimit);
   const std::string kept = ReadFile("journal");
-  EXPECT_EQ(kept.substr(0, Line(1).size()), Line(1)) << "the oldest one went";
+  const int oldestKept = appended + 1;
+  EXPECT_EQ(kept.substr(0, Line(oldestKept).size()), Line(oldestKept)) << "the oldest went";
   EXPECT_NE(kept.find("{\"v\":2"), std::string::npos) << "another version's line is kept";
-  EXPECT_EQ(kept.substr(kept.size() - Line(10000).size()), Line(10000));
+  EXPECT_EQ(kept.substr(kept.size() - Line(10000 + appended).size()), Line(10000 + appended));
   const JournalReading reading = ReadJournalFile(journal);
   EXPECT_EQ(reading.records.size(), JournalLimit - 1);
   EXPECT_EQ(reading.skipped, 1U);
   EXPECT_EQ(Names(), std::vector<std::string>{"journal"}) << "no new version left beside it";
+}
 
-  ASSERT_FALSE(AppendToJournal(journal, SampleRecord(10001)).failed());
-  EXPECT_EQ(LinesInFile(), JournalLimit);
+TEST_F(JournalFileTest, ReadingGivesTheNewestTenThousandRunsOfALongerJournal) {
+  std::string bytes;
+  for (int n = 0; n < 10050; ++n) bytes += Line(n);
+  WriteFile("journal", bytes);
+  const JournalReading reading = ReadJournalFile(journal);
+  ASSERT_EQ(reading.records.size(), JournalLimit);
+  EXPECT_EQ(reading.records.front().Chars, SampleRecord(50).Chars);
+  EXPECT_EQ(reading.records.back().Chars, SampleRecord(10049).Chars);
+  EXPECT_EQ(reading.skipped, 0U);
 }
 
 TEST_F(JournalFileTest, UpToTenThousandRunsNothingGoes) {

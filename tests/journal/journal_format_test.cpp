@@ -66,10 +66,10 @@ TEST_P(JournalRoundTripTest, ALineReadsBackAsTheRecordItWasWrittenFrom) {
 INSTANTIATE_TEST_SUITE_P(Cases, JournalRoundTripTest, ::testing::ValuesIn(RoundTripCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JournalFormatTest, TheLineIsReadableJsonInUtf8) {
+TEST(JournalFormatTest, TheLineIsReadableJsonInUtf8WithoutTheFieldsAtTheirDefaults) {
   EXPECT_EQ(EncodeJournalLine(SampleRecord()),
             "{\"v\":1,\"time\":\"2027-01-04T15:47:00Z\",\"name\":\"Иван\",\"lang\":\"ru\","
-            "\"file\":\"job1a.rus\",\"line\":0,\"capitals\":false,\"lines\":5,\"chars\":312,"
+            "\"file\":\"job1a.rus\",\"lines\":5,\"chars\":312,"
             "\"errors\":4,\"seconds\":61.5,\"wpm\":38,\"points\":1234,"
             "\"letters\":{\"а\":[40,1,39,8190],\"б\":[3,0,3,750]},\"wrong\":[[\"ш\",\"щ\",12]]}\n");
 }
