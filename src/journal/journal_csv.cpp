@@ -1,7 +1,5 @@
 #include "journal/journal_csv.h"
 
-#include <charconv>
-
 #include "journal/journal_format.h"
 
 namespace vedo::journal {
@@ -53,12 +51,6 @@ std::string WrongKeys(const JournalRecord& record) {
   return field;
 }
 
-std::string Seconds(float seconds) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, seconds);
-  return {text, result.ptr};
-}
-
 }  // namespace
 
 std::string JournalCsvHeader() {
@@ -80,7 +72,7 @@ std::string JournalCsvRow(const JournalRecord& record) {
   next(std::to_string(record.Lines));
   next(std::to_string(record.Chars));
   next(std::to_string(record.Errors));
-  next(Seconds(record.Seconds));
+  next(JournalSeconds(record.Seconds));
   next(std::to_string(record.WordsPerMinute));
   next(std::to_string(record.Points));
   next(Letters(record), true);

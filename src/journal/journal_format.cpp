@@ -1,7 +1,8 @@
 #include "journal/journal_format.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <limits>
 
@@ -19,11 +20,8 @@ void AppendNumber(std::string& out, std::uint64_t value) {
   out += std::to_string(value);
 }
 
-// The shortest text that reads back as the same float.
 void AppendSeconds(std::string& out, float seconds) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, seconds);
-  out.append(text, result.ptr);
+  out += JournalSeconds(seconds);
 }
 
 void AppendText(std::string& out, std::string_view cp866) {
@@ -161,6 +159,17 @@ bool ReadOptional(const JsonValue& line, JournalRecord& record) {
 }
 
 }  // namespace
+
+std::string JournalSeconds(float seconds) {
+  // The fewest digits that read back as the same float (not every C++
+  // library has to_chars for floats).
+  char text[32] = "0";
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(seconds));
+    if (std::strtof(text, nullptr) == seconds) break;
+  }
+  return text;
+}
 
 std::string JournalText(std::string_view cp866) {
   std::string utf8;

@@ -31,6 +31,8 @@ std::string EncodeJournalLine(const JournalRecord& record);
 // Fields may come in any order; unknown ones are passed over.
 std::optional<JournalRecord> DecodeJournalLine(std::string_view line);
 
+// Seconds in the fewest digits that read back as the same float ("61.5").
+std::string JournalSeconds(float seconds);
 // CP866 text as the journal writes it (UTF-8), and back ('?' for what the
 // code page lacks).
 std::string JournalText(std::string_view cp866);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web page's tests: the font it was built with, then the page itself in
-# headless Chromium (web_test.mjs), with the DevTools client installed from
-# the lock file.
+# headless Chromium (web_test.mjs, and the journal in its storage:
+# journal_test.mjs), with the DevTools client installed from the lock file.
 #   run_web_tests.sh NATIVE_BUILD WEB_BUILD
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,3 +16,4 @@ if [ ! -f "$here/node_modules/.package-lock.json" ] ||
   (cd "$here" && npm ci --no-audit --no-fund --ignore-scripts)
 fi
 node "$here/web_test.mjs" "$native" "$web"
+node "$here/journal_test.mjs" "$native" "$web"
