@@ -4,7 +4,6 @@
 // bytes a run costs it, for runs of a row exercise, of a text with the
 // whole Russian alphabet and of English terms.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -39,7 +38,8 @@ journal::JournalRecord TypedRun(std::string_view utf8Line, bool russian, std::st
       seed = seed * 1103515245 + 12345;
       now += 150 + (seed >> 16) % 250;
       if (i == static_cast<std::size_t>(n) % line.size()) {
-        exercise::NoteWrongKey(keys, c, static_cast<std::uint8_t>(line[(i + 1) % line.size()]), now);
+        exercise::NoteWrongKey(keys, c, static_cast<std::uint8_t>(line[(i + 1) % line.size()]),
+                               now);
         ++stats.ErrorCount;
         now += 200;
       }
@@ -62,10 +62,10 @@ const char* const kAlphabetLine =
 const char* const kTermsLine = "begin end procedure function var const type record case of";
 
 void BM_JournalBytesPerRun(benchmark::State& state) {
-  const journal::JournalRecord record =
-      state.range(0) == 0   ? TypedRun(kRowLine, true, "job1a.rus")
-      : state.range(0) == 1 ? TypedRun(kAlphabetLine, true, "jobtext.rus")
-                            : TypedRun(kTermsLine, false, "joblangu.eng");
+  const journal::JournalRecord record = state.range(0) == 0 ? TypedRun(kRowLine, true, "job1a.rus")
+                                        : state.range(0) == 1
+                                            ? TypedRun(kAlphabetLine, true, "jobtext.rus")
+                                            : TypedRun(kTermsLine, false, "joblangu.eng");
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string line = journal::EncodeJournalLine(record);
@@ -105,6 +105,10 @@ void BM_AppendRecord(benchmark::State& state) {
   RemoveScratch(path);
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_AppendRecord)->Arg(0)->Arg(5000)->Arg(journal::JournalLimit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppendRecord)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(journal::JournalLimit)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

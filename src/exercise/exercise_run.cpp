@@ -101,8 +101,8 @@ void TypeLines(ExerciseFile& file, std::uint16_t linesSkipped, ExercisePanes& pa
 
 }  // namespace
 
-void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
-                 ExerciseStatsRecord& stats, const FiguresReady& figuresReady) {
+void RunExercise(std::string_view fileName, std::uint16_t linesSkipped, ExerciseStatsRecord& stats,
+                 const FiguresReady& figuresReady) {
   ExerciseFile file;
   if (!OpenExerciseFile(file, fileName)) {
     app::ProblemBox(app::ExerciseFileProblem);

@@ -11,7 +11,8 @@ namespace {
 // apostrophe.
 void AppendField(std::string& row, std::string_view text, bool userText = false) {
   std::string value;
-  if (userText && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+  if (userText && !text.empty() &&
+      std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
     value += '\'';
   value += text;
   if (value.find_first_of(",\"\r\n") == std::string::npos) {
@@ -54,7 +55,8 @@ std::string WrongKeys(const JournalRecord& record) {
 }  // namespace
 
 std::string JournalCsvHeader() {
-  return "time,name,lang,file,line,capitals,lines,chars,errors,seconds,wpm,points,letters,wrong\r\n";
+  return "time,name,lang,file,line,capitals,lines,chars,errors,seconds,wpm,points,letters,"
+         "wrong\r\n";
 }
 
 std::string JournalCsvRow(const JournalRecord& record) {

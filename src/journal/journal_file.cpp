@@ -222,8 +222,10 @@ JournalReading ReadJournalFile(const std::string& path) {
       }
       if (!overlong) line.append(piece);
       if (end == std::string_view::npos) break;
-      if (overlong) ++reading.skipped;
-      else TakeLine(line, reading);
+      if (overlong)
+        ++reading.skipped;
+      else
+        TakeLine(line, reading);
       line.clear();
       overlong = false;
       rest.remove_prefix(end + 1);
@@ -236,8 +238,10 @@ JournalReading ReadJournalFile(const std::string& path) {
   }
   // A last line without its line end: whole when an editor left it so,
   // skipped when torn.
-  if (overlong) ++reading.skipped;
-  else if (!line.empty()) TakeLine(line, reading);
+  if (overlong)
+    ++reading.skipped;
+  else if (!line.empty())
+    TakeLine(line, reading);
   if (reading.records.size() > JournalLimit)
     reading.records.erase(reading.records.begin(),
                           reading.records.end() - static_cast<std::ptrdiff_t>(JournalLimit));

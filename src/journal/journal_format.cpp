@@ -1,9 +1,9 @@
 #include "journal/journal_format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <limits>
 
 #include "journal/json_value.h"
@@ -102,8 +102,8 @@ bool ReadLetters(const JsonValue* value, JournalRecord& record) {
     const int letter = SingleByte(key);
     if (letter < 0 || figures.kind != Kind::Array || figures.items.size() != 4) return false;
     LetterFigures read;
-    if (!ReadWhole(&figures.items[0], read.Presented) || !ReadWhole(&figures.items[1], read.Wrong) ||
-        !ReadWhole(&figures.items[2], read.Right) ||
+    if (!ReadWhole(&figures.items[0], read.Presented) ||
+        !ReadWhole(&figures.items[1], read.Wrong) || !ReadWhole(&figures.items[2], read.Right) ||
         !ReadWhole(&figures.items[3], read.RightMilliseconds))
       return false;
     record.Letters[static_cast<std::uint8_t>(letter)] = read;
@@ -128,15 +128,18 @@ bool ReadWrongKeys(const JsonValue* value, JournalRecord& record) {
 
 bool ReadLanguage(const JsonValue* value, Language& into) {
   if (!value || value->kind != Kind::String) return false;
-  if (value->text == "ru") into = Language::Russian;
-  else if (value->text == "en") into = Language::English;
-  else return false;
+  if (value->text == "ru")
+    into = Language::Russian;
+  else if (value->text == "en")
+    into = Language::English;
+  else
+    return false;
   return true;
 }
 
 bool ReadSeconds(const JsonValue* value, float& into) {
-  if (!value || value->kind != Kind::Number || !std::isfinite(value->number) ||
-      value->number < 0 || value->number > std::numeric_limits<float>::max())
+  if (!value || value->kind != Kind::Number || !std::isfinite(value->number) || value->number < 0 ||
+      value->number > std::numeric_limits<float>::max())
     return false;
   into = static_cast<float>(value->number);
   return true;
@@ -174,8 +177,10 @@ std::string JournalSeconds(float seconds) {
 std::string JournalText(std::string_view cp866) {
   std::string utf8;
   for (const char c : cp866) {
-    if (c == '\0') utf8 += '\0';  // escaped as \u0000: the screen's blank is the space's
-    else utf8 += platform::GlyphUtf8(static_cast<std::uint8_t>(c));
+    if (c == '\0')
+      utf8 += '\0';  // escaped as \u0000: the screen's blank is the space's
+    else
+      utf8 += platform::GlyphUtf8(static_cast<std::uint8_t>(c));
   }
   return utf8;
 }

@@ -52,7 +52,8 @@ int ListJournal(const std::string& path, std::FILE* out, std::FILE* err) {
     return 1;
   }
   std::string csv = journal::JournalCsvHeader();
-  for (const journal::JournalRecord& record : reading.records) csv += journal::JournalCsvRow(record);
+  for (const journal::JournalRecord& record : reading.records)
+    csv += journal::JournalCsvRow(record);
   int error = 0;
   if (!WriteChecked(csv, out, error)) {
     std::fprintf(err, "vedo: writing standard output failed: %s\n",

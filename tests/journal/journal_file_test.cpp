@@ -4,12 +4,11 @@
 #include "journal/journal_file.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -17,9 +16,12 @@
 #include "journal/journal_format.h"
 #include "journal_fixture.h"
 #include "platform/byte_file.h"
+#include "support/print_case.h"
 
 namespace vedo::journal {
 namespace {
+
+using vedo::testing::PrintTo;
 
 using namespace std::chrono_literals;
 
@@ -64,10 +66,10 @@ TEST_F(JournalFileTest, NoJournalYetIsNoRecordsAndNoFailure) {
 TEST_F(JournalFileTest, TornDamagedAndForeignLinesArePassedOver) {
   const std::string v2 = Line(9).replace(0, 6, "{\"v\":2");
   WriteFile("journal", Line(0) + Line(1).substr(0, 40) + "\n" +  // torn by a crash
-                           "\n" +                                 // a blank line is no line
+                           "\n" +                                // a blank line is no line
                            "# a note an editor left\n" + Line(2).substr(0, Line(2).size() - 1) +
-                           "\r\n" +  // saved with CR LF
-                           v2 +      // another version's
+                           "\r\n" +                           // saved with CR LF
+                           v2 +                               // another version's
                            std::string(100000, 'x') + "\n" +  // far too long to be a record
                            Line(3).substr(0, 77));            // torn at the end
   const JournalReading reading = ReadJournalFile(journal);
@@ -282,16 +284,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlaceCase{"ByDefaultUnderHome", {}, {}, "/home/u", "/home/u/.local/share/vedo/journal"},
         PlaceCase{"UnderTheDataHome", {}, "/data", "/home/u", "/data/vedo/journal"},
-        PlaceCase{"ARelativeDataHomeIsIgnored", {}, "data", "/home/u",
+        PlaceCase{"ARelativeDataHomeIsIgnored",
+                  {},
+                  "data",
+                  "/home/u",
                   "/home/u/.local/share/vedo/journal"},
-        PlaceCase{"AnEmptyDataHomeIsIgnored", {}, "", "/home/u",
-                  "/home/u/.local/share/vedo/journal"},
+        PlaceCase{
+            "AnEmptyDataHomeIsIgnored", {}, "", "/home/u", "/home/u/.local/share/vedo/journal"},
         PlaceCase{"NamedByVedoJournal", "/tmp/mine.jsonl", "/data", "/home/u", "/tmp/mine.jsonl"},
         PlaceCase{"ARelativeNameStaysRelative", "here.jsonl", {}, "/home/u", "here.jsonl"},
         PlaceCase{"SwitchedOff", "off", "/data", "/home/u", ""},
         PlaceCase{"NoHomeAtAll", {}, {}, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 }  // namespace
 }  // namespace vedo::journal

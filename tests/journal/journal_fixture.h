@@ -18,12 +18,16 @@ class ScopedEnv {
  public:
   ScopedEnv(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
     if (const char* old = std::getenv(name_.c_str())) saved_ = old;
-    if (value) ::setenv(name_.c_str(), value->c_str(), 1);
-    else ::unsetenv(name_.c_str());
+    if (value)
+      ::setenv(name_.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
   }
   ~ScopedEnv() {
-    if (saved_) ::setenv(name_.c_str(), saved_->c_str(), 1);
-    else ::unsetenv(name_.c_str());
+    if (saved_)
+      ::setenv(name_.c_str(), saved_->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
   }
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
@@ -37,7 +41,8 @@ class ScopedEnv {
 // wrong key, a name and a file in CP866.
 inline JournalRecord SampleRecord(int n = 0) {
   JournalRecord record;
-  record.Time = "2027-01-04T15:47:" + std::string(n % 60 < 10 ? "0" : "") + std::to_string(n % 60) + "Z";
+  record.Time =
+      "2027-01-04T15:47:" + std::string(n % 60 < 10 ? "0" : "") + std::to_string(n % 60) + "Z";
   record.Name = "\x88\xa2\xa0\xad";  // Иван
   record.File = "job1a.rus";
   record.Lines = 5;
@@ -56,7 +61,8 @@ inline bool SameRecord(const JournalRecord& a, const JournalRecord& b) {
   return a.Time == b.Time && a.Name == b.Name && a.Lang == b.Lang && a.File == b.File &&
          a.StartLine == b.StartLine && a.Capitals == b.Capitals && a.Lines == b.Lines &&
          a.Chars == b.Chars && a.Errors == b.Errors && a.Seconds == b.Seconds &&
-         a.WordsPerMinute == b.WordsPerMinute && a.Points == b.Points && a.Letters.size() == b.Letters.size() &&
+         a.WordsPerMinute == b.WordsPerMinute && a.Points == b.Points &&
+         a.Letters.size() == b.Letters.size() &&
          [&] {
            for (const auto& [letter, f] : a.Letters) {
              const auto it = b.Letters.find(letter);

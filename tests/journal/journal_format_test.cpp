@@ -9,9 +9,12 @@
 
 #include "journal_fixture.h"
 #include "platform/cp866.h"
+#include "support/print_case.h"
 
 namespace vedo::journal {
 namespace {
+
+using vedo::testing::PrintTo;
 
 struct RoundTripCase {
   const char* name;

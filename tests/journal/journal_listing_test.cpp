@@ -3,9 +3,8 @@
 // listing cannot be written.
 #include "shell/journal_listing.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -57,8 +56,8 @@ TEST_F(JournalListingTest, AHeaderRowThenOneRowARunOldestFirst) {
   english.StartLine = 25;
   english.Letters = {{'a', {3, 1, 2, 400}}};
   english.WrongKeys = {{{'a', '"'}, 1}};
-  WriteFile("journal", journal::EncodeJournalLine(SampleRecord(0)) +
-                           journal::EncodeJournalLine(english));
+  WriteFile("journal",
+            journal::EncodeJournalLine(SampleRecord(0)) + journal::EncodeJournalLine(english));
   EXPECT_EQ(List(), 0);
   EXPECT_EQ(out.Text(),
             std::string(kHeader) +

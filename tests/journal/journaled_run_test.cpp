@@ -3,9 +3,8 @@
 // line the results window carries where the journal cannot be written.
 #include "shell/journaled_run.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -139,12 +138,15 @@ TEST_F(JournaledRunTest, AJournalThatCannotBeWrittenCostsOneLineOnTheHelpRow) {
   ASSERT_EQ(::mkdir(journal.c_str(), 0700), 0);
   WriteLines("job1a.eng", {"ab"});
   Run("job1a.eng",
-      {T("ab"), Checkpoint("results with the note", [] {
-         EXPECT_EQ(vedo::testing::TextAt(43, 5, 12), " Результаты ");
-         const std::string row = RowText(25);
-         EXPECT_EQ(row.find(" Журнал занятий не записан: на его месте каталог"), 0U) << row;
-         EXPECT_EQ(vedo::testing::AttrAt(80, 25), 0x30);
-       }),
+      {T("ab"),
+       Checkpoint("results with the note",
+                  [] {
+                    EXPECT_EQ(vedo::testing::TextAt(43, 5, 12), " Результаты ");
+                    const std::string row = RowText(25);
+                    EXPECT_EQ(row.find(" Журнал занятий не записан: на его месте каталог"), 0U)
+                        << row;
+                    EXPECT_EQ(vedo::testing::AttrAt(80, 25), 0x30);
+                  }),
        K(keys::Enter)});
   EXPECT_TRUE(results::ExerciseStats.ResultAvailable) << "the run's figures are all there";
   EXPECT_EQ(results::ExerciseStats.TypedChars, 2);
@@ -153,9 +155,9 @@ TEST_F(JournaledRunTest, AJournalThatCannotBeWrittenCostsOneLineOnTheHelpRow) {
 TEST_F(JournaledRunTest, AJournalThatIsWrittenLeavesTheHelpRowAlone) {
   WriteLines("job1a.eng", {"ab"});
   std::string before;
-  Run("job1a.eng", {Checkpoint("before", [&] { before = RowText(25); }), T("ab"),
-                    Checkpoint("results", [&] { EXPECT_EQ(RowText(25), before); }),
-                    K(keys::Enter)});
+  Run("job1a.eng",
+      {Checkpoint("before", [&] { before = RowText(25); }), T("ab"),
+       Checkpoint("results", [&] { EXPECT_EQ(RowText(25), before); }), K(keys::Enter)});
 }
 
 }  // namespace
