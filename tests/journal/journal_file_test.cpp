@@ -149,8 +149,13 @@ TEST_F(JournalFileTest, UpToTenThousandRunsNothingGoes) {
   EXPECT_EQ(ReadFile("journal").substr(0, Line(0).size()), Line(0));
 }
 
-TEST_F(JournalFileTest, TwoCopiesAppendingAtOnceLoseNothing) {
-  constexpr int kEach = 300;
+TEST_F(JournalFileTest, TwoCopiesAppendingAtOnceLoseNothingEvenWhileOneTrims) {
+  // Near its limit, so that the copies trim it again and again meanwhile.
+  constexpr int kBefore = 9900;
+  constexpr int kEach = 400;
+  std::string bytes;
+  for (int n = 0; n < kBefore; ++n) bytes += Line(-1);
+  WriteFile("journal", bytes);
   std::vector<pid_t> children;
   for (int copy = 0; copy < 2; ++copy) {
     const pid_t pid = ::fork();
@@ -171,8 +176,10 @@ TEST_F(JournalFileTest, TwoCopiesAppendingAtOnceLoseNothing) {
   const JournalReading reading = ReadJournalFile(journal);
   EXPECT_EQ(reading.skipped, 0U) << "no line torn or run together";
   std::set<std::int32_t> seen;
-  for (const JournalRecord& record : reading.records) seen.insert(record.Chars);
-  EXPECT_EQ(seen.size(), 2U * kEach);
+  for (const JournalRecord& record : reading.records)
+    if (record.Chars != SampleRecord(-1).Chars) seen.insert(record.Chars);
+  EXPECT_EQ(seen.size(), 2U * kEach) << "every run of both copies is among the newest";
+  EXPECT_LE(LinesInFile(), JournalLimit + JournalTrimStep / ShortestJournalLine);
 }
 
 TEST_F(JournalFileTest, AJournalHeldLongerThanTheWaitIsBusyAndUntouched) {
