@@ -26,6 +26,10 @@ std::string ShownDataDirectory() {
 
 void PrintUsage(std::FILE* to) {
   const std::string data = ShownDataDirectory();
+  const std::string journalPath = journal::JournalPath();
+  const std::string journal = !journalPath.empty()          ? journalPath
+                              : journal::JournalSwitchedOff() ? "none (VEDO_JOURNAL=off)"
+                                                              : "none (no HOME)";
   std::fprintf(to,
                "Usage: vedo [--help | --version]\n"
                "       vedo --journal\n"
@@ -51,7 +55,7 @@ void PrintUsage(std::FILE* to) {
                "  results          vedo.res in the current directory\n"
                "  journal          every exercise run, one JSON line each (the newest\n"
                "                   10,000): $XDG_DATA_HOME/vedo/journal, by default\n"
-               "                   ~/.local/share/vedo/journal\n"
+               "                   ~/.local/share/vedo/journal (now: %s)\n"
                "\n"
                "Environment:\n"
                "  TERM             the terminal's type; it must move the cursor and set\n"
@@ -67,7 +71,7 @@ void PrintUsage(std::FILE* to) {
                "  --version        the version\n"
                "  --journal        the journal as CSV on standard output, a header row\n"
                "                   and one row a run (status 1 where it cannot be read)\n",
-               data.c_str(), data.c_str());
+               data.c_str(), data.c_str(), journal.c_str());
 }
 
 }  // namespace
