@@ -97,8 +97,9 @@ int SingleByte(const JsonValue& value) {
 bool ReadLetters(const JsonValue* value, JournalRecord& record) {
   if (!value) return true;
   if (value->kind != Kind::Object) return false;
-  for (const auto& [name, figures] : value->members) {
-    JsonValue key{.kind = Kind::String, .text = name};
+  for (std::size_t i = 0; i < value->names.size(); ++i) {
+    const JsonValue& figures = value->items[i];
+    JsonValue key{.kind = Kind::String, .text = value->names[i]};
     const int letter = SingleByte(key);
     if (letter < 0 || figures.kind != Kind::Array || figures.items.size() != 4) return false;
     LetterFigures read;

@@ -98,7 +98,8 @@ class Parser {
       if (at_ >= text_.size() || text_[at_] != '"' || !String(name) || !Take(':')) return false;
       JsonValue member;
       if (!Value(member, depth + 1)) return false;
-      value.members.emplace_back(std::move(name), std::move(member));
+      value.names.push_back(std::move(name));
+      value.items.push_back(std::move(member));
     } while (Take(','));
     return Take('}');
   }
@@ -229,8 +230,9 @@ class Parser {
 
 const JsonValue* JsonValue::Member(std::string_view name) const {
   const JsonValue* found = nullptr;
-  for (const auto& [memberName, value] : members)
-    if (memberName == name) found = &value;
+  if (kind != Kind::Object) return nullptr;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) found = &items[i];
   return found;
 }
 

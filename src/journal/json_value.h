@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vedo::journal {
@@ -17,8 +16,10 @@ struct JsonValue {
   bool boolean = false;
   double number = 0;
   std::string text;
-  std::vector<JsonValue> items;                            // of an array
-  std::vector<std::pair<std::string, JsonValue>> members;  // of an object, in order
+  // An array's items; an object's member values, in order, with their
+  // names beside them (a vector of pairs would need the type complete).
+  std::vector<JsonValue> items;
+  std::vector<std::string> names;
 
   // The member of that name (the last one where a name repeats), or nullptr.
   const JsonValue* Member(std::string_view name) const;
