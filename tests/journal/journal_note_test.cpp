@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JournalNoteTest,
     ::testing::Values(
         NoteCase{"Busy", {.busy = true}, "его держит другая копия VEDO"},
-        NoteCase{"ADirectory", {.code = platform::IoAccessDenied, .directory = true},
+        NoteCase{"ADirectory",
+                 {.code = platform::IoAccessDenied, .directory = true},
                  "на его месте каталог"},
         NoteCase{"AFullDisk", {.code = platform::IoWriteError}, "ошибка записи, диск полон?"},
         NoteCase{"NoPermission", {.code = platform::IoAccessDenied}, "нет доступа к файлу"},
