@@ -28,6 +28,8 @@ def start(argv, directory, environment):
     pid, fd = pty.fork()
     if pid == 0:
         os.chdir(directory)
+        # A measured run leaves no record in the user's journal.
+        os.environ["VEDO_JOURNAL"] = "off"
         os.environ.update(environment)
         os.execvp(argv[0], argv)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))

@@ -1,9 +1,10 @@
 // VEDO in a web page: a web console, then the shell. The page has put the
 // data files in /vedo/share/vedo and made the working directory the one on
-// the browser's storage before this starts.
+// the browser's storage before this starts; that is the program's home too.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 
@@ -17,6 +18,11 @@ int main() {
   umask(022);
   // The program finds its data beside itself, in ../share/vedo.
   symlink("/vedo/bin/vedo", "/proc/self/exe");
+  // The learner's home is the directory kept in the browser's storage, so
+  // that the journal under it survives a reload and is shared by the tabs
+  // as the register is.
+  char home[PATH_MAX];
+  if (getcwd(home, sizeof home)) setenv("HOME", home, 1);
   const char* clock = std::getenv("VEDO_CLOCK");
   vedo::platform::web::WebConsole console(clock && std::string_view(clock) == "pauses"
                                               ? vedo::platform::web::WebClock::Pauses

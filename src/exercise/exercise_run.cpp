@@ -34,14 +34,22 @@ std::string SampleHeader(std::string_view fileName) {
 }
 
 float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats) {
+  KeystrokeFigures unused;
+  unused.LastKeyMs = ClockMilliseconds();
+  return TypeLine(line, panes, stats, unused);
+}
+
+float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats,
+               KeystrokeFigures& keys) {
   const std::uint32_t start = TickCount();
   for (const char c : line) {
     if (stats.StopRequested) break;
     ++stats.TypedChars;
+    NotePresented(keys, static_cast<std::uint8_t>(c));
     panes.sample.Activate();
     panes.sample.MarkNext();
     panes.typing.Activate();
-    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, stats);
+    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, stats, keys);
     panes.sample.UnmarkPrevious();
   }
   // The tick count only grows (it does not start again at midnight), and
@@ -70,20 +78,22 @@ std::size_t CharsTyped(std::int32_t presented, bool stopped) {
 
 // The lines of the source one at a time, each shown in the sample pane and
 // typed, until the end of the source, the line limit or Esc.
-void TypeLines(LineSource& lines, ExercisePanes& panes, ExerciseStatsRecord& stats) {
+void TypeLines(LineSource& lines, ExercisePanes& panes, ExerciseStatsRecord& stats,
+               KeystrokeFigures& keys) {
   TextPane& sample = panes.sample;
   const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
   std::uint16_t lineCounter = 0;
   while (!lines.AtEnd() && lineCounter <= app::Settings.LinesPerExercise &&
          !stats.StopRequested) {
     ++lineCounter;
+    ++keys.Lines;
     const PreparedLine line =
         PrepareLine(lines.ReadLine(), app::Settings.LowerCaseText, textWidth);
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
     CurrentConsole().Announce(Announcement::LineToType, line.text);
     const std::int32_t presentedBefore = stats.TypedChars;
-    stats.ElapsedSeconds += TypeLine(line.text, panes, stats);
+    stats.ElapsedSeconds += TypeLine(line.text, panes, stats, keys);
     stats.WordCount +=
         WordsTyped(line, CharsTyped(stats.TypedChars - presentedBefore, stats.StopRequested));
     sample.NewLine();
@@ -93,19 +103,20 @@ void TypeLines(LineSource& lines, ExercisePanes& panes, ExerciseStatsRecord& sta
 
 }  // namespace
 
-void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
-                 ExerciseStatsRecord& stats) {
+void RunExercise(std::string_view fileName, std::uint16_t linesSkipped, ExerciseStatsRecord& stats,
+                 const FiguresReady& figuresReady) {
   ExerciseFile file;
   if (!OpenExerciseFile(file, fileName)) {
     app::ProblemBox(app::ExerciseFileProblem);
     return;
   }
   FileLines lines(file, linesSkipped);
-  RunExercise(lines, SampleHeader(fileName), stats);
+  RunExercise(lines, SampleHeader(fileName), stats, figuresReady);
   CloseExerciseFile(file);
 }
 
-void RunExercise(LineSource& lines, std::string_view sampleHeader, ExerciseStatsRecord& stats) {
+void RunExercise(LineSource& lines, std::string_view sampleHeader, ExerciseStatsRecord& stats,
+                 const FiguresReady& figuresReady) {
   ResetFigures(stats);
 
   std::unique_ptr<FramedWindow> keyboard;
@@ -115,12 +126,15 @@ void RunExercise(LineSource& lines, std::string_view sampleHeader, ExerciseStats
   Open(panes.typing, TypingPlace, " Окно вводимого текста "_cp);
   Open(panes.sample, SamplePlace, sampleHeader);
 
-  TypeLines(lines, panes, stats);
+  KeystrokeFigures keys;
+  keys.LastKeyMs = ClockMilliseconds();
+  TypeLines(lines, panes, stats, keys);
 
   if (stats.TypedChars > 1) {
     stats.ResultAvailable = true;
     ComputeFigures(stats);
-    results::ShowResults(stats, results::TextAlphabet(app::Settings.RussianText));
+    const std::string helpRowNote = figuresReady ? figuresReady(stats, keys) : std::string();
+    results::ShowResults(stats, results::TextAlphabet(app::Settings.RussianText), helpRowNote);
   }
   if (keyboard) WindowClose(keyboard);
   panes.sample.Close();

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "exercise/keystroke_figures.h"
 #include "exercise/line_source.h"
 #include "exercise/text_pane.h"
 #include "results/exercise_stats.h"
@@ -31,20 +33,30 @@ struct ExercisePanes {
   TextPane typing;
 };
 
+// Handed the figures of a run that has a result, with what its keys cost,
+// before the results window opens; answers a line (CP866) for the help row
+// under that window, empty for none.
+using FiguresReady =
+    std::function<std::string(const results::ExerciseStatsRecord&, const KeystrokeFigures&)>;
+
 // Runs the exercise of the named file, passing over linesSkipped lines
 // before each line typed; its results are the figures of stats. A file that
 // cannot be opened shows the exercise file problem and changes nothing.
+// figuresReady, where given, is called once the run has its result.
 void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
-                 results::ExerciseStatsRecord& stats);
+                 results::ExerciseStatsRecord& stats, const FiguresReady& figuresReady = nullptr);
 // The same exercise on lines from any source, with the sample pane's header
 // given (a text made in memory has no file to name).
 void RunExercise(LineSource& lines, std::string_view sampleHeader,
-                 results::ExerciseStatsRecord& stats);
+                 results::ExerciseStatsRecord& stats, const FiguresReady& figuresReady = nullptr);
 
 // Lets the user type the line character by character, with the marker in
 // the sample pane and the echo in the typing pane, until its end or Esc
 // (StopRequested of stats); counts the characters presented in TypedChars
 // and the errors. Returns the seconds it took.
 float TypeLine(std::string_view line, ExercisePanes& panes, results::ExerciseStatsRecord& stats);
+// The same, with what each key cost noted in keys.
+float TypeLine(std::string_view line, ExercisePanes& panes, results::ExerciseStatsRecord& stats,
+               KeystrokeFigures& keys);
 
 }  // namespace vedo::exercise

@@ -25,6 +25,12 @@ void CountError(std::uint8_t expected, ExerciseStatsRecord& stats) {
 }
 
 void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats) {
+  KeystrokeFigures unused;
+  CheckKeystroke(expected, echo, stats, unused);
+}
+
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats,
+                    KeystrokeFigures& keys) {
   for (;;) {
     const platform::TypedKey typed = platform::ReadTypedKey();
     const std::uint8_t key = typed.character;
@@ -32,7 +38,13 @@ void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& 
       stats.StopRequested = true;
       return;
     }
-    if (key == expected && !typed.untypable) break;
+    // Read at once, before the bell's pause and the echo.
+    const std::uint64_t typedAt = platform::ClockMilliseconds();
+    if (key == expected && !typed.untypable) {
+      NoteRightKey(keys, expected, typedAt);
+      break;
+    }
+    NoteWrongKey(keys, expected, key, typedAt);
     if (app::Settings.ErrorBell) platform::ShortBeep();
     CountError(expected, stats);
     if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "exercise/keystroke_figures.h"
 #include "exercise/text_pane.h"
 #include "results/exercise_stats.h"
 
@@ -16,6 +17,10 @@ inline constexpr std::uint8_t EscapeChar = 27;
 // at once on Esc, which sets StopRequested of stats; wrong keys count in
 // stats. The pane is already active.
 void CheckKeystroke(std::uint8_t expected, TextPane& echo, results::ExerciseStatsRecord& stats);
+// The same, with every key typed noted in keys (the character's presenting
+// is the caller's).
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, results::ExerciseStatsRecord& stats,
+                    KeystrokeFigures& keys);
 
 // One wrong key while this character was expected: ErrorCount and the
 // letter's ErrorTally counter.

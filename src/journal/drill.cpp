@@ -90,7 +90,8 @@ DrillText MakeDrill(const LetterRates& rates, const std::vector<std::string>& vo
 }
 
 void RunDrill(const std::vector<JournalRecord>& journal, Language language, std::size_t lineCount,
-              std::uint32_t seed, results::ExerciseStatsRecord& stats) {
+              std::uint32_t seed, results::ExerciseStatsRecord& stats,
+              const exercise::FiguresReady& figuresReady) {
   const std::vector<std::string> vocabulary = ReadVocabulary(language);
   DrillText drill = MakeDrill(RecentLetterRates(journal, language), vocabulary, lineCount,
                               exercise::SampleTextWidth, seed);
@@ -99,7 +100,7 @@ void RunDrill(const std::vector<JournalRecord>& journal, Language language, std:
     return;
   }
   exercise::TextLines lines(std::move(drill.lines));
-  exercise::RunExercise(lines, drill.header, stats);
+  exercise::RunExercise(lines, drill.header, stats, figuresReady);
 }
 
 }  // namespace vedo::journal

@@ -66,9 +66,11 @@ IoCode ByteFile::Create(std::string_view name) {
 IoCode ByteFile::OpenShared(std::string_view name, SharedOpen how, SharedOpening& opening) {
   opening = {};
   const bool creating = how == SharedOpen::CreateNew;
+  const int appending = how == SharedOpen::AppendOrCreate ? O_APPEND | O_CREAT : 0;
   // Neither O_NOFOLLOW nor O_EXCL takes a link: one there fails this open.
-  const IoCode direct = OpenWithFlags(
-      name, O_RDWR | O_NOFOLLOW | (creating ? O_CREAT | O_EXCL : 0), FileAccess::ReadWrite);
+  const IoCode direct =
+      OpenWithFlags(name, O_RDWR | O_NOFOLLOW | appending | (creating ? O_CREAT | O_EXCL : 0),
+                    FileAccess::ReadWrite);
   if (direct == IoOk) {
     opening.created = creating;
     return IoOk;
@@ -82,7 +84,7 @@ IoCode ByteFile::OpenShared(std::string_view name, SharedOpen how, SharedOpening
     case LinkAtName::Followable:
       break;
   }
-  return OpenWithFlags(name, O_RDWR | (creating ? O_CREAT : 0), FileAccess::ReadWrite);
+  return OpenWithFlags(name, O_RDWR | appending | (creating ? O_CREAT : 0), FileAccess::ReadWrite);
 }
 
 IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess access) {

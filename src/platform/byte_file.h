@@ -15,8 +15,10 @@ namespace vedo::platform {
 enum class FileAccess : std::uint8_t { Read, Write, ReadWrite };
 
 // For a file that other copies of the program, perhaps of other users,
-// read and write too: open the one that is there, or make it where none is.
-enum class SharedOpen : std::uint8_t { Existing, CreateNew };
+// read and write too: open the one that is there, or make it where none is;
+// or open it for appending, made where it is missing, so that every write
+// goes to its end whoever wrote last.
+enum class SharedOpen : std::uint8_t { Existing, CreateNew, AppendOrCreate };
 struct SharedOpening {
   bool refusedLink = false;  // a symbolic link there may not be followed
   bool created = false;      // the file was made by this open, under the name itself
@@ -46,7 +48,7 @@ class ByteFile {
   // (protected_links.h); otherwise nothing is opened, refusedLink is set
   // and the code is IoAccessDenied. CreateNew makes a file that is missing
   // (at an allowed link's target, too) and fails with IoAccessDenied when
-  // one was made there meanwhile.
+  // one was made there meanwhile. AppendOrCreate never sets created.
   IoCode OpenShared(std::string_view name, SharedOpen how, SharedOpening& opening);
   IoCode Close();
   bool IsOpen() const { return fd_ >= 0; }

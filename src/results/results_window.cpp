@@ -85,6 +85,27 @@ std::uint8_t DrawChart(const ErrorTallyCounters& tally, Alphabet alphabet, std::
   return attrAfter;
 }
 
+// A note on the help row for as long as it lives; the row as it was
+// afterwards.
+class HelpRowNote {
+ public:
+  explicit HelpRowNote(std::string_view note) {
+    if (note.empty()) return;
+    const Rect row = {1, HelpRow, ScreenWidth, HelpRow};
+    saved_ = SaveArea(row);
+    FillRect(row, Cell{' ', HelpRowAttr});
+    PutText(note, 1, HelpRow, HelpRowAttr);
+  }
+  ~HelpRowNote() {
+    if (!saved_.empty()) RestoreArea(saved_);
+  }
+  HelpRowNote(const HelpRowNote&) = delete;
+  HelpRowNote& operator=(const HelpRowNote&) = delete;
+
+ private:
+  ScreenArea saved_;
+};
+
 }  // namespace
 
 std::string RightAligned(std::string_view value) {
@@ -110,11 +131,13 @@ int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
   return static_cast<int>(whole + (up ? 1 : 0));
 }
 
-void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet) {
+void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet,
+                 std::string_view helpRowNote) {
   if (!stats.ResultAvailable) {
     app::ProblemBox(app::NoResultYet);
     return;
   }
+  const HelpRowNote note(helpRowNote);
   std::unique_ptr<FramedWindow> results = ShowWindowOrHalt({.rect = kResultsPlace,
                                                             .windowAttr = 0x71,
                                                             .frameAttr = 0x77,

@@ -31,9 +31,15 @@ std::string FormatSeconds(float seconds);
 // integer, halves to the even one; 0..8 for a counter within the maximum.
 int BarHeight(std::uint16_t counter, std::uint16_t maximum);
 
+// The row and attribute of the line a results window may carry below it.
+inline constexpr int HelpRow = 25;
+inline constexpr std::uint8_t HelpRowAttr = 0x30;
+
 // Shows the figures of stats (the no-result problem box when there are none
 // yet) and the chart in the letters of the alphabet, waits for a key or a
-// mouse button and gives the screen back.
-void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet);
+// mouse button and gives the screen back. A note (CP866) stands on the help
+// row meanwhile, where one is given.
+void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet,
+                 std::string_view helpRowNote = {});
 
 }  // namespace vedo::results

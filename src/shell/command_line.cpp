@@ -7,7 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "journal/journal_file.h"
 #include "platform/file_paths.h"
+#include "shell/checked_output.h"
+#include "shell/journal_listing.h"
 
 namespace vedo::shell {
 
@@ -26,8 +29,13 @@ std::string ShownDataDirectory() {
 
 void PrintUsage(std::FILE* to) {
   const std::string data = ShownDataDirectory();
+  const std::string journalPath = journal::JournalPath();
+  const std::string journal = !journalPath.empty()          ? journalPath
+                              : journal::JournalSwitchedOff() ? "none (VEDO_JOURNAL=off)"
+                                                              : "none (no HOME)";
   std::fprintf(to,
                "Usage: vedo [--help | --version]\n"
+               "       vedo --journal\n"
                "\n"
                "VEDO is a touch-typing tutor for Russian and English on an 80 x 25 colour\n"
                "text screen: exercises graded by keyboard row, per-letter error counts,\n"
@@ -48,26 +56,25 @@ void PrintUsage(std::FILE* to) {
                "  help file        vedo.HLP as named, beside the program, in\n"
                "                   %s, then along PATH\n"
                "  results          vedo.res in the current directory\n"
+               "  journal          every exercise run, one JSON line each (the newest\n"
+               "                   10,000): $XDG_DATA_HOME/vedo/journal, by default\n"
+               "                   ~/.local/share/vedo/journal (now: %s)\n"
                "\n"
                "Environment:\n"
                "  TERM             the terminal's type; it must move the cursor and set\n"
                "                   colours by ANSI sequences (not vt52, vt100 or dumb)\n"
                "  COLORTERM        when set, sixteen colours are used\n"
                "  VEDO_NO_MOUSE    1 leaves the mouse to the terminal\n"
+               "  VEDO_JOURNAL     another file for the journal; off keeps none\n"
+               "  XDG_DATA_HOME    where the journal is, in vedo/journal\n"
                "  PATH             searched for the help file last\n"
                "\n"
                "Options:\n"
                "  --help           this text\n"
-               "  --version        the version\n",
-               data.c_str(), data.c_str());
-}
-
-// Tells on err that standard output did not take it all; the status that
-// says so.
-int OutputFailed(int error, std::FILE* err) {
-  std::fprintf(err, "vedo: standard output: %s\n",
-               error != 0 ? std::strerror(error) : "cannot be written");
-  return 1;
+               "  --version        the version\n"
+               "  --journal        the journal as CSV on standard output, a header row\n"
+               "                   and one row a run (status 1 where it cannot be read)\n",
+               data.c_str(), data.c_str(), journal.c_str());
 }
 
 }  // namespace
@@ -82,7 +89,8 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
   }
   if (argc == 2 && first == "--version")
     return WriteCheckedOutput("vedo " VEDO_VERSION "\n", out, err);
-  const bool option = first == "--help" || first == "--version";
+  if (argc == 2 && first == "--journal") return ListJournal(journal::JournalPath(), out, err);
+  const bool option = first == "--help" || first == "--version" || first == "--journal";
   const std::string_view wrong = option ? std::string_view(argv[2]) : first;
   if (!option && wrong.starts_with('-'))
     std::fprintf(err, "vedo: unknown option '%.*s'\n", static_cast<int>(wrong.size()),
@@ -92,25 +100,6 @@ std::optional<int> AnswerCommandLine(int argc, const char* const* argv, std::FIL
                  wrong.data());
   std::fputs("Try 'vedo --help' for more.\n", err);
   return 2;
-}
-
-int FinishOutput(std::FILE* out, std::FILE* err) {
-  if (!out) return OutputFailed(EBADF, err);
-  const bool failedBefore = std::ferror(out) != 0;
-  errno = 0;
-  if (std::fflush(out) != 0 || failedBefore) return OutputFailed(errno, err);
-  return 0;
-}
-
-int WriteCheckedOutput(std::string_view text, std::FILE* out, std::FILE* err) {
-  if (!out) return OutputFailed(EBADF, err);
-  errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) {
-    const int error = errno;
-    std::clearerr(out);
-    return OutputFailed(error, err);
-  }
-  return FinishOutput(out, err);
 }
 
 }  // namespace vedo::shell

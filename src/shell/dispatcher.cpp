@@ -9,13 +9,14 @@
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
 #include "journal/drill.h"
-#include "journal/journal_read.h"
+#include "journal/journal_file.h"
 #include "journal/progress_window.h"
 #include "menu/menu.h"
 #include "results/exercise_stats.h"
 #include "results/list_results.h"
 #include "results/register_result.h"
 #include "results/results_window.h"
+#include "shell/journaled_run.h"
 #include "shell/main_menu.h"
 #include "shell/program_objects.h"
 #include "shell/sources.h"
@@ -49,19 +50,20 @@ void EditLinesPerExercise() {
 void RunRowExercise(menu::CommandCode code) {
   const exercise::RowExercise* row = exercise::FindRowExercise(code);
   if (!row) return;
-  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
-                        row->linesSkipped, results::ExerciseStats);
+  RunJournaledExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
+                       row->linesSkipped);
   menu::CloseTopSubmenu(*MainMenu);
 }
 
 journal::Language CurrentLanguage() { return journal::LanguageOf(app::Settings.RussianText); }
 
 // The drill of the current language from the journal as it stands, other
-// words each time.
+// words each time, journaled as any run.
 void RunWeakLettersDrill() {
-  journal::RunDrill(journal::ReadJournal(journal::JournalPath()), CurrentLanguage(),
-                    static_cast<std::size_t>(std::max<int>(0, app::Settings.LinesPerExercise)) + 1, std::random_device{}(),
-                    results::ExerciseStats);
+  const auto lineCount = static_cast<std::size_t>(std::max<int>(0, app::Settings.LinesPerExercise)) + 1;
+  journal::RunDrill(journal::ReadJournal(journal::JournalPath()), CurrentLanguage(), lineCount,
+                    std::random_device{}(), results::ExerciseStats,
+                    JournalFiguresReady(journal::DrillFileName, 0));
 }
 
 }  // namespace
@@ -73,13 +75,11 @@ void CarryOut(menu::CommandCode code) {
       break;
     case app::commands::FreeText:
       app::Settings.RussianText = true;
-      exercise::RunExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code),
-                            results::ExerciseStats);
+      RunJournaledExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code));
       break;
     case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
-      exercise::RunExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code),
-                            results::ExerciseStats);
+      RunJournaledExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code));
       break;
     case app::commands::WeakLettersDrill:
       RunWeakLettersDrill();

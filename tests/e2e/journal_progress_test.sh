@@ -1,8 +1,7 @@
 # The progress window and the drill on journals the real program reads and
 # writes: a planted journal whose weakest letter is ю gives a drill whose
 # header names ю first; two exercises typed into a fresh journal show as two
-# bars. It needs the journal file (its reading, its writing and
-# `vedo --journal`); a program without it skips this test (status 77).
+# bars.
 # Arguments: the vedo binary, the build directory.
 source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/exercise_lib.sh"
@@ -14,10 +13,7 @@ planted="$E2E_DIR/planted.jsonl"
 cat >"$planted" <<'JOURNAL'
 {"v":1,"time":"2027-01-03T10:00:00Z","name":"","lang":"ru","file":"job1c.rus","line":0,"capitals":false,"lines":5,"chars":600,"errors":18,"seconds":60.0,"wpm":30,"points":100,"letters":{"ю":[30,15,30,30000],"а":[300,1,300,60000],"о":[270,2,270,50000]},"wrong":[["ю","б",15],["о","р",2],["а","ф",1]]}
 JOURNAL
-if ! VEDO_JOURNAL="$planted" "$VEDO" --journal >/dev/null 2>&1; then
-  echo "skipped: this vedo keeps no journal file (vedo --journal fails)"
-  exit 77
-fi
+VEDO_JOURNAL="$planted" "$VEDO" --journal >/dev/null || fail "vedo --journal cannot read the planted journal"
 
 # run_in NAME JOURNAL: the program in an empty directory of its own with the journal given.
 run_in() {

@@ -6,6 +6,10 @@ set -euo pipefail
 E2E_SOCKET="vedo-e2e-$$"
 E2E_DIR=$(mktemp -d)
 E2E_FAILED=0
+# Each run of the tests keeps its journal in its own directory, never in
+# the user's home.
+unset VEDO_JOURNAL
+export XDG_DATA_HOME="$E2E_DIR/data"
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true

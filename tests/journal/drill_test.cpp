@@ -8,7 +8,7 @@
 
 #include "app/settings.h"
 #include "exercise/exercise_run.h"
-#include "journal/journal_fixture.h"
+#include "journal/run_fixture.h"
 #include "journal/vocabulary.h"
 #include "platform/cp866.h"
 #include "support/console_fixture.h"

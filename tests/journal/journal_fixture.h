@@ -1,50 +1,79 @@
-// Journal records for the tests of the progress window and the drill: runs
-// built from a few figures, and the letters' figures spelled in UTF-8.
+// Journal tests: a temporary directory for the journal, the environment
+// variables that place it set for the test alone, and records to write.
 #pragma once
 
-#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "journal/journal_record.h"
-#include "platform/cp866.h"
+#include "support/temp_dir.h"
 
-namespace vedo::journal::fixture {
+namespace vedo::journal {
 
-// One letter's figures, the letter in UTF-8.
-struct Letter {
-  std::string_view utf8;
-  std::uint32_t presented, wrong, right, rightMs;
+// Sets (or, with nullopt, unsets) a variable until the end of the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) saved_ = old;
+    if (value)
+      ::setenv(name_.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
+  }
+  ~ScopedEnv() {
+    if (saved_)
+      ::setenv(name_.c_str(), saved_->c_str(), 1);
+    else
+      ::unsetenv(name_.c_str());
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> saved_;
 };
 
-inline std::uint8_t Byte(std::string_view utf8) {
-  return static_cast<std::uint8_t>(platform::Utf8ToCp866(utf8).at(0));
+// A run with a little of everything: letters of both cases folded, a
+// wrong key, a name and a file in CP866.
+inline JournalRecord SampleRecord(int n = 0) {
+  JournalRecord record;
+  record.Time =
+      "2027-01-04T15:47:" + std::string(n % 60 < 10 ? "0" : "") + std::to_string(n % 60) + "Z";
+  record.Name = "\x88\xa2\xa0\xad";  // Иван
+  record.File = "job1a.rus";
+  record.Lines = 5;
+  record.Chars = 312 + n;
+  record.Errors = 4;
+  record.Seconds = 61.5F;
+  record.WordsPerMinute = 38;
+  record.Points = 1234;
+  record.Letters[0xA0] = {40, 1, 39, 8190};  // а
+  record.Letters[0xA1] = {3, 0, 3, 750};     // б
+  record.WrongKeys[{0xE8, 0xE9}] = 12;       // ш typed as щ
+  return record;
 }
 
-inline JournalRecord MakeRun(std::string time, std::uint16_t wpm, std::int32_t chars,
-                             std::int32_t errors, Language lang = Language::Russian,
-                             const std::vector<Letter>& letters = {}) {
-  JournalRecord run;
-  run.Time = std::move(time);
-  run.Lang = lang;
-  run.File = "job1a.rus";
-  run.Lines = 5;
-  run.Chars = chars;
-  run.Errors = errors;
-  run.Seconds = 60.0F;
-  run.WordsPerMinute = wpm;
-  for (const Letter& l : letters)
-    run.Letters[Byte(l.utf8)] = {l.presented, l.wrong, l.right, l.rightMs};
-  return run;
+inline bool SameRecord(const JournalRecord& a, const JournalRecord& b) {
+  return a.Time == b.Time && a.Name == b.Name && a.Lang == b.Lang && a.File == b.File &&
+         a.StartLine == b.StartLine && a.Capitals == b.Capitals && a.Lines == b.Lines &&
+         a.Chars == b.Chars && a.Errors == b.Errors && a.Seconds == b.Seconds &&
+         a.WordsPerMinute == b.WordsPerMinute && a.Points == b.Points &&
+         a.Letters.size() == b.Letters.size() &&
+         [&] {
+           for (const auto& [letter, f] : a.Letters) {
+             const auto it = b.Letters.find(letter);
+             if (it == b.Letters.end() || it->second.Presented != f.Presented ||
+                 it->second.Wrong != f.Wrong || it->second.Right != f.Right ||
+                 it->second.RightMilliseconds != f.RightMilliseconds)
+               return false;
+           }
+           return true;
+         }() &&
+         a.WrongKeys == b.WrongKeys;
 }
 
-// A day of January 2027 as the journal writes its time.
-inline std::string Day(int day) {
-  std::string time = "2027-01-00T10:00:00Z";
-  time[8] = static_cast<char>('0' + day / 10);
-  time[9] = static_cast<char>('0' + day % 10);
-  return time;
-}
-
-}  // namespace vedo::journal::fixture
+}  // namespace vedo::journal

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "journal/journal_fixture.h"
+#include "journal/run_fixture.h"
 
 namespace vedo::journal {
 namespace {

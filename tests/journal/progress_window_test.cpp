@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/journal_fixture.h"
+#include "journal/run_fixture.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "support/busy_screen.h"

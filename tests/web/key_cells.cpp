@@ -8,6 +8,7 @@
 // cells after the same presses. Run it in a directory of its own: the
 // program writes vedo.res.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -20,6 +21,9 @@
 
 int main() {
   using namespace vedo::platform;
+  // The page's journal is its own; this copy keeps none, so as to leave the
+  // user's home alone.
+  ::setenv("VEDO_JOURNAL", "off", 1);
   ScriptedConsole console;
   for (std::string line; std::getline(std::cin, line);) {
     const auto tab = line.find('\t');
