@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/io_codes.h"
+#include "platform/lock_file.h"
 
 namespace vedo::platform {
 
@@ -70,8 +72,11 @@ class ByteFile {
   // An advisory lock on this open file until it is closed, waiting up to
   // wait while another holds it. It belongs to this open file alone, so
   // another open and close of the same file in this program leaves it
-  // held. False when it could not be had in time; a file system without
-  // such locks gives true, the file being used unlocked then.
+  // held. False when it could not be had in time. The lock is flock's;
+  // where the file system has none, an fcntl lock of the open file
+  // (F_OFD_SETLK) on the whole file; where it has neither, a lock file
+  // beside it (lock_file.h), which a shared lock only waits for. Where not
+  // even that can be made, true: the file is used unlocked.
   bool Lock(LockKind kind, std::chrono::milliseconds wait);
   // Whether the name, links followed, still leads to this open file rather
   // than to one put in its place or to nothing.
@@ -79,9 +84,14 @@ class ByteFile {
 
  private:
   IoCode OpenWithFlags(std::string_view name, int flags, FileAccess access);
+  // The lock file for this open file: beside the file itself, links
+  // followed, so that copies reaching it by different names share it.
+  std::string LockFileName() const;
 
   int fd_ = -1;
   FileAccess access_ = FileAccess::Read;
+  std::string name_;  // as it was opened
+  LockFile lockFile_;
 };
 
 }  // namespace vedo::platform

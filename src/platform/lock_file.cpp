@@ -1,0 +1,194 @@
+#include "platform/lock_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <ctime>
+#include <utility>
+
+#include "platform/write_all.h"
+
+namespace vedo::platform {
+
+namespace {
+
+constexpr std::chrono::milliseconds kLockRetry{10};
+// More than any holder writes; a longer text names no holder.
+constexpr std::size_t kLongestText = 2 * HOST_NAME_MAX + 32;
+
+bool ProcessAlive(long pid) {
+  if (pid <= 0 || pid > INT_MAX) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+std::chrono::seconds AgeOf(const struct stat& info) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto modified = std::chrono::seconds(info.st_mtim.tv_sec);
+  return std::chrono::duration_cast<std::chrono::seconds>(now - modified);
+}
+
+// A lock file that is there, as it is now: its identity and what it says.
+struct Found {
+  bool there = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  LockFileState state;
+};
+
+Found Inspect(const std::string& path) {
+  Found found;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    // Something there that cannot be read (a link, another's private file)
+    // is a lock nobody can judge: only its age can end it.
+    struct stat info {};
+    if (errno == ENOENT || ::lstat(path.c_str(), &info) != 0) return found;
+    found = {true, info.st_dev, info.st_ino, {std::nullopt, true, AgeOf(info)}};
+    return found;
+  }
+  struct stat info {};
+  std::string text(kLongestText + 1, '\0');
+  const ssize_t n = ::fstat(fd, &info) == 0 ? ::read(fd, text.data(), text.size()) : -1;
+  ::close(fd);
+  found.there = true;
+  found.device = info.st_dev;
+  found.inode = info.st_ino;
+  found.state.age = AgeOf(info);
+  if (n > 0 && static_cast<std::size_t>(n) <= kLongestText) {
+    text.resize(static_cast<std::size_t>(n));
+    found.state.holder = ParseLockHolder(text);
+  }
+  if (found.state.holder && found.state.holder->host == OwnHost())
+    found.state.holderAlive = ProcessAlive(found.state.holder->pid);
+  return found;
+}
+
+// Moves a lock file judged stale out of the way, so that only that file is
+// removed even when another copy took it over in the meantime: the file
+// moved is looked at again, and one that is not the stale one is put back.
+void Displace(const std::string& path, const Found& stale) {
+  const std::string aside = path + ".stale-" + std::to_string(::getpid());
+  if (::rename(path.c_str(), aside.c_str()) != 0) return;
+  struct stat moved {};
+  if (::lstat(aside.c_str(), &moved) == 0 &&
+      (moved.st_dev != stale.device || moved.st_ino != stale.inode))
+    ::link(aside.c_str(), path.c_str());
+  ::unlink(aside.c_str());
+}
+
+}  // namespace
+
+std::string LockHolderText(const LockHolder& holder) {
+  return std::to_string(holder.pid) + " " + holder.host + "\n";
+}
+
+std::optional<LockHolder> ParseLockHolder(std::string_view text) {
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  text.remove_suffix(1);
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string_view::npos || blank == 0) return std::nullopt;
+  LockHolder holder;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + blank, holder.pid);
+  if (error != std::errc() || end != text.data() + blank || holder.pid <= 0) return std::nullopt;
+  holder.host = std::string(text.substr(blank + 1));
+  if (holder.host.empty() || holder.host.find_first_of(" \n") != std::string::npos)
+    return std::nullopt;
+  return holder;
+}
+
+bool MayTakeOverLock(const LockFileState& state, std::string_view ownHost) {
+  if (state.age >= LockFileTakeOverAge) return true;
+  return state.holder && state.holder->host == ownHost && !state.holderAlive;
+}
+
+std::string OwnHost() {
+  char name[HOST_NAME_MAX + 1] = {};
+  if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "localhost";
+  std::string host(name);
+  std::replace_if(host.begin(), host.end(), [](char c) { return c == ' ' || c == '\n'; }, '_');
+  return host;
+}
+
+bool PauseForLock(std::chrono::steady_clock::time_point deadline) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  if (left <= left.zero()) return false;
+  const auto pause = std::min<std::chrono::nanoseconds>(left, kLockRetry);
+  const timespec sleep{0, static_cast<long>(pause.count())};
+  ::nanosleep(&sleep, nullptr);
+  return true;
+}
+
+LockFile::LockFile(LockFile&& other) noexcept
+    : path_(std::exchange(other.path_, {})), device_(other.device_), inode_(other.inode_) {}
+
+LockFile& LockFile::operator=(LockFile&& other) noexcept {
+  if (this != &other) {
+    Release();
+    path_ = std::exchange(other.path_, {});
+    device_ = other.device_;
+    inode_ = other.inode_;
+  }
+  return *this;
+}
+
+LockFile::~LockFile() {
+  Release();
+}
+
+LockFileResult LockFile::Take(const std::string& path, std::chrono::milliseconds wait) {
+  Release();
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  const std::string text = LockHolderText({::getpid(), OwnHost()});
+  for (;;) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      struct stat info {};
+      std::size_t done = 0;
+      const bool written = WriteAll(fd, text.data(), text.size(), done) == IoOk;
+      const bool known = ::fstat(fd, &info) == 0;
+      ::close(fd);
+      if (!written || !known) {
+        ::unlink(path.c_str());
+        return LockFileResult::Unavailable;
+      }
+      path_ = path;
+      device_ = info.st_dev;
+      inode_ = info.st_ino;
+      return LockFileResult::Taken;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EEXIST) return LockFileResult::Unavailable;
+    const Found found = Inspect(path);
+    if (!found.there) continue;
+    if (MayTakeOverLock(found.state, OwnHost())) {
+      Displace(path, found);
+      continue;
+    }
+    if (!PauseForLock(deadline)) return LockFileResult::Busy;
+  }
+}
+
+bool LockFile::WaitUntilFree(const std::string& path, std::chrono::milliseconds wait) {
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const Found found = Inspect(path);
+    if (!found.there || MayTakeOverLock(found.state, OwnHost())) return true;
+    if (!PauseForLock(deadline)) return false;
+  }
+}
+
+void LockFile::Release() {
+  if (path_.empty()) return;
+  struct stat info {};
+  if (::lstat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_)
+    ::unlink(path_.c_str());
+  path_.clear();
+}
+
+}  // namespace vedo::platform
