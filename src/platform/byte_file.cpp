@@ -100,11 +100,13 @@ IoCode ByteFile::OpenShared(std::string_view name, SharedOpen how, SharedOpening
     opening.created = creating;
     return IoOk;
   }
-  switch (LinkAt(name)) {
+  LinkRefusal refusal;
+  switch (LinkAt(name, refusal)) {
     case LinkAtName::None:
       return direct;
     case LinkAtName::Protected:
       opening.refusedLink = true;
+      opening.refusedInStickyDirectory = refusal.inStickyDirectoryOpenToAll;
       return IoAccessDenied;
     case LinkAtName::Followable:
       break;

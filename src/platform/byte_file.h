@@ -21,6 +21,7 @@ enum class FileAccess : std::uint8_t { Read, Write, ReadWrite };
 enum class SharedOpen : std::uint8_t { Existing, CreateNew };
 struct SharedOpening {
   bool refusedLink = false;  // a symbolic link there may not be followed
+  bool refusedInStickyDirectory = false;  // ... and lies where the kernel refuses it too
   bool created = false;      // the file was made by this open, under the name itself
 };
 

@@ -9,12 +9,20 @@
 namespace vedo::platform {
 
 bool MayFollowLink(const LinkOwners& owners) {
-  constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  return owners.link == owners.follower || (owners.directoryMode & kShared) != kShared ||
-         owners.link == owners.directory;
+  constexpr uid_t kSuperuser = 0;
+  const auto trusted = [&](uid_t user) { return user == owners.follower || user == kSuperuser; };
+  if (trusted(owners.link)) return true;
+  const bool othersMayWrite = (owners.directoryMode & (S_IWGRP | S_IWOTH)) != 0;
+  return !othersMayWrite && trusted(owners.directory);
 }
 
 LinkAtName LinkAt(std::string_view name) {
+  LinkRefusal refusal;
+  return LinkAt(name, refusal);
+}
+
+LinkAtName LinkAt(std::string_view name, LinkRefusal& refusal) {
+  refusal = {};
   if (name.empty() || name.find('\0') != std::string_view::npos) return LinkAtName::None;
   const std::string path(name);
   struct stat link {};
@@ -27,7 +35,10 @@ LinkAtName LinkAt(std::string_view name) {
                                          .link = link.st_uid,
                                          .directory = directory.st_uid,
                                          .directoryMode = directory.st_mode});
-  return followable ? LinkAtName::Followable : LinkAtName::Protected;
+  if (followable) return LinkAtName::Followable;
+  constexpr mode_t kStickyOpenToAll = S_ISVTX | S_IWOTH;
+  refusal.inStickyDirectoryOpenToAll = (directory.st_mode & kStickyOpenToAll) == kStickyOpenToAll;
+  return LinkAtName::Protected;
 }
 
 }  // namespace vedo::platform

@@ -135,7 +135,9 @@ RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& cur
       code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::CreateNew, opening);
       if (code != IoOk && !opening.refusedLink && ++createFailures < kCreateAttempts) continue;
     }
-    if (opening.refusedLink) return {.code = IoAccessDenied, .reason = PlantedLinkReason};
+    if (opening.refusedLink)
+      return {.code = IoAccessDenied,
+              .reason = opening.refusedInStickyDirectory ? PlantedLinkReason : UntrustedLinkReason};
     // A file that is there but cannot be opened is not replaced behind its
     // back: it cannot be created either.
     if (code != IoOk) return {code, kCreating};
