@@ -34,28 +34,39 @@ std::chrono::seconds AgeOf(const struct stat& info) {
 }
 
 // A lock file that is there, as it is now: its identity and what it says.
+// It is kept open while it is judged, so that its inode number cannot pass
+// to a new lock file meanwhile.
 struct Found {
+  Found() = default;
+  Found(const Found&) = delete;
+  Found& operator=(const Found&) = delete;
+  ~Found() {
+    if (fd >= 0) ::close(fd);
+  }
   bool there = false;
+  int fd = -1;
   dev_t device = 0;
   ino_t inode = 0;
   LockFileState state;
 };
 
-Found Inspect(const std::string& path) {
-  Found found;
+void Inspect(const std::string& path, Found& found) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     // Something there that cannot be read (a link, another's private file)
     // is a lock nobody can judge: only its age can end it.
     struct stat info {};
-    if (errno == ENOENT || ::lstat(path.c_str(), &info) != 0) return found;
-    found = {true, info.st_dev, info.st_ino, {std::nullopt, true, AgeOf(info)}};
-    return found;
+    if (errno == ENOENT || ::lstat(path.c_str(), &info) != 0) return;
+    found.there = true;
+    found.device = info.st_dev;
+    found.inode = info.st_ino;
+    found.state.age = AgeOf(info);
+    return;
   }
   struct stat info {};
   std::string text(kLongestText + 1, '\0');
   const ssize_t n = ::fstat(fd, &info) == 0 ? ::read(fd, text.data(), text.size()) : -1;
-  ::close(fd);
+  found.fd = fd;
   found.there = true;
   found.device = info.st_dev;
   found.inode = info.st_ino;
@@ -66,7 +77,6 @@ Found Inspect(const std::string& path) {
   }
   if (found.state.holder && found.state.holder->host == OwnHost())
     found.state.holderAlive = ProcessAlive(found.state.holder->pid);
-  return found;
 }
 
 // Moves a lock file judged stale out of the way, so that only that file is
@@ -125,14 +135,13 @@ bool PauseForLock(std::chrono::steady_clock::time_point deadline) {
 }
 
 LockFile::LockFile(LockFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), device_(other.device_), inode_(other.inode_) {}
+    : path_(std::exchange(other.path_, {})), fd_(std::exchange(other.fd_, -1)) {}
 
 LockFile& LockFile::operator=(LockFile&& other) noexcept {
   if (this != &other) {
     Release();
     path_ = std::exchange(other.path_, {});
-    device_ = other.device_;
-    inode_ = other.inode_;
+    fd_ = std::exchange(other.fd_, -1);
   }
   return *this;
 }
@@ -148,23 +157,20 @@ LockFileResult LockFile::Take(const std::string& path, std::chrono::milliseconds
   for (;;) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
-      struct stat info {};
       std::size_t done = 0;
-      const bool written = WriteAll(fd, text.data(), text.size(), done) == IoOk;
-      const bool known = ::fstat(fd, &info) == 0;
-      ::close(fd);
-      if (!written || !known) {
+      if (WriteAll(fd, text.data(), text.size(), done) != IoOk) {
         ::unlink(path.c_str());
+        ::close(fd);
         return LockFileResult::Unavailable;
       }
       path_ = path;
-      device_ = info.st_dev;
-      inode_ = info.st_ino;
+      fd_ = fd;
       return LockFileResult::Taken;
     }
     if (errno == EINTR) continue;
     if (errno != EEXIST) return LockFileResult::Unavailable;
-    const Found found = Inspect(path);
+    Found found;
+    Inspect(path, found);
     if (!found.there) continue;
     if (MayTakeOverLock(found.state, OwnHost())) {
       Displace(path, found);
@@ -177,7 +183,8 @@ LockFileResult LockFile::Take(const std::string& path, std::chrono::milliseconds
 bool LockFile::WaitUntilFree(const std::string& path, std::chrono::milliseconds wait) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
-    const Found found = Inspect(path);
+    Found found;
+    Inspect(path, found);
     if (!found.there || MayTakeOverLock(found.state, OwnHost())) return true;
     if (!PauseForLock(deadline)) return false;
   }
@@ -185,9 +192,11 @@ bool LockFile::WaitUntilFree(const std::string& path, std::chrono::milliseconds 
 
 void LockFile::Release() {
   if (path_.empty()) return;
-  struct stat info {};
-  if (::lstat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_)
+  struct stat named {}, held {};
+  if (::lstat(path_.c_str(), &named) == 0 && ::fstat(fd_, &held) == 0 &&
+      named.st_dev == held.st_dev && named.st_ino == held.st_ino)
     ::unlink(path_.c_str());
+  ::close(std::exchange(fd_, -1));
   path_.clear();
 }
 

@@ -70,8 +70,9 @@ class LockFile {
 
  private:
   std::string path_;
-  dev_t device_ = 0;
-  ino_t inode_ = 0;
+  // Open while held, so that the file is known again by its inode, which no
+  // other file can have meanwhile.
+  int fd_ = -1;
 };
 
 }  // namespace vedo::platform
