@@ -82,14 +82,16 @@ void Inspect(const std::string& path, Found& found) {
 // Moves a lock file judged stale out of the way, so that only that file is
 // removed even when another copy took it over in the meantime: the file
 // moved is looked at again, and one that is not the stale one is put back.
-void Displace(const std::string& path, const Found& stale) {
+// False when it could not be moved (another's file in a sticky directory).
+bool Displace(const std::string& path, const Found& stale) {
   const std::string aside = path + ".stale-" + std::to_string(::getpid());
-  if (::rename(path.c_str(), aside.c_str()) != 0) return;
+  if (::rename(path.c_str(), aside.c_str()) != 0) return false;
   struct stat moved {};
   if (::lstat(aside.c_str(), &moved) == 0 &&
       (moved.st_dev != stale.device || moved.st_ino != stale.inode))
     ::link(aside.c_str(), path.c_str());
   ::unlink(aside.c_str());
+  return true;
 }
 
 }  // namespace
@@ -172,10 +174,7 @@ LockFileResult LockFile::Take(const std::string& path, std::chrono::milliseconds
     Found found;
     Inspect(path, found);
     if (!found.there) continue;
-    if (MayTakeOverLock(found.state, OwnHost())) {
-      Displace(path, found);
-      continue;
-    }
+    if (MayTakeOverLock(found.state, OwnHost()) && Displace(path, found)) continue;
     if (!PauseForLock(deadline)) return LockFileResult::Busy;
   }
 }
