@@ -100,18 +100,23 @@ IoCode ByteFile::OpenShared(std::string_view name, SharedOpen how, SharedOpening
     opening.created = creating;
     return IoOk;
   }
-  LinkRefusal refusal;
-  switch (LinkAt(name, refusal)) {
-    case LinkAtName::None:
+  if (IsOpen()) Close();
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const FollowedLink followed =
+      OpenFollowingLinks(name, O_RDWR | O_CLOEXEC | O_NONBLOCK | (creating ? O_CREAT : 0));
+  switch (followed.outcome) {
+    case FollowedLink::NoLink:
       return direct;
-    case LinkAtName::Protected:
+    case FollowedLink::Refused:
       opening.refusedLink = true;
-      opening.refusedInStickyDirectory = refusal.inStickyDirectoryOpenToAll;
+      opening.refusedInStickyDirectory = followed.refusal.inStickyDirectoryOpenToAll;
       return IoAccessDenied;
-    case LinkAtName::Followable:
+    case FollowedLink::Failed:
+      return IoCodeFromErrno(followed.error, IoOperation::Open);
+    case FollowedLink::Opened:
       break;
   }
-  return OpenWithFlags(name, O_RDWR | (creating ? O_CREAT : 0), FileAccess::ReadWrite);
+  return Adopt(followed.fd, std::string(name), FileAccess::ReadWrite);
 }
 
 IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess access) {
@@ -121,6 +126,10 @@ IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess acce
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return IoCodeFromErrno(errno, IoOperation::Open);
+  return Adopt(fd, path, access);
+}
+
+IoCode ByteFile::Adopt(int fd, std::string name, FileAccess access) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
@@ -135,7 +144,7 @@ IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess acce
   if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   fd_ = fd;
   access_ = access;
-  name_ = path;
+  name_ = std::move(name);
   return IoOk;
 }
 

@@ -85,6 +85,9 @@ class ByteFile {
 
  private:
   IoCode OpenWithFlags(std::string_view name, int flags, FileAccess access);
+  // Takes an open descriptor as this file: a regular file only, made
+  // blocking again.
+  IoCode Adopt(int fd, std::string name, FileAccess access);
   // The lock file for this open file: beside the file itself, links
   // followed, so that copies reaching it by different names share it.
   std::string LockFileName() const;

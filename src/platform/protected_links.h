@@ -41,4 +41,22 @@ struct LinkRefusal {
 LinkAtName LinkAt(std::string_view name);
 LinkAtName LinkAt(std::string_view name, LinkRefusal& refusal);
 
+// Opens, with these open flags, what the symbolic link of this name leads
+// to, judging each link on the way by the rule as that very link is read,
+// so that no link put in the place of one judged is followed instead, and a
+// link of another user further along a chain is refused as the first would
+// be. (Links among the directories of a path are left to the kernel.)
+struct FollowedLink {
+  enum Outcome : std::uint8_t {
+    NoLink,   // no symbolic link of that name
+    Opened,   // fd is open
+    Refused,  // a link on the way may not be followed; nothing is open
+    Failed,   // error says why; nothing is open
+  } outcome = NoLink;
+  int fd = -1;
+  int error = 0;
+  LinkRefusal refusal;
+};
+FollowedLink OpenFollowingLinks(std::string_view name, int flags);
+
 }  // namespace vedo::platform

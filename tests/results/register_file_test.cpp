@@ -394,6 +394,27 @@ TEST_F(RegisterLinkTest, LinksAnotherUserCouldHavePlantedAreRefusedEverywhere) {
   }
 }
 
+// Every link along a chain is judged, not the first alone: my own link to
+// a place where another user's link stands in a directory open to all
+// leads nowhere; through links of my own only, the register is reached.
+TEST_F(RegisterLinkTest, EachLinkOfAChainIsJudged) {
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  std::filesystem::create_directory(Path("open"));
+  ASSERT_EQ(::chmod(Path("open").c_str(), 0777), 0);
+  std::filesystem::create_symlink(Path("open/next"), Path("vedo.res"));
+  WriteFile("history", NumberedRecords(1, 2));
+  std::filesystem::create_symlink(Path("history"), Path("open/next"));
+  Add(Result("r3", 100, 3, -3));
+  EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3)) << "my own links only";
+
+  if (!CanPlant()) GTEST_SKIP() << "only the superuser can plant a link as another user";
+  ASSERT_EQ(::lchown(Path("open/next").c_str(), kNobody, kNobody), 0);
+  const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r4", 100, 4, -4));
+  EXPECT_EQ(failure.code, platform::IoAccessDenied);
+  EXPECT_EQ(failure.reason, UntrustedLinkReason);
+  EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3));
+}
+
 // The user's own link to a register elsewhere that is not there yet: the
 // register is made there, as the link says.
 TEST_F(RegisterLinkTest, MyOwnLinkToARegisterNotYetMadeMakesItThere) {
