@@ -1,5 +1,6 @@
 #include "platform/lock_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <climits>
 #include <ctime>
+#include <filesystem>
 #include <utility>
 
 #include "platform/write_all.h"
@@ -94,6 +96,34 @@ bool Displace(const std::string& path, const Found& stale) {
   return true;
 }
 
+// Where a holder writes its lock file before linking it into place.
+std::string StagingName(const std::string& path, const LockHolder& holder) {
+  return path + "." + holder.host + "." + std::to_string(holder.pid);
+}
+
+// Removes what holders of this host that were killed while making a lock
+// file left of it.
+void RemoveDeadStagings(const std::string& path, const std::string& host) {
+  const std::filesystem::path lock(path);
+  const std::string directory = lock.has_parent_path() ? lock.parent_path().string() : ".";
+  const std::string prefix = lock.filename().string() + "." + host + ".";
+  DIR* listing = ::opendir(directory.c_str());
+  if (!listing) return;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name(entry->d_name);
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = name.substr(prefix.size());
+    long pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size() || ProcessAlive(pid)) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+      ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
 }  // namespace
 
 std::string LockHolderText(const LockHolder& holder) {
@@ -116,6 +146,7 @@ std::optional<LockHolder> ParseLockHolder(std::string_view text) {
 
 bool MayTakeOverLock(const LockFileState& state, std::string_view ownHost) {
   if (state.age >= LockFileTakeOverAge) return true;
+  if (!state.holder) return state.age >= NamelessLockTakeOverAge;
   return state.holder && state.holder->host == ownHost && !state.holderAlive;
 }
 
@@ -155,28 +186,56 @@ LockFile::~LockFile() {
 LockFileResult LockFile::Take(const std::string& path, std::chrono::milliseconds wait) {
   Release();
   const auto deadline = std::chrono::steady_clock::now() + wait;
-  const std::string text = LockHolderText({::getpid(), OwnHost()});
+  const LockHolder self{::getpid(), OwnHost()};
+  // The lock file is written whole under a name of this holder's own
+  // (O_CREAT | O_EXCL) and then linked to the lock's name, which fails as
+  // O_EXCL does where one is there: so a lock file always names its holder,
+  // even when its maker is killed while making it.
+  const std::string staging = StagingName(path, self);
+  ::unlink(staging.c_str());
+  RemoveDeadStagings(path, self.host);
+  const int fd =
+      ::open(staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return LockFileResult::Unavailable;
+  const std::string text = LockHolderText(self);
+  std::size_t done = 0;
+  if (WriteAll(fd, text.data(), text.size(), done) != IoOk) {
+    ::unlink(staging.c_str());
+    ::close(fd);
+    return LockFileResult::Unavailable;
+  }
+  LockFileResult result = LockFileResult::Busy;
   for (;;) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      std::size_t done = 0;
-      if (WriteAll(fd, text.data(), text.size(), done) != IoOk) {
-        ::unlink(path.c_str());
-        ::close(fd);
-        return LockFileResult::Unavailable;
-      }
-      path_ = path;
-      fd_ = fd;
-      return LockFileResult::Taken;
+    const int linked = ::link(staging.c_str(), path.c_str());
+    const int error = errno;
+    struct stat made {};
+    // Over NFS a link that was made can be reported as failed: the count
+    // of names tells.
+    if (linked == 0 || (error != EEXIST && ::fstat(fd, &made) == 0 && made.st_nlink == 2)) {
+      result = LockFileResult::Taken;
+      break;
     }
-    if (errno == EINTR) continue;
-    if (errno != EEXIST) return LockFileResult::Unavailable;
+    if (error == EINTR) continue;
+    if (error != EEXIST) {
+      result = LockFileResult::Unavailable;
+      break;
+    }
     Found found;
     Inspect(path, found);
     if (!found.there) continue;
-    if (MayTakeOverLock(found.state, OwnHost()) && Displace(path, found)) continue;
-    if (!PauseForLock(deadline)) return LockFileResult::Busy;
+    if (MayTakeOverLock(found.state, self.host) && Displace(path, found)) continue;
+    if (!PauseForLock(deadline)) break;
   }
+  ::unlink(staging.c_str());
+  if (result != LockFileResult::Taken) {
+    ::close(fd);
+    return result;
+  }
+  // Flushed, so that copies on other hosts read the holder at once.
+  ::fsync(fd);
+  path_ = path;
+  fd_ = fd;
+  return result;
 }
 
 bool LockFile::WaitUntilFree(const std::string& path, std::chrono::milliseconds wait) {

@@ -1,9 +1,12 @@
 // A lock that is a file of its own beside the file it guards, for file
 // systems that keep no locks (NFS without its lock service, some FUSE
-// mounts). Whoever makes the file (O_CREAT | O_EXCL) holds the lock; it
-// names its holder by process id and host, so that a lock whose holder was
+// mounts). Whoever makes the file (made whole, then linked into place,
+// which fails as O_CREAT | O_EXCL does where one is there) holds the lock;
+// it names its holder by process id and host, so that a lock whose holder was
 // killed can be taken over: at once on the same host when that process is
-// gone, otherwise once the file is older than LockFileTakeOverAge.
+// gone, otherwise once the file is older than LockFileTakeOverAge. A lock
+// file that names no holder is none of ours (or one cut short by a crash
+// of the system): it is taken over once older than NamelessLockTakeOverAge.
 #pragma once
 
 #include <sys/types.h>
@@ -16,6 +19,7 @@
 namespace vedo::platform {
 
 inline constexpr std::chrono::seconds LockFileTakeOverAge{60};
+inline constexpr std::chrono::seconds NamelessLockTakeOverAge{10};
 
 struct LockHolder {
   long pid = 0;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -56,13 +57,14 @@ struct TakeOverCase {
 
 class TakeOverTest : public ::testing::TestWithParam<TakeOverCase> {};
 
-TEST_P(TakeOverTest, OnlyFromAHolderThatIsGoneOrAfterAMinute) {
+TEST_P(TakeOverTest, OnlyFromAHolderThatIsGoneOrAfterAWhile) {
   EXPECT_EQ(MayTakeOverLock(GetParam().state, "here"), GetParam().takeOver) << GetParam().what;
 }
 
 const LockHolder kHere{10, "here"};
 const LockHolder kThere{10, "there"};
 constexpr std::chrono::seconds kFresh{5};
+constexpr std::chrono::seconds kTenSeconds{10};
 constexpr std::chrono::seconds kMinute{60};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         TakeOverCase{"a holder elsewhere, a minute on", {kThere, true, kMinute}, true},
         TakeOverCase{"a living holder here, a minute on", {kHere, true, kMinute}, true},
         TakeOverCase{"no holder named yet", {std::nullopt, true, kFresh}, false},
+        TakeOverCase{"no holder named, ten seconds on", {std::nullopt, true, kTenSeconds}, true},
         TakeOverCase{"no holder named, a minute on", {std::nullopt, true, kMinute}, true}));
 
 class LockFileTest : public vedo::testing::TempDirTest {};
@@ -104,6 +107,23 @@ TEST_F(LockFileTest, ALockTakenOverIsNotRemovedByItsOldHolder) {
   EXPECT_EQ(Names(), std::vector<std::string>{"f.lock"});
   taker.Release();
   EXPECT_EQ(Names(), std::vector<std::string>{});
+}
+
+// A holder killed while making its lock file leaves it under its own name,
+// never as the lock: the next taker removes what dead holders of this host
+// left, and leaves the living ones' alone.
+TEST_F(LockFileTest, WhatKilledMakersLeftIsRemoved) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string host = OwnHost();
+  WriteFile("f.lock." + host + "." + std::to_string(gone), "half");
+  WriteFile("f.lock." + host + ".1", "living");
+  WriteFile("f.lock.elsewhere.example." + std::to_string(gone), "another host's");
+  LockFile lock;
+  ASSERT_EQ(lock.Take(Path("f.lock"), std::chrono::milliseconds(0)), LockFileResult::Taken);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"f.lock", "f.lock." + host + ".1",
+                                               "f.lock.elsewhere.example." + std::to_string(gone)}));
 }
 
 TEST_F(LockFileTest, WhereNoFileCanBeMadeTheLockIsUnavailable) {

@@ -147,6 +147,7 @@ TEST_F(LockFileRegisterTest, ALockFileIsHonouredUntilItsHolderIsGone) {
        std::chrono::seconds(0), true},
       {"held by another host", "1 elsewhere.example\n", std::chrono::seconds(5), true},
       {"being written", "", std::chrono::seconds(0), true},
+      {"left empty by a holder killed as it made it", "", std::chrono::seconds(11), false},
       {"its holder gone", std::to_string(gone) + " " + host + "\n", std::chrono::seconds(0),
        false},
       {"another host's, a minute old", "1 elsewhere.example\n", std::chrono::seconds(61), false},
