@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -122,8 +123,10 @@ TEST_F(LockFileTest, WhatKilledMakersLeftIsRemoved) {
   WriteFile("f.lock.elsewhere.example." + std::to_string(gone), "another host's");
   LockFile lock;
   ASSERT_EQ(lock.Take(Path("f.lock"), std::chrono::milliseconds(0)), LockFileResult::Taken);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"f.lock", "f.lock." + host + ".1",
-                                               "f.lock.elsewhere.example." + std::to_string(gone)}));
+  std::vector<std::string> kept = {"f.lock", "f.lock." + host + ".1",
+                                   "f.lock.elsewhere.example." + std::to_string(gone)};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(), kept);
 }
 
 TEST_F(LockFileTest, WhereNoFileCanBeMadeTheLockIsUnavailable) {
