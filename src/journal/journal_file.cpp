@@ -177,7 +177,7 @@ JournalFailure AppendToJournal(const std::string& path, const JournalRecord& rec
       return {.code = code, .doing = kOpening, .directory = IsDirectory(path)};
     if (!file.Lock(LockKind::Exclusive, TimeLeft(deadline))) return {.busy = true};
     if (!file.IsNamed(path)) continue;
-    RemoveLeftoverVersions(path);
+    RemoveLeftoverVersions(path, lockWait);
     JournalFailure failure = AppendLocked(path, file, line);
     if (const IoCode closed = file.Close(); !failure.failed() && closed != IoOk)
       failure = {closed, kClosing};

@@ -33,20 +33,47 @@ int AccessFlags(FileAccess access) {
 
 constexpr std::size_t kLargestTransfer = SSIZE_MAX;
 
-// How often a held lock is looked at again: short beside the wait, long
-// enough to cost nothing.
-constexpr std::chrono::milliseconds kLockRetry{10};
+// A lock taken, held by another, or not to be had this way at all (a file
+// system without it answers ENOLCK, EOPNOTSUPP or the like).
+enum class LockTry { Taken, Held, Unsupported };
+
+LockTry TryFlock(int fd, LockKind kind) {
+  const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  for (;;) {
+    if (::flock(fd, operation) == 0) return LockTry::Taken;
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? LockTry::Held : LockTry::Unsupported;
+  }
+}
+
+// A lock of the open file description, like flock's: not let go when this
+// process closes another descriptor of the same file.
+LockTry TryRecordLock(int fd, LockKind kind) {
+  struct flock region {};
+  region.l_type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
+  region.l_whence = SEEK_SET;
+  for (;;) {
+    if (::fcntl(fd, F_OFD_SETLK, &region) == 0) return LockTry::Taken;
+    if (errno == EINTR) continue;
+    return errno == EAGAIN || errno == EACCES ? LockTry::Held : LockTry::Unsupported;
+  }
+}
 
 }  // namespace
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), access_(other.access_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      access_(other.access_),
+      name_(std::move(other.name_)),
+      lockFile_(std::move(other.lockFile_)) {}
 
 ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
   if (this != &other) {
     if (IsOpen()) Close();
     fd_ = std::exchange(other.fd_, -1);
     access_ = other.access_;
+    name_ = std::move(other.name_);
+    lockFile_ = std::move(other.lockFile_);
   }
   return *this;
 }
@@ -75,16 +102,23 @@ IoCode ByteFile::OpenShared(std::string_view name, SharedOpen how, SharedOpening
     opening.created = creating;
     return IoOk;
   }
-  switch (LinkAt(name)) {
-    case LinkAtName::None:
+  if (IsOpen()) Close();
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const FollowedLink followed =
+      OpenFollowingLinks(name, O_RDWR | O_CLOEXEC | O_NONBLOCK | appending | (creating ? O_CREAT : 0));
+  switch (followed.outcome) {
+    case FollowedLink::NoLink:
       return direct;
-    case LinkAtName::Protected:
+    case FollowedLink::Refused:
       opening.refusedLink = true;
+      opening.refusedInStickyDirectory = followed.refusal.inStickyDirectoryOpenToAll;
       return IoAccessDenied;
-    case LinkAtName::Followable:
+    case FollowedLink::Failed:
+      return IoCodeFromErrno(followed.error, IoOperation::Open);
+    case FollowedLink::Opened:
       break;
   }
-  return OpenWithFlags(name, O_RDWR | appending | (creating ? O_CREAT : 0), FileAccess::ReadWrite);
+  return Adopt(followed.fd, std::string(name), FileAccess::ReadWrite);
 }
 
 IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess access) {
@@ -94,6 +128,10 @@ IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess acce
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return IoCodeFromErrno(errno, IoOperation::Open);
+  return Adopt(fd, path, access);
+}
+
+IoCode ByteFile::Adopt(int fd, std::string name, FileAccess access) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
@@ -108,11 +146,13 @@ IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess acce
   if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   fd_ = fd;
   access_ = access;
+  name_ = std::move(name);
   return IoOk;
 }
 
 IoCode ByteFile::Close() {
   if (!IsOpen()) return IoFileNotOpen;
+  lockFile_.Release();
   const int result = ::close(std::exchange(fd_, -1));
   // After EINTR the descriptor is gone all the same on Linux.
   if (result != 0 && errno != EINTR) return IoCodeFromErrno(errno, IoOperation::Close);
@@ -174,18 +214,29 @@ IoCode ByteFile::Position(std::uint64_t& position) const {
 
 bool ByteFile::Lock(LockKind kind, std::chrono::milliseconds wait) {
   if (!IsOpen()) return false;
-  const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   const auto deadline = std::chrono::steady_clock::now() + wait;
-  for (;;) {
-    if (::flock(fd_, operation) == 0) return true;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return true;
-    const auto left = deadline - std::chrono::steady_clock::now();
-    if (left <= left.zero()) return false;
-    const auto pause = std::min<std::chrono::nanoseconds>(left, kLockRetry);
-    const timespec sleep{0, static_cast<long>(pause.count())};
-    ::nanosleep(&sleep, nullptr);
+  for (const auto tryLock : {TryFlock, TryRecordLock}) {
+    for (;;) {
+      const LockTry tried = tryLock(fd_, kind);
+      if (tried == LockTry::Taken) return true;
+      if (tried == LockTry::Unsupported) break;
+      if (!PauseForLock(deadline)) return false;
+    }
   }
+  if (kind == LockKind::Shared) return LockFile::WaitUntilFree(LockFileName(), wait);
+  return lockFile_.Take(LockFileName(), wait) != LockFileResult::Busy;
+}
+
+std::string ByteFile::LockFileName() const {
+  constexpr std::string_view kLockMark = ".vedo-lock";
+  char target[PATH_MAX];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd_);
+  const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
+  constexpr std::string_view kGone = " (deleted)";
+  const std::string_view resolved(target, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const bool usable = n > 0 && n < static_cast<ssize_t>(sizeof target) && target[0] == '/' &&
+                      !resolved.ends_with(kGone);
+  return (usable ? std::string(resolved) : name_) + std::string(kLockMark);
 }
 
 bool ByteFile::IsNamed(std::string_view name) const {

@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/io_codes.h"
+#include "platform/lock_file.h"
 
 namespace vedo::platform {
 
@@ -21,6 +23,7 @@ enum class FileAccess : std::uint8_t { Read, Write, ReadWrite };
 enum class SharedOpen : std::uint8_t { Existing, CreateNew, AppendOrCreate };
 struct SharedOpening {
   bool refusedLink = false;  // a symbolic link there may not be followed
+  bool refusedInStickyDirectory = false;  // ... and lies where the kernel refuses it too
   bool created = false;      // the file was made by this open, under the name itself
 };
 
@@ -72,8 +75,11 @@ class ByteFile {
   // An advisory lock on this open file until it is closed, waiting up to
   // wait while another holds it. It belongs to this open file alone, so
   // another open and close of the same file in this program leaves it
-  // held. False when it could not be had in time; a file system without
-  // such locks gives true, the file being used unlocked then.
+  // held. False when it could not be had in time. The lock is flock's;
+  // where the file system has none, an fcntl lock of the open file
+  // (F_OFD_SETLK) on the whole file; where it has neither, a lock file
+  // beside it (lock_file.h), which a shared lock only waits for. Where not
+  // even that can be made, true: the file is used unlocked.
   bool Lock(LockKind kind, std::chrono::milliseconds wait);
   // Whether the name, links followed, still leads to this open file rather
   // than to one put in its place or to nothing.
@@ -81,9 +87,17 @@ class ByteFile {
 
  private:
   IoCode OpenWithFlags(std::string_view name, int flags, FileAccess access);
+  // Takes an open descriptor as this file: a regular file only, made
+  // blocking again.
+  IoCode Adopt(int fd, std::string name, FileAccess access);
+  // The lock file for this open file: beside the file itself, links
+  // followed, so that copies reaching it by different names share it.
+  std::string LockFileName() const;
 
   int fd_ = -1;
   FileAccess access_ = FileAccess::Read;
+  std::string name_;  // as it was opened
+  LockFile lockFile_;
 };
 
 }  // namespace vedo::platform

@@ -38,6 +38,8 @@ class RecordFile {
   // The advisory lock and the name check of ByteFile.
   bool Lock(LockKind kind, std::chrono::milliseconds wait) { return file_.Lock(kind, wait); }
   bool IsNamed(std::string_view name) const { return file_.IsNamed(name); }
+  // The same open file by bytes, for what lies beyond the whole records.
+  ByteFile& Bytes() { return file_; }
 
   // Up to count records into buffer (count × record size bytes); done says
   // how many whole records came. The end of the file is no failure.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,53 @@ bool NameFits(const std::string& directory, const std::string& name) {
   return longest > 0 && length <= static_cast<std::size_t>(longest);
 }
 
+// Marks a temporary file as being written for as long as it is open: a lock
+// of its own open file, flock's or else fcntl's, which RemoveLeftoverVersions
+// tries for.
+void HoldWhileWriting(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return;
+  struct flock region {};
+  region.l_type = F_WRLCK;
+  region.l_whence = SEEK_SET;
+  ::fcntl(fd, F_OFD_SETLK, &region);
+}
+
+enum class Writer { None, Writing, Unknown };
+
+// Whether a program is writing the temporary file open at fd, by the lock
+// its writer holds.
+Writer WriterOf(int fd) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Writer::None;
+  if (errno == EWOULDBLOCK) return Writer::Writing;
+  struct flock region {};
+  region.l_type = F_RDLCK;
+  region.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &region) == 0) return Writer::None;
+  return errno == EAGAIN || errno == EACCES ? Writer::Writing : Writer::Unknown;
+}
+
+bool OlderThan(const struct stat& info, std::chrono::milliseconds age) {
+  const auto modified = std::chrono::seconds(info.st_mtim.tv_sec) +
+                        std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  return std::chrono::system_clock::now().time_since_epoch() - modified > age;
+}
+
+// Whether the leftover open at fd, with this identity, may be removed.
+bool Abandoned(int fd, const struct stat& entry, std::chrono::milliseconds olderThan) {
+  struct stat open {};
+  if (::fstat(fd, &open) != 0 || open.st_dev != entry.st_dev || open.st_ino != entry.st_ino)
+    return false;
+  switch (WriterOf(fd)) {
+    case Writer::None:
+      return true;
+    case Writer::Writing:
+      return false;
+    case Writer::Unknown:
+      break;
+  }
+  return OlderThan(open, olderThan);
+}
+
 // Gives the unnamed file a free name beside the file it replaces; name
 // comes as the pattern, its last characters to be chosen.
 IoCode NameUnnamed(int fd, std::string& name) {
@@ -136,7 +184,7 @@ void FlushDirectory(const std::string& name) {
 
 }  // namespace
 
-void RemoveLeftoverVersions(std::string_view name) {
+void RemoveLeftoverVersions(std::string_view name, std::chrono::milliseconds olderThan) {
   if (name.empty() || name.find('\0') != std::string_view::npos) return;
   const std::string path(name);
   const std::string directory = DirectoryOf(path);
@@ -149,8 +197,13 @@ void RemoveLeftoverVersions(std::string_view name) {
     if (!IsTemporaryNameOf(entry->d_name, base)) continue;
     struct stat info {};
     if (::fstatat(directoryFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::geteuid())
-      ::unlinkat(directoryFd, entry->d_name, 0);
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1 || info.st_uid != ::geteuid()) continue;
+    const int fd = ::openat(directoryFd, entry->d_name,
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    // Removed while locked here, so that no writer can start on it between.
+    if (Abandoned(fd, info, olderThan)) ::unlinkat(directoryFd, entry->d_name, 0);
+    ::close(fd);
   }
   ::closedir(listing);
 }
@@ -176,7 +229,9 @@ bool ReplacementFile::Begin(std::string_view name) {
   unnamed_ = fd_ >= 0;
   if (!unnamed_) fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd_ < 0) return false;
+  HoldWhileWriting(fd_);
   temporary_ = std::move(pattern);
+  oldVersion_ = likeness.oldVersion;
   // The group first: changing it may clear the set-group-ID bit.
   if ((likeness.oldVersion && ::fchown(fd_, static_cast<uid_t>(-1), likeness.group) != 0) ||
       ::fchmod(fd_, likeness.mode) != 0) {
@@ -197,21 +252,42 @@ IoCode ReplacementFile::Commit() {
   IoCode code = IoOk;
   if (::fsync(fd_) != 0) code = IoCodeFromErrno(errno, IoOperation::Write);
   if (code == IoOk && unnamed_) {
-    code = NameUnnamed(fd_, temporary_);
-    unnamed_ = code != IoOk;
+    code = NameUnnamedInPlace();
+  } else if (code == IoOk) {
+    // Closed before it takes the place, so that a failure of the close (a
+    // write the file system could not make) still leaves the old version.
+    const int closed = ::close(std::exchange(fd_, -1));
+    if (closed != 0 && errno != EINTR) code = IoCodeFromErrno(errno, IoOperation::Close);
+    if (code == IoOk && ::rename(temporary_.c_str(), name_.c_str()) != 0)
+      code = IoCodeFromErrno(errno, IoOperation::Write);
   }
-  const int closed = ::close(std::exchange(fd_, -1));
-  if (code == IoOk && closed != 0 && errno != EINTR)
-    code = IoCodeFromErrno(errno, IoOperation::Close);
-  if (code == IoOk && ::rename(temporary_.c_str(), name_.c_str()) != 0)
-    code = IoCodeFromErrno(errno, IoOperation::Write);
   if (code != IoOk) {
     Abandon();
     return code;
   }
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  unnamed_ = false;
   temporary_.clear();
   FlushDirectory(name_);
   CurrentConsole().FilesChanged();
+  return IoOk;
+}
+
+IoCode ReplacementFile::NameUnnamedInPlace() {
+  // No old version to replace: the file's own name, and no other at any
+  // moment. One made there meanwhile is replaced as an old version.
+  if (!oldVersion_) {
+    if (::linkat(AT_FDCWD, OpenFileLink(fd_).c_str(), AT_FDCWD, name_.c_str(),
+                 AT_SYMLINK_FOLLOW) == 0)
+      return IoOk;
+    if (errno != EEXIST) return IoCodeFromErrno(errno, IoOperation::Write);
+  }
+  // A name of its own only for the moment between the link and the rename,
+  // the file still open with its lock held.
+  if (const IoCode code = NameUnnamed(fd_, temporary_); code != IoOk) return code;
+  unnamed_ = false;
+  if (::rename(temporary_.c_str(), name_.c_str()) != 0)
+    return IoCodeFromErrno(errno, IoOperation::Write);
   return IoOk;
 }
 

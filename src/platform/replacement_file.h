@@ -8,6 +8,7 @@
 // that one a kill left behind is known by it (RemoveLeftoverVersions).
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,9 +19,11 @@ namespace vedo::platform {
 
 // Removes beside the named file the temporary files of its new versions
 // that a killed program left behind: regular files of this user with one
-// name each, named as above. Only while no new version of the file is
-// being written: under its exclusive lock.
-void RemoveLeftoverVersions(std::string_view name);
+// name each, named as above. Meant to be called under the file's exclusive
+// lock; even so, a temporary file is removed only when no program is
+// writing it: its writer holds a lock on it, so one that can be locked has
+// none; where the file system keeps no locks, one older than olderThan.
+void RemoveLeftoverVersions(std::string_view name, std::chrono::milliseconds olderThan);
 
 class ReplacementFile {
  public:
@@ -40,16 +43,21 @@ class ReplacementFile {
   bool Begin(std::string_view name);
   IoCode Write(const void* buffer, std::size_t count);
   // Puts the new version on the disk and in place of the old one. On a
-  // failure the old version stays and the temporary file is removed.
+  // failure the old version stays and the temporary file is removed. An
+  // unnamed new version is given the file's own name where there was none
+  // yet, and otherwise a temporary name only for the moment of the rename.
   IoCode Commit();
 
  private:
   void Abandon();
+  // Commit's naming and placing of an unnamed new version.
+  IoCode NameUnnamedInPlace();
 
   std::string name_;
   // The temporary file's name; while unnamed_, the name it is to be given.
   std::string temporary_;
   bool unnamed_ = false;
+  bool oldVersion_ = false;
   int fd_ = -1;
 };
 

@@ -51,12 +51,9 @@ RegisterFailure WriteRecords(ReplacementFile& replacement, const RecordBytes* re
 }
 
 // The bytes of the old file from a position to its end, in blocks of ten
-// records, so that no more than that is ever held.
-RegisterFailure CopyRest(std::string_view fileName, std::uint64_t from,
-                         ReplacementFile& replacement) {
-  ByteFile old;
-  if (const IoCode code = old.Open(fileName, FileAccess::Read); code != IoOk)
-    return {code, kReading};
+// records, so that no more than that is ever held. Read through the open
+// register itself, so that no other open and close of it can end its lock.
+RegisterFailure CopyRest(ByteFile& old, std::uint64_t from, ReplacementFile& replacement) {
   if (const IoCode code = old.Seek(from); code != IoOk) return {code, kReading};
   std::array<char, RegisterCapacity * ResultRecordSize> block;
   for (;;) {
@@ -67,12 +64,12 @@ RegisterFailure CopyRest(std::string_view fileName, std::uint64_t from,
     if (const IoCode code = replacement.Write(block.data(), done); code != IoOk)
       return {code, kWriting};
   }
-  return {old.Close(), kClosing};
+  return {};
 }
 
 // The new file, not yet in place: the head records before the update, the
 // update, then whatever followed the records it replaces.
-RegisterFailure WriteReplacement(std::string_view fileName, const RecordList& head,
+RegisterFailure WriteReplacement(ByteFile& old, const RecordList& head,
                                  const RegisterUpdate& update, ReplacementFile& replacement) {
   if (auto failure = WriteRecords(replacement, head.records.data(), update.firstRecord);
       failure.code != IoOk)
@@ -81,7 +78,7 @@ RegisterFailure WriteReplacement(std::string_view fileName, const RecordList& he
       failure.code != IoOk)
     return failure;
   const std::uint64_t rest = (update.firstRecord + update.records.count) * ResultRecordSize;
-  return CopyRest(fileName, rest, replacement);
+  return CopyRest(old, rest, replacement);
 }
 
 RegisterFailure UpdateInPlace(RecordFile& file, const RegisterUpdate& update) {
@@ -103,7 +100,8 @@ RegisterFailure WriteLockedRegister(std::string_view fileName, RecordFile& file,
   const RegisterUpdate update = PlanRegisterUpdate(head, current);
   ReplacementFile replacement;
   if (!replacement.Begin(fileName)) return UpdateInPlace(file, update);
-  if (auto failure = WriteReplacement(fileName, head, update, replacement); failure.code != IoOk)
+  if (auto failure = WriteReplacement(file.Bytes(), head, update, replacement);
+      failure.code != IoOk)
     return failure;
   return {replacement.Commit(), kWriting};
 }
@@ -137,13 +135,15 @@ RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& cur
       code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::CreateNew, opening);
       if (code != IoOk && !opening.refusedLink && ++createFailures < kCreateAttempts) continue;
     }
-    if (opening.refusedLink) return {.code = IoAccessDenied, .reason = PlantedLinkReason};
+    if (opening.refusedLink)
+      return {.code = IoAccessDenied,
+              .reason = opening.refusedInStickyDirectory ? PlantedLinkReason : UntrustedLinkReason};
     // A file that is there but cannot be opened is not replaced behind its
     // back: it cannot be created either.
     if (code != IoOk) return {code, kCreating};
     if (!file.Lock(LockKind::Exclusive, TimeLeft(deadline))) return {.busy = true};
     if (!file.IsNamed(fileName)) continue;
-    RemoveLeftoverVersions(fileName);
+    RemoveLeftoverVersions(fileName, RegisterLockWait);
 
     RegisterFailure failure = WriteLockedRegister(fileName, file, currentBytes);
     // A first registration that failed leaves no file, as long as the name

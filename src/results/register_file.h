@@ -29,10 +29,15 @@ struct RegisterFailure {
   bool busy = false;
 };
 
-// Why a register that is a symbolic link is not followed.
+// Why a register that is a symbolic link is not followed: in a directory
+// open to all with the sticky bit, as the kernel's rule for protected links
+// has it, and elsewhere by the stricter rule of protected_links.h.
 inline constexpr std::string_view PlantedLinkReason =
     "a symbolic link of another user in a directory open to all (world-writable, sticky) is "
     "not followed";
+inline constexpr std::string_view UntrustedLinkReason =
+    "a symbolic link of another user is not followed outside a directory of yours or the "
+    "superuser's that only its owner may write to";
 
 // Adds the record: a file that cannot be opened for reading and writing is
 // created with this record alone; a file of fewer than ten records gets it
@@ -44,8 +49,8 @@ inline constexpr std::string_view PlantedLinkReason =
 // Other copies of the program may register at the same time: the whole
 // update is made under an exclusive lock on the register, waited for up to
 // lockWait, and temporary files that a killed registration left are removed
-// under it. A symbolic link that another user planted in a directory open
-// to all is refused (PlantedLinkReason, code 5).
+// under it. A symbolic link that another user could have planted is
+// refused (protected_links.h; PlantedLinkReason, code 5).
 RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& current,
                               std::chrono::milliseconds lockWait = RegisterLockWait);
 

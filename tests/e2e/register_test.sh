@@ -130,6 +130,15 @@ grep -qx "Runtime error 101: vedo.res: writing the results register failed" \
   fail "the register was changed"
 ls -A | grep -qvx "vedo.res" && fail "files left beside the register: $(ls -A)"
 
+# With no room at all for a file (ulimit -f 0), standard error a file too:
+# the message cannot be written, but the program still ends with the status
+# of its run-time error rather than by the signal of a file too large.
+start_in nolimit sh -c 'ulimit -f 0 && exec "$0"' "$VEDO"
+exercise_then_register
+keys Enter
+finished nolimit 101
+[ -s vedo.res ] && fail "the register was written: $(wc -c <vedo.res) bytes"
+
 # In a directory open to all with the sticky bit, a register that another
 # user planted as a link to a file of ours is not followed: code 5 with the
 # reason on standard error after the terminal is given back, the file as

@@ -1,6 +1,8 @@
 #include "platform/halt.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +10,7 @@
 #include "platform/console.h"
 #include "support/quiet_console.h"
 #include "support/console_fixture.h"
+#include "support/temp_dir.h"
 
 namespace vedo::platform {
 namespace {
@@ -77,6 +80,35 @@ TEST_F(HaltDeathTest, HaltWritesItsNoteAfterTheConsoleIsGivenBack) {
         Halt(3, "bye\n");
       },
       ::testing::ExitedWithCode(3), "^\\[console given back\\]\nbye\n$");
+}
+
+// Standard error a file that may not grow (ulimit -f 0): the message is
+// lost, but the program still ends with its run-time error's status, not
+// by the signal of a file too large. The same for Halt's note on standard
+// output.
+TEST_F(HaltDeathTest, AFileSizeLimitOnTheMessageStillGivesTheStatus) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const vedo::testing::TempDir temp;
+  const std::string file = temp.Path("stream");
+  const auto limitedStream = [&file](int stream) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const rlimit none{0, RLIM_INFINITY};
+    if (fd < 0 || ::dup2(fd, stream) < 0 || ::setrlimit(RLIMIT_FSIZE, &none) != 0) std::abort();
+  };
+  EXPECT_EXIT(
+      {
+        SetHaltHandler(nullptr);
+        limitedStream(STDERR_FILENO);
+        RunError(101, "vedo.res: writing the results register failed");
+      },
+      ::testing::ExitedWithCode(101), "");
+  EXPECT_EXIT(
+      {
+        SetHaltHandler(nullptr);
+        limitedStream(STDOUT_FILENO);
+        Halt(3, "bye\n");
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -39,15 +39,36 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         LinkCase{"the directory owner's link in its sticky folder",
                  {kMe, kOther, kOther, S_IFDIR | 01777},
-                 true},
+                 false},
         LinkCase{"another's link in a sticky folder the group may write",
                  {kMe, kOther, kRoot, S_IFDIR | 01775},
-                 true},
+                 false},
         LinkCase{"another's link in a world-writable folder without the sticky bit",
                  {kMe, kOther, kRoot, S_IFDIR | 0777},
-                 true},
+                 false},
         LinkCase{"another's link in a private folder", {kMe, kOther, kMe, S_IFDIR | 0755}, true},
-        LinkCase{"the superuser is no exception", {kRoot, kOther, kMe, S_IFDIR | 01777}, false}));
+        LinkCase{"the superuser is no exception", {kRoot, kOther, kMe, S_IFDIR | 01777}, false},
+        LinkCase{"another's link in the superuser's private folder",
+                 {kMe, kOther, kRoot, S_IFDIR | 0755},
+                 true},
+        LinkCase{"another's link in my folder the group may write",
+                 {kMe, kOther, kMe, S_IFDIR | 0775},
+                 false},
+        LinkCase{"the owner's link in another's private folder",
+                 {kMe, kOther, kOther, S_IFDIR | 0755},
+                 false},
+        LinkCase{"the superuser's link in a folder open to all",
+                 {kMe, kRoot, kOther, S_IFDIR | 0777},
+                 true},
+        LinkCase{"my own link in another's folder open to all",
+                 {kMe, kMe, kOther, S_IFDIR | 0777},
+                 true},
+        LinkCase{"another's link in a private folder, followed by the superuser",
+                 {kRoot, kOther, kRoot, S_IFDIR | 0700},
+                 true},
+        LinkCase{"another's link in a folder open to all, followed by the superuser",
+                 {kRoot, kOther, kRoot, S_IFDIR | 0777},
+                 false}));
 
 class LinkAtTest : public vedo::testing::TempDirTest {};
 
@@ -70,7 +91,9 @@ TEST_F(LinkAtTest, AnotherUsersLinkInAStickyDirectoryOpenToAllIsProtected) {
   ASSERT_EQ(::lchown(Path("planted").c_str(), kNobody, kNobody), 0);
   EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Protected);
   ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
-  EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Followable) << "without the sticky bit";
+  EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Protected) << "without the sticky bit";
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Followable) << "where only I may write";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/replacement_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,7 +63,7 @@ TEST_F(ReplacementFileTest, ANameOfTheLongestLengthIsReplacedToo) {
     const std::string left =
         name.substr(0, static_cast<std::size_t>(longest) - 16) + ".vedo-new-Ab12Cd";
     WriteFile(left, "lost");
-    RemoveLeftoverVersions(Path(name));
+    RemoveLeftoverVersions(Path(name), std::chrono::milliseconds(0));
     EXPECT_FALSE(std::filesystem::exists(Path(left)));
     EXPECT_EQ(ReadFile(name), "new!");
     std::filesystem::remove(Path(name));
@@ -134,6 +136,45 @@ TEST_F(ReplacementFileTest, AFileOfAnotherOwnerIsRefused) {
   ASSERT_EQ(::chown(Path("f").c_str(), 1, 1), 0);
   ReplacementFile replacement;
   EXPECT_FALSE(replacement.Begin(Path("f")));
+}
+
+// The clean-up takes away what a killed writer left, however new, but never
+// a new version that is still being written, however old.
+TEST_F(ReplacementFileTest, TheCleanUpLeavesAVersionBeingWritten) {
+  WriteFile("f", "old");
+  ReplacementFile writing;
+  ASSERT_TRUE(writing.Begin(Path("f")));
+  ASSERT_EQ(writing.Write("new!", 4), IoOk);
+  // One named from the start, as where no unnamed file can be had: made
+  // and held here as its writer holds it.
+  WriteFile("f.vedo-new-named1", "half");
+  const int writer = ::open(Path("f.vedo-new-named1").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+  const timespec then{std::time(nullptr) - 100, 0};
+  const timespec times[2] = {then, then};
+  ASSERT_EQ(::utimensat(AT_FDCWD, Path("f.vedo-new-named1").c_str(), times, 0), 0);
+  WriteFile("f.vedo-new-killed", "left by a kill a moment ago");
+
+  RemoveLeftoverVersions(Path("f"), std::chrono::milliseconds(3000));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"f", "f.vedo-new-named1"}));
+  ::close(writer);
+  EXPECT_EQ(writing.Commit(), IoOk);
+  EXPECT_EQ(ReadFile("f"), "new!");
+  RemoveLeftoverVersions(Path("f"), std::chrono::milliseconds(3000));
+  EXPECT_EQ(Names(), std::vector<std::string>{"f"});
+}
+
+// A first version where there was none gets the file's own name directly,
+// with no other name beside it at any moment: a kill at any point leaves
+// either nothing or the whole file.
+TEST_F(ReplacementFileTest, AFirstVersionIsNamedOnlyWhenWhole) {
+  ReplacementFile replacement;
+  ASSERT_TRUE(replacement.Begin(Path("f")));
+  EXPECT_EQ(replacement.Write("new!", 4), IoOk);
+  EXPECT_EQ(Entries(), 0u);
+  EXPECT_EQ(replacement.Commit(), IoOk);
+  EXPECT_EQ(ReadFile("f"), "new!");
+  EXPECT_EQ(Entries(), 1u);
 }
 
 }  // namespace

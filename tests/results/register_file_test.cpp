@@ -266,6 +266,11 @@ TEST(RegisterFailureDeathTest, EndsWithTheRunTimeErrorNamingTheFile) {
               ::testing::ExitedWithCode(5),
               "^Runtime error 5: vedo.res: a symbolic link of another user in a directory open "
               "to all \\(world-writable, sticky\\) is not followed\n$");
+  EXPECT_EXIT(
+      EndWithRegisterFailure({.code = platform::IoAccessDenied, .reason = UntrustedLinkReason}),
+      ::testing::ExitedWithCode(5),
+      "^Runtime error 5: vedo.res: a symbolic link of another user is not followed outside a "
+      "directory of yours or the superuser's that only its owner may write to\n$");
 }
 
 // A register that is a symbolic link, in a directory open to all with the
@@ -307,34 +312,107 @@ TEST_F(RegisterLinkTest, AnotherUsersLinkIsRefused) {
   }
 }
 
-// The rule, not the link as such: the user's own link in the shared
-// directory is followed, and so is another's where the directory is not
-// open to all, or is that user's own.
-TEST_F(RegisterLinkTest, LinksNoOtherUserCouldHavePlantedAreFollowed) {
-  struct Case {
-    const char* what;
-    uid_t linkOwner;
-    mode_t directoryMode;
-    uid_t directoryOwner;
-  };
+struct LinkPlace {
+  const char* what;
+  uid_t linkOwner;  // kMe: the user running the test
+  mode_t directoryMode;
+  uid_t directoryOwner;
+};
+constexpr uid_t kMe = static_cast<uid_t>(-2);
+constexpr uid_t kRoot = 0;
+
+// Puts the register link of the case in place, in the test's directory as
+// the case has it; false when the case needs the superuser and this is none.
+bool PlaceLink(const LinkPlace& place, const std::string& dir, const std::string& link,
+               const std::string& target) {
   const uid_t me = ::geteuid();
-  std::vector<Case> cases = {{"my own", me, 01777, me}};
-  if (CanPlant()) {
-    cases.push_back({"another's, no sticky bit", kNobody, 0777, me});
-    cases.push_back({"another's, not world-writable", kNobody, 01775, me});
-    cases.push_back({"the directory owner's", kNobody, 01777, kNobody});
-  }
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  const uid_t linkOwner = place.linkOwner == kMe ? me : place.linkOwner;
+  const uid_t directoryOwner = place.directoryOwner == kMe ? me : place.directoryOwner;
+  if (me != 0 && (linkOwner != me || directoryOwner != me)) return false;
+  std::filesystem::create_symlink(target, link);
+  if (linkOwner != me && ::lchown(link.c_str(), linkOwner, linkOwner) != 0) return false;
+  return ::chown(dir.c_str(), directoryOwner, static_cast<gid_t>(-1)) == 0 &&
+         ::chmod(dir.c_str(), place.directoryMode) == 0;
+}
+
+// The rule, not the link as such: the user's own link is followed anywhere,
+// and another's where nobody but the user or the superuser could have put
+// it there.
+TEST_F(RegisterLinkTest, LinksNoOtherUserCouldHavePlantedAreFollowed) {
+  const std::vector<LinkPlace> places = {
+      {"my own", kMe, 01777, kMe},
+      {"my own, in a directory open to all", kMe, 0777, kNobody},
+      {"the superuser's, in a directory open to all", kRoot, 0777, kNobody},
+      {"another's, in my directory only I may write", kNobody, 0755, kMe},
+      {"another's, in the superuser's directory only it may write", kNobody, 0755, kRoot},
+  };
+  for (const LinkPlace& place : places) {
+    SCOPED_TRACE(place.what);
     std::filesystem::remove(Path("vedo.res"));
     WriteFile("history", NumberedRecords(1, 2));
-    ASSERT_EQ(::chmod(dir.c_str(), c.directoryMode), 0);
-    ASSERT_EQ(::chown(dir.c_str(), c.directoryOwner, static_cast<gid_t>(-1)), 0);
-    LinkRegisterTo(Path("history"), c.linkOwner);
+    if (!PlaceLink(place, dir, Path("vedo.res"), Path("history"))) {
+      if (::geteuid() != 0) continue;  // only the superuser can give a link or directory away
+      FAIL() << "the link could not be placed";
+    }
     Add(Result("r3", 100, 3, -3));
     EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3));
     EXPECT_TRUE(std::filesystem::is_symlink(Path("vedo.res")));
   }
+}
+
+// Another user's link where others could have planted it, sticky bit or
+// not: nothing is written through it, and the run-time error's reason says
+// why; the kernel's own case keeps its own reason.
+TEST_F(RegisterLinkTest, LinksAnotherUserCouldHavePlantedAreRefusedEverywhere) {
+  if (!CanPlant()) GTEST_SKIP() << "only the superuser can plant a link as another user";
+  struct Case {
+    LinkPlace place;
+    std::string_view reason;
+  };
+  const std::vector<Case> cases = {
+      {{"another's, open to all, no sticky bit", kNobody, 0777, kMe}, UntrustedLinkReason},
+      {{"another's, open to all, no sticky bit, the superuser's directory", kNobody, 0777, kRoot},
+       UntrustedLinkReason},
+      {{"another's, my directory the group may write", kNobody, 0775, kMe}, UntrustedLinkReason},
+      {{"another's, sticky, the group may write", kNobody, 01775, kMe}, UntrustedLinkReason},
+      {{"the directory owner's, in its own directory", kNobody, 0755, kNobody},
+       UntrustedLinkReason},
+      {{"the directory owner's, in its sticky directory open to all", kNobody, 01777, kNobody},
+       PlantedLinkReason},
+      {{"another's, in a sticky directory open to all", kNobody, 01777, kMe}, PlantedLinkReason},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place.what);
+    std::filesystem::remove(Path("vedo.res"));
+    WriteFile("victim", "precious");
+    ASSERT_TRUE(PlaceLink(c.place, dir, Path("vedo.res"), Path("victim")));
+    const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r1", 100, 1, -1));
+    EXPECT_EQ(failure.code, platform::IoAccessDenied);
+    EXPECT_EQ(failure.reason, c.reason);
+    EXPECT_EQ(ReadFile("victim"), "precious");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"vedo.res", "victim"}));
+  }
+}
+
+// Every link along a chain is judged, not the first alone: my own link to
+// a place where another user's link stands in a directory open to all
+// leads nowhere; through links of my own only, the register is reached.
+TEST_F(RegisterLinkTest, EachLinkOfAChainIsJudged) {
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  std::filesystem::create_directory(Path("open"));
+  ASSERT_EQ(::chmod(Path("open").c_str(), 0777), 0);
+  std::filesystem::create_symlink(Path("open/next"), Path("vedo.res"));
+  WriteFile("history", NumberedRecords(1, 2));
+  std::filesystem::create_symlink(Path("history"), Path("open/next"));
+  Add(Result("r3", 100, 3, -3));
+  EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3)) << "my own links only";
+
+  if (!CanPlant()) GTEST_SKIP() << "only the superuser can plant a link as another user";
+  ASSERT_EQ(::lchown(Path("open/next").c_str(), kNobody, kNobody), 0);
+  const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r4", 100, 4, -4));
+  EXPECT_EQ(failure.code, platform::IoAccessDenied);
+  EXPECT_EQ(failure.reason, UntrustedLinkReason);
+  EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3));
 }
 
 // The user's own link to a register elsewhere that is not there yet: the
