@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/console.h"
 #include "platform/protected_links.h"
 #include "platform/write_all.h"
 
@@ -40,13 +41,16 @@ constexpr std::chrono::milliseconds kLockRetry{10};
 }  // namespace
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), access_(other.access_) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      access_(other.access_),
+      lockedAcrossCopies_(std::exchange(other.lockedAcrossCopies_, false)) {}
 
 ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
   if (this != &other) {
     if (IsOpen()) Close();
     fd_ = std::exchange(other.fd_, -1);
     access_ = other.access_;
+    lockedAcrossCopies_ = std::exchange(other.lockedAcrossCopies_, false);
   }
   return *this;
 }
@@ -111,6 +115,7 @@ IoCode ByteFile::OpenWithFlags(std::string_view name, int flags, FileAccess acce
 
 IoCode ByteFile::Close() {
   if (!IsOpen()) return IoFileNotOpen;
+  if (std::exchange(lockedAcrossCopies_, false)) CurrentConsole().UnlockAcrossCopies(fd_);
   const int result = ::close(std::exchange(fd_, -1));
   // After EINTR the descriptor is gone all the same on Linux.
   if (result != 0 && errno != EINTR) return IoCodeFromErrno(errno, IoOperation::Close);
@@ -174,10 +179,21 @@ bool ByteFile::Lock(LockKind kind, std::chrono::milliseconds wait) {
   if (!IsOpen()) return false;
   const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
   const auto deadline = std::chrono::steady_clock::now() + wait;
+  // Taken again, the console's lock is given up first, as flock converts.
+  if (std::exchange(lockedAcrossCopies_, false)) CurrentConsole().UnlockAcrossCopies(fd_);
+  const auto lockAcrossCopies = [&] {
+    const auto left = std::max(std::chrono::steady_clock::duration::zero(),
+                               deadline - std::chrono::steady_clock::now());
+    lockedAcrossCopies_ = CurrentConsole().LockAcrossCopies(
+        fd_, kind == LockKind::Exclusive,
+        std::chrono::duration_cast<std::chrono::milliseconds>(left));
+    if (!lockedAcrossCopies_) ::flock(fd_, LOCK_UN);
+    return lockedAcrossCopies_;
+  };
   for (;;) {
-    if (::flock(fd_, operation) == 0) return true;
+    if (::flock(fd_, operation) == 0) return lockAcrossCopies();
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return true;
+    if (errno != EWOULDBLOCK) return lockAcrossCopies();
     const auto left = deadline - std::chrono::steady_clock::now();
     if (left <= left.zero()) return false;
     const auto pause = std::min<std::chrono::nanoseconds>(left, kLockRetry);

@@ -71,7 +71,8 @@ class ByteFile {
   // wait while another holds it. It belongs to this open file alone, so
   // another open and close of the same file in this program leaves it
   // held. False when it could not be had in time; a file system without
-  // such locks gives true, the file being used unlocked then.
+  // such locks gives true, the file being used unlocked then. The console's
+  // lock across copies (console.h) is taken with it.
   bool Lock(LockKind kind, std::chrono::milliseconds wait);
   // Whether the name, links followed, still leads to this open file rather
   // than to one put in its place or to nothing.
@@ -82,6 +83,7 @@ class ByteFile {
 
   int fd_ = -1;
   FileAccess access_ = FileAccess::Read;
+  bool lockedAcrossCopies_ = false;  // the console's lock is held too
 };
 
 }  // namespace vedo::platform

@@ -195,8 +195,9 @@ IoCode ReplacementFile::Commit() {
   }
   temporary_.clear();
   FlushDirectory(name_);
-  CurrentConsole().FilesChanged();
-  return IoOk;
+  // Where the device could not save it, the version in place is lost as
+  // on a full disk.
+  return CurrentConsole().FilesChanged() ? IoOk : IoWriteError;
 }
 
 void ReplacementFile::Abandon() {

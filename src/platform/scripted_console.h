@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,9 @@ class ScriptedConsole final : public Console {
   const Frame& LastFrame() const { return lastFrame_; }
   int WaitCount() const { return waits_; }
   void SetMousePresent(bool present) { mousePresent_ = present; }
+  // As a device with help topics of its own names them (console.h).
+  void SetHelpTopicVariant(std::string variant) { helpTopicVariant_ = std::move(variant); }
+  std::string_view HelpTopicVariant() const override { return helpTopicVariant_; }
 
   void Present(const Frame& frame) override {
     ++presents_;
@@ -86,6 +90,7 @@ class ScriptedConsole final : public Console {
   int waits_ = 0;
   int idlePolls_ = 0;
   bool mousePresent_ = true;
+  std::string helpTopicVariant_;
 };
 
 }  // namespace vedo::platform

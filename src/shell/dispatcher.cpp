@@ -6,6 +6,7 @@
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
 #include "menu/menu.h"
+#include "platform/console.h"
 #include "results/exercise_stats.h"
 #include "results/list_results.h"
 #include "results/register_result.h"
@@ -18,6 +19,18 @@
 namespace vedo::shell {
 
 namespace {
+
+// A result shown and not yet registered: work the user would lose.
+bool ResultUnregistered = false;
+
+// An exercise, told to the console as work at stake while it runs and,
+// where it gave a result, until that is registered.
+void RunExerciseAtStake(std::string_view fileName, std::uint16_t linesSkipped) {
+  platform::CurrentConsole().SetWorkAtStake(true);
+  exercise::RunExercise(fileName, linesSkipped, results::ExerciseStats);
+  ResultUnregistered = results::ExerciseStats.ResultAvailable;
+  platform::CurrentConsole().SetWorkAtStake(ResultUnregistered);
+}
 
 void ShowIntroduction() {
   help::AttachHelpMouse();
@@ -43,8 +56,8 @@ void EditLinesPerExercise() {
 void RunRowExercise(menu::CommandCode code) {
   const exercise::RowExercise* row = exercise::FindRowExercise(code);
   if (!row) return;
-  exercise::RunExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
-                        row->linesSkipped, results::ExerciseStats);
+  RunExerciseAtStake(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
+                     row->linesSkipped);
   menu::CloseTopSubmenu(*MainMenu);
 }
 
@@ -57,13 +70,11 @@ void CarryOut(menu::CommandCode code) {
       break;
     case app::commands::FreeText:
       app::Settings.RussianText = true;
-      exercise::RunExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code),
-                            results::ExerciseStats);
+      RunExerciseAtStake(exercise::FreeTextFile, exercise::LinesSkippedFor(code));
       break;
     case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
-      exercise::RunExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code),
-                            results::ExerciseStats);
+      RunExerciseAtStake(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code));
       break;
     case app::commands::LinesPerExercise:
       EditLinesPerExercise();
@@ -74,7 +85,10 @@ void CarryOut(menu::CommandCode code) {
                            results::TextAlphabet(app::Settings.RussianText));
       break;
     case app::commands::RegisterResult:
-      results::RegisterResult();
+      if (results::RegisterResult() && ResultUnregistered) {
+        ResultUnregistered = false;
+        platform::CurrentConsole().SetWorkAtStake(false);
+      }
       break;
     case app::commands::LastResults:
       results::ListResults();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/cp866.h"
 #include "platform/timer.h"
 #include "platform/web/web_keys.h"
 
@@ -46,9 +47,21 @@ EM_JS(void, PageWaitForEvent, (int timeoutMs), {
   Asyncify.handleSleep((wakeUp) => VedoPage.waitForEvent(timeoutMs).then(() => VedoPage.resume(wakeUp)));
 });
 
-EM_JS(void, PageSyncFiles, (), {
-  Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
+// 1 when saved, 0 when the storage refused it.
+EM_JS(int, PageSyncFiles, (), {
+  return Asyncify.handleSleep((wakeUp) =>
+    VedoPage.syncFiles().then((saved) => VedoPage.resume(() => wakeUp(saved ? 1 : 0))));
 });
+
+// 1 once the lock is held and what other tabs saved is loaded, 0 when
+// another tab held it for waitMs.
+EM_JS(int, PageLockFile, (int fd, int exclusive, int waitMs), {
+  return Asyncify.handleSleep((wakeUp) =>
+    VedoStorage.lock(fd, exclusive !== 0, waitMs).then((held) => VedoPage.resume(() => wakeUp(held ? 1 : 0))));
+});
+
+EM_JS(void, PageUnlockFile, (int fd), { VedoStorage.unlock(fd); });
+EM_JS(void, PageSetWorkAtStake, (int atStake), { VedoLife.setWorkAtStake(atStake !== 0); });
 
 EM_JS(void, PageLoadFiles, (), {
   Asyncify.handleSleep((wakeUp) => VedoPage.loadFiles().then(() => VedoPage.resume(wakeUp)));
@@ -132,12 +145,29 @@ void WebConsole::ToneOff() {
   PageToneOff();
 }
 
-void WebConsole::FilesChanged() {
-  PageSyncFiles();
+bool WebConsole::FilesChanged() {
+  return PageSyncFiles() != 0;
 }
 
 void WebConsole::RefreshSharedFiles() {
   PageLoadFiles();
+}
+
+bool WebConsole::LockAcrossCopies(int fd, bool exclusive, std::chrono::milliseconds wait) {
+  return PageLockFile(fd, exclusive ? 1 : 0, static_cast<int>(wait.count())) != 0;
+}
+
+void WebConsole::UnlockAcrossCopies(int fd) {
+  PageUnlockFile(fd);
+}
+
+void WebConsole::SetWorkAtStake(bool atStake) {
+  PageSetWorkAtStake(atStake ? 1 : 0);
+}
+
+std::string_view WebConsole::HelpTopicVariant() const {
+  using namespace platform::literals;
+  return " (в браузере)"_cp;
 }
 
 }  // namespace vedo::platform::web
