@@ -16,3 +16,4 @@ if [ ! -f "$here/node_modules/.package-lock.json" ] ||
   (cd "$here" && npm ci --no-audit --no-fund --ignore-scripts)
 fi
 node "$here/web_test.mjs" "$native" "$web"
+node "$here/life_test.mjs" "$native" "$web"

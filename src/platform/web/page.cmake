@@ -20,7 +20,7 @@ target_link_options(vedo PRIVATE
   # The end of the program reaches the page (Module.onExit).
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16MB
-  -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sFORCE_FILESYSTEM=1
   "--preload-file=${web_data}@/vedo/share/vedo")
 
 # The page, its script and the font converted from the Terminus fonts.

@@ -239,9 +239,11 @@ var VedoPage = (function () {
   // before the program starts and again before it opens the register;
   // saved in one IndexedDB transaction whenever the program has finished a
   // file, so a replaced register is wholly old or wholly new there too.
+  // The folder is a plain one in memory: storage.js alone saves it, so an
+  // fsync of the program does not write the whole folder behind its back.
   function mountHome() {
     FS.mkdirTree(HOME);
-    FS.mount(IDBFS, {}, HOME);
+    FS.mount(MEMFS, {}, HOME);
     FS.chdir(HOME);
     VedoStorage.attach(HOME);
     addRunDependency('vedo-home');

@@ -14,6 +14,8 @@ var VedoStorage = (function () {
   let database = null;
   // What this tab knows the storage holds: path -> timestamp (ms).
   let known = new Map();
+  // The records already warned of: each is told once a page.
+  const warned = new Set();
 
   function openDatabase() {
     if (database) return Promise.resolve(database);
@@ -34,15 +36,19 @@ var VedoStorage = (function () {
   }
 
   // Settles when the transaction has completed, fails when it ends in an
-  // error or an abort (a QuotaExceededError ends one so).
+  // error or an abort (a QuotaExceededError ends one so). A transaction
+  // given up before it is awaited is no unhandled failure.
   function finished(transaction) {
-    return new Promise((resolve, reject) => {
+    const settled = new Promise((resolve, reject) => {
       transaction.oncomplete = () => resolve();
       transaction.onabort = () => reject(transaction.error || new DOMException('aborted', 'AbortError'));
       transaction.onerror = (event) => reject(event.target.error || transaction.error);
     });
+    settled.catch(() => {});
+    return settled;
   }
 
+  const describe = (error) => (error && error.name ? `${error.name}: ${error.message}` : String(error));
   const millis = (time) => (time instanceof Date ? time.getTime() : Number(time));
 
   // The folder as this tab's file system holds it: path -> mode, timestamp.
@@ -127,7 +133,7 @@ var VedoStorage = (function () {
     try {
       stored = await storedEntries();
     } catch (error) {
-      console.warn('VEDO: the saved files cannot be read', error);
+      console.warn(`VEDO: the saved files cannot be read (${describe(error)})`);
       return;
     }
     const { entries, skipped } = stored;
@@ -147,8 +153,10 @@ var VedoStorage = (function () {
       if (entries.has(path) || keep.has(path) || (!exact && !known.has(path))) continue;
       try { removeLocal(path); } catch (error) { /* a folder another entry keeps */ }
     }
-    if (skipped.length) {
-      console.warn(`VEDO: ${skipped.length} stored entries cannot be used and are skipped: ${skipped.join(', ')}`);
+    const news = skipped.filter((path) => !warned.has(path));
+    if (news.length) {
+      news.forEach((path) => warned.add(path));
+      console.warn(`VEDO: stored entries that cannot be used are skipped: ${news.join(', ')}`);
     }
     known = new Map([...entries].map(([path, entry]) => [path, entry.timestamp]));
   }
@@ -176,7 +184,7 @@ var VedoStorage = (function () {
       await done;
     } catch (error) {
       try { if (transaction) transaction.abort(); } catch (ignored) { /* already ended */ }
-      console.warn('VEDO: the files cannot be saved in the browser\'s storage', error);
+      console.warn(`VEDO: the files cannot be saved in the browser's storage (${describe(error)})`);
       await load(true);
       return false;
     }
