@@ -63,7 +63,8 @@ class Console {
   // system's own lock does not (other tabs of a page), held until
   // UnlockAcrossCopies(fd); once had, what they saved is in the file. False
   // when another holds it past wait. Without such copies, always had.
-  virtual bool LockAcrossCopies(int /*fd*/, bool /*exclusive*/, std::chrono::milliseconds /*wait*/) {
+  virtual bool LockAcrossCopies(int /*fd*/, bool /*exclusive*/,
+                                std::chrono::milliseconds /*wait*/) {
     return true;
   }
   virtual void UnlockAcrossCopies(int /*fd*/) {}

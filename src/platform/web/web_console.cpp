@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/cp866.h"
 #include "platform/timer.h"
+#include "platform/web/web_help.h"
 #include "platform/web/web_keys.h"
 
 namespace vedo::platform::web {
@@ -166,8 +166,7 @@ void WebConsole::SetWorkAtStake(bool atStake) {
 }
 
 std::string_view WebConsole::HelpTopicVariant() const {
-  using namespace platform::literals;
-  return " (в браузере)"_cp;
+  return PageHelpTopicVariant;
 }
 
 }  // namespace vedo::platform::web
