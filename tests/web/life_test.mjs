@@ -182,8 +182,9 @@ async function loading() {
   const quiet = await openPage(context, { wait: false });
   await quiet.setJavaScriptEnabled(false);
   await quiet.goto(origin + '/');
-  const noScript = await quiet.evaluate(() => document.body.innerText);
-  check(noScript.includes('нужен JavaScript'), `without JavaScript the page says it is needed (${noScript.slice(0, 80)})`);
+  const noScript = await quiet.evaluate(() => document.body.innerText.trim());
+  check(noScript.includes('нужен JavaScript') && !noScript.includes('загружается'),
+    `without JavaScript the page says it is needed, and no more (${noScript})`);
   await quiet.close();
 
   const page = await openPage(context, { wait: false });
@@ -206,6 +207,15 @@ async function loading() {
   check(await page.evaluate(() => document.getElementById('loading').hidden), 'the loading line goes once VEDO runs');
   const hint = await page.evaluate(() => document.getElementById('hint').innerText);
   check(/клавиатур/.test(hint) && /F1/.test(hint), `below the screen a line tells how to use it (${hint})`);
+
+  // A touch screen without a keyboard is told plainly that one is needed.
+  const touch = await openPage(context, { wait: false });
+  await touch.cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  await touch.cdp.send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
+  await touch.goto(origin + '/');
+  await ready(touch);
+  const touchHint = await touch.evaluate(() => document.getElementById('hint').innerText);
+  check(/нужна настоящая клавиатура/.test(touchHint), `on a touch screen it says a keyboard is needed (${touchHint})`);
   await context.close();
 }
 
