@@ -8,7 +8,7 @@
 // register. Adds the page's bytes before and after gzip to web-bench.json.
 //
 // Usage: node life_test.mjs NATIVE_BUILD WEB_BUILD
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -298,6 +298,53 @@ async function offline() {
   await page.close();
 }
 
+// A new build replaces the kept files as a whole: the page that is open
+// keeps its build; started again after VEDO ends, it has the new one, and
+// only the new build is kept.
+async function newBuild() {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'vedo-build-'));
+  const names = fs.readFileSync(path.join(webBuild, 'page-files.txt'), 'utf8').split('\n').filter(Boolean);
+  for (const name of names) fs.copyFileSync(path.join(webBuild, name), path.join(copy, name));
+  fs.copyFileSync(path.join(webBuild, 'page-files.txt'), path.join(copy, 'page-files.txt'));
+  const finish = (dir) => execFileSync('python3', [path.join(here, '..', '..', 'tools', 'webpage', 'finish_page.py'), dir,
+    path.join(here, '..', '..', 'src', 'platform', 'web', 'page', 'service_worker.js'),
+    ...names.filter((name) => name !== 'service_worker.js')]);
+  finish(copy);
+  const other = spawn('python3', [path.join(here, '..', '..', 'tools', 'webpage', 'serve.py'), copy, '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve) => other.stdout.on('data', (chunk) => {
+    const found = /http:\/\/[\d.]+:\d+/.exec(String(chunk));
+    if (found) resolve(found[0]);
+  }));
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await openPage(context, { wait: false });
+    await page.goto(address + '/');
+    await ready(page);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    fs.appendFileSync(path.join(copy, 'page.js'), '\nvar VedoNewBuild = true;\n');
+    finish(copy);
+    await page.reload();
+    await ready(page);
+    check(await page.evaluate(() => typeof VedoNewBuild === 'undefined'), 'a page started before the new build keeps its build');
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      while (!registration.waiting) await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    await pressAll(page, 'ArrowLeft Enter');
+    await endedWith(page);
+    await Promise.all([page.waitForNavigation(), press(page, 'Space', false)]);
+    await ready(page);
+    const after = await page.evaluate(async () => ({ fresh: typeof VedoNewBuild !== 'undefined', caches: (await caches.keys()).length }));
+    check(after.fresh && after.caches === 1, `started again after VEDO ended, the page has the new build, and only it is kept (${JSON.stringify(after)})`);
+  } finally {
+    await context.close();
+    other.kill();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+}
+
 // Two tabs pressing Enter on the name in the same instant keep both records.
 async function sameInstant() {
   const context = await browser.createBrowserContext();
@@ -466,7 +513,7 @@ function bytes() {
 // VEDO_LIFE_ONLY=quota,help runs only those (while working on one).
 const only = (process.env.VEDO_LIFE_ONLY || '').split(',').filter(Boolean);
 try {
-  for (const part of [served, loading, beforeUnload, endAndFullScreen, help, offline, sameInstant, russianKeys,
+  for (const part of [served, loading, beforeUnload, endAndFullScreen, help, offline, newBuild, sameInstant, russianKeys,
     quota, strangeRecords]) {
     if (!only.length || only.includes(part.name)) await part();
   }

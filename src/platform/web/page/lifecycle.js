@@ -98,7 +98,7 @@ var VedoLife = (function () {
   const onExit = Module.onExit, onAbort = Module.onAbort;
   Module.onExit = (code) => { onExit(code); ended(code !== 0 && code !== 130); };
   Module.onAbort = (reason) => { onAbort(reason); ended(true); };
-  canvas.addEventListener('mousedown', () => { if (VedoPage.hasEnded()) location.reload(); });
+  canvas.addEventListener('mousedown', () => { if (VedoPage.hasEnded()) restart(); });
   clearResults.addEventListener('click', async () => {
     if (!confirm('Стереть сохранённые результаты VEDO в этом браузере? Их нельзя будет вернуть.')) return;
     try {
@@ -111,14 +111,32 @@ var VedoLife = (function () {
   });
 
   // After one visit the page starts without the network.
+  let registration = null;
   if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
-    navigator.serviceWorker.register('service_worker.js').catch((error) =>
-      console.warn('VEDO: the page cannot be kept for offline use', error));
+    navigator.serviceWorker.register('service_worker.js').then((registered) => { registration = registered; },
+      (error) => console.warn(`VEDO: the page cannot be kept for offline use (${error && error.message})`));
+  }
+
+  // Starts the page again, with a new build that is waiting if there is one.
+  let restarting = false;
+  function restart() {
+    if (restarting) return;
+    restarting = true;
+    const waiting = registration && registration.waiting;
+    if (!waiting) {
+      location.reload();
+      return;
+    }
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+    waiting.postMessage('take-over');
+    setTimeout(() => location.reload(), 2000);
   }
 
   return {
     // From the program (web_console.cpp).
     setWorkAtStake(atStake) { workAtStake = atStake; },
+    // The end screen's key (page.js).
+    restart,
     workAtStake: () => workAtStake,
   };
 })();

@@ -170,7 +170,7 @@ var VedoPage = (function () {
     event.preventDefault();
     startSound();
     if (ended) {
-      if (!['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) location.reload();
+      if (!['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) VedoLife.restart();
       return;
     }
     if (keyAt === null) keyAt = performance.now();

@@ -1,6 +1,8 @@
 // Keeps the page's files for a start without the network: all of one
 // build under the build's version, taken from the cache first. A new build
-// is a new version, fetched whole before it replaces the old one.
+// is a new version, fetched whole; it takes over once no page of the old
+// one is open, or when a page asks it to as it starts again (a page that
+// is loading never gets files of two builds).
 'use strict';
 
 const VERSION = '@VERSION@';
@@ -9,8 +11,11 @@ const CACHE = 'vedo-' + VERSION;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((name) => new Request(name, { cache: 'no-cache' }))))
-    .then(() => self.skipWaiting()));
+    .then((cache) => cache.addAll(FILES.map((name) => new Request(name, { cache: 'no-cache' })))));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {
