@@ -92,13 +92,16 @@ var VedoLife = (function () {
   // an error, the stored results may be cleared.
   function ended(withError) {
     workAtStake = false;
+    VedoStorage.unlockAll();
     clearResults.hidden = !withError;
     bar.classList.remove('away');
   }
   const onExit = Module.onExit, onAbort = Module.onAbort;
   Module.onExit = (code) => { onExit(code); ended(code !== 0 && code !== 130); };
   Module.onAbort = (reason) => { onAbort(reason); ended(true); };
-  canvas.addEventListener('mousedown', () => { if (VedoPage.hasEnded()) restart(); });
+  document.addEventListener('mousedown', (event) => {
+    if (VedoPage.hasEnded() && !bar.contains(event.target)) restart();
+  });
   clearResults.addEventListener('click', async () => {
     if (!confirm('Стереть сохранённые результаты VEDO в этом браузере? Их нельзя будет вернуть.')) return;
     try {

@@ -232,9 +232,14 @@ var VedoStorage = (function () {
     if (release) release();
   }
 
+  // Every lock given back: the program has ended, perhaps holding one.
+  function unlockAll() {
+    for (const fd of [...held.keys()]) unlock(fd);
+  }
+
   return {
     // The folder of the program's file system kept on the storage.
     attach(folder) { root = folder; },
-    load, save, removeStored, lock, unlock,
+    load, save, removeStored, lock, unlock, unlockAll,
   };
 })();
