@@ -17,10 +17,9 @@ web: deps
 	    -DVEDO_NATIVE_BUILD=$(abspath $(BUILD)); fi
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# Serves the page on this machine only.
+# Serves the page's own files on this machine only (and prints the address).
 web-run: web
-	@echo "VEDO: http://127.0.0.1:$(WEB_PORT)/"
-	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	python3 tools/webpage/serve.py $(WEB_BUILD) $(WEB_PORT)
 
 # The page's keys are checked against the native program's (vedo_key_cells).
 test-web: web

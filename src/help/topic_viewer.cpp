@@ -8,6 +8,7 @@
 #include "help/help_keys.h"
 #include "help/help_viewer.h"
 #include "help/topic_draw.h"
+#include "platform/console.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/pick_list.h"
@@ -71,6 +72,7 @@ class TopicViewer {
 
   HelpFile& help_;
   std::uint16_t topic_ = 0;
+  std::uint16_t shown_ = 0;  // the topic whose text is shown: topic_ or its device's variant
   TopicLayout layout_;
   int page_ = 1, lastDrawnPage_ = 0, lastSliderRow_ = 0;
   std::size_t selected_ = 0, pending_ = 0;
@@ -86,9 +88,25 @@ class TopicViewer {
   platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
 };
 
+// The topic written for this device in place of the general one, where the
+// file has one: named as the general topic with the device's variant text
+// after it. It is shown under its own name, and kept in the history as
+// the general topic.
+std::uint16_t DeviceTopic(HelpReader& reader, std::uint16_t topic) {
+  const std::string_view variant = platform::CurrentConsole().HelpTopicVariant();
+  if (variant.empty()) return topic;
+  const std::string wanted = ReadTopicName(reader, topic) + std::string(variant);
+  for (std::uint16_t other = 1; other <= reader.Header.TopicCount; ++other) {
+    if (other != topic && ReadTopicName(reader, other) == wanted) return other;
+  }
+  return topic;
+}
+
 bool TopicViewer::Read(std::uint16_t topic) {
-  if (!ReadTopicText(help_.reader, topic)) return false;
+  const std::uint16_t shown = DeviceTopic(help_.reader, topic);
+  if (!ReadTopicText(help_.reader, shown)) return false;
   topic_ = topic;
+  shown_ = shown;
   layout_ = LayOutTopic(Text(), help_.Height - 2, help_.colours);
   page_ = 1;
   selected_ = pending_ = 0;
@@ -105,7 +123,7 @@ bool TopicViewer::OpenWindow() {
       (help_.Framed ? toolkit::WindowFramed : 0) | toolkit::WindowClearInterior;
   const HelpColourSet& c = help_.colours;
   if (!toolkit::WindowCreate(window_, frame_, flags, c[TextColour], c[FrameColour], c[HeaderColour],
-                             Header(topic_)))
+                             Header(shown_)))
     return false;
   if (!toolkit::WindowShow(*window_)) {
     window_.reset();
@@ -168,7 +186,7 @@ bool TopicViewer::Load(std::uint16_t topic) {
   }
   if (help_.Framed)
     toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
-                           help_.colours[HeaderColour], Header(topic));
+                           help_.colours[HeaderColour], Header(shown_));
   DrawMouseMarks();
   return true;
 }
@@ -425,7 +443,7 @@ void TopicViewer::ShowIndex() {
     case toolkit::PickBackToTopic:
       if (help_.Framed)
         toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
-                               help_.colours[HeaderColour], Header(topic_));
+                               help_.colours[HeaderColour], Header(shown_));
       pending_ = selected_;
       lastDrawnPage_ = 0;
       DrawMouseMarks();

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/console.h"
 #include "platform/protected_links.h"
 #include "platform/write_all.h"
 
@@ -65,7 +66,8 @@ ByteFile::ByteFile(ByteFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       access_(other.access_),
       name_(std::move(other.name_)),
-      lockFile_(std::move(other.lockFile_)) {}
+      lockFile_(std::move(other.lockFile_)),
+      lockedAcrossCopies_(std::exchange(other.lockedAcrossCopies_, false)) {}
 
 ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
   if (this != &other) {
@@ -74,6 +76,7 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
     access_ = other.access_;
     name_ = std::move(other.name_);
     lockFile_ = std::move(other.lockFile_);
+    lockedAcrossCopies_ = std::exchange(other.lockedAcrossCopies_, false);
   }
   return *this;
 }
@@ -152,6 +155,7 @@ IoCode ByteFile::Adopt(int fd, std::string name, FileAccess access) {
 
 IoCode ByteFile::Close() {
   if (!IsOpen()) return IoFileNotOpen;
+  if (std::exchange(lockedAcrossCopies_, false)) CurrentConsole().UnlockAcrossCopies(fd_);
   lockFile_.Release();
   const int result = ::close(std::exchange(fd_, -1));
   // After EINTR the descriptor is gone all the same on Linux.
@@ -215,6 +219,19 @@ IoCode ByteFile::Position(std::uint64_t& position) const {
 bool ByteFile::Lock(LockKind kind, std::chrono::milliseconds wait) {
   if (!IsOpen()) return false;
   const auto deadline = std::chrono::steady_clock::now() + wait;
+  // Taken again, the console's lock is given up first, as flock converts.
+  if (std::exchange(lockedAcrossCopies_, false)) CurrentConsole().UnlockAcrossCopies(fd_);
+  if (!LockThisFile(kind, deadline, wait)) return false;
+  const auto left = std::max(std::chrono::steady_clock::duration::zero(),
+                             deadline - std::chrono::steady_clock::now());
+  lockedAcrossCopies_ = CurrentConsole().LockAcrossCopies(
+      fd_, kind == LockKind::Exclusive, std::chrono::duration_cast<std::chrono::milliseconds>(left));
+  if (!lockedAcrossCopies_) UnlockThisFile();
+  return lockedAcrossCopies_;
+}
+
+bool ByteFile::LockThisFile(LockKind kind, std::chrono::steady_clock::time_point deadline,
+                            std::chrono::milliseconds wait) {
   for (const auto tryLock : {TryFlock, TryRecordLock}) {
     for (;;) {
       const LockTry tried = tryLock(fd_, kind);
@@ -225,6 +242,15 @@ bool ByteFile::Lock(LockKind kind, std::chrono::milliseconds wait) {
   }
   if (kind == LockKind::Shared) return LockFile::WaitUntilFree(LockFileName(), wait);
   return lockFile_.Take(LockFileName(), wait) != LockFileResult::Busy;
+}
+
+void ByteFile::UnlockThisFile() {
+  ::flock(fd_, LOCK_UN);
+  struct flock region {};
+  region.l_type = F_UNLCK;
+  region.l_whence = SEEK_SET;
+  ::fcntl(fd_, F_OFD_SETLK, &region);
+  lockFile_.Release();
 }
 
 std::string ByteFile::LockFileName() const {

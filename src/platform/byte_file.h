@@ -79,7 +79,8 @@ class ByteFile {
   // where the file system has none, an fcntl lock of the open file
   // (F_OFD_SETLK) on the whole file; where it has neither, a lock file
   // beside it (lock_file.h), which a shared lock only waits for. Where not
-  // even that can be made, true: the file is used unlocked.
+  // even that can be made, true: the file is used unlocked. The console's
+  // lock across copies (console.h) is taken with it.
   bool Lock(LockKind kind, std::chrono::milliseconds wait);
   // Whether the name, links followed, still leads to this open file rather
   // than to one put in its place or to nothing.
@@ -93,11 +94,17 @@ class ByteFile {
   // The lock file for this open file: beside the file itself, links
   // followed, so that copies reaching it by different names share it.
   std::string LockFileName() const;
+  // Takes this file's own lock (flock, fcntl or the lock file) by deadline.
+  bool LockThisFile(LockKind kind, std::chrono::steady_clock::time_point deadline,
+                    std::chrono::milliseconds wait);
+  // Lets go of whichever of them was taken.
+  void UnlockThisFile();
 
   int fd_ = -1;
   FileAccess access_ = FileAccess::Read;
   std::string name_;  // as it was opened
   LockFile lockFile_;
+  bool lockedAcrossCopies_ = false;  // the console's lock is held too
 };
 
 }  // namespace vedo::platform

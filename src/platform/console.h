@@ -2,6 +2,7 @@
 // device that carries them: a real terminal, or a script in tests.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -66,13 +67,31 @@ class Console {
   virtual bool HasMouse() const = 0;
   // A file the program wrote is complete (closed, or renamed into place):
   // a device that keeps files elsewhere saves them before this returns.
-  virtual void FilesChanged() {}
+  // False when they could not be saved (its storage is full): the write
+  // has failed, and the files are as they were saved before.
+  virtual bool FilesChanged() { return true; }
   // A file shared with other copies of the program is about to be opened:
   // a device that keeps files elsewhere first takes in what they saved.
   virtual void RefreshSharedFiles() {}
   // Tells a screen reader beside the screen (CP866 text); a device with
   // none ignores it.
   virtual void Announce(Announcement /*kind*/, std::string_view /*cp866*/) {}
+  // A lock on the open file fd that reaches copies of the program the file
+  // system's own lock does not (other tabs of a page), held until
+  // UnlockAcrossCopies(fd); once had, what they saved is in the file. False
+  // when another holds it past wait. Without such copies, always had.
+  virtual bool LockAcrossCopies(int /*fd*/, bool /*exclusive*/,
+                                std::chrono::milliseconds /*wait*/) {
+    return true;
+  }
+  virtual void UnlockAcrossCopies(int /*fd*/) {}
+  // Whether the user has work that ending the program now would lose (an
+  // exercise under way, a result not registered): a device that can be
+  // closed from outside asks first while it does.
+  virtual void SetWorkAtStake(bool /*atStake*/) {}
+  // Help topics written for this device are named as the general topic
+  // with this text (code page 866) after it; empty: the general ones hold.
+  virtual std::string_view HelpTopicVariant() const { return {}; }
   // Gives the device back as it was found; safe to call more than once.
   virtual void Shutdown() {}
 };

@@ -35,7 +35,8 @@ IoCode RecordFile::Create(std::string_view name, std::size_t recordSize) {
 
 IoCode RecordFile::Close() {
   const IoCode code = file_.Close();
-  if (std::exchange(changed_, false)) CurrentConsole().FilesChanged();
+  if (std::exchange(changed_, false) && !CurrentConsole().FilesChanged() && code == IoOk)
+    return IoWriteError;
   return code;
 }
 

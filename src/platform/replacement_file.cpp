@@ -269,8 +269,9 @@ IoCode ReplacementFile::Commit() {
   unnamed_ = false;
   temporary_.clear();
   FlushDirectory(name_);
-  CurrentConsole().FilesChanged();
-  return IoOk;
+  // Where the device could not save it, the version in place is lost as
+  // on a full disk.
+  return CurrentConsole().FilesChanged() ? IoOk : IoWriteError;
 }
 
 IoCode ReplacementFile::NameUnnamedInPlace() {

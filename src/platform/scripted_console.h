@@ -66,6 +66,12 @@ class ScriptedConsole final : public Console {
   int WaitCount() const { return waits_; }
   const std::vector<Announced>& Announcements() const { return announced_; }
   void SetMousePresent(bool present) { mousePresent_ = present; }
+  // As a device with help topics of its own names them (console.h).
+  void SetHelpTopicVariant(std::string variant) { helpTopicVariant_ = std::move(variant); }
+  std::string_view HelpTopicVariant() const override { return helpTopicVariant_; }
+  // What the program last said of the user's work at stake.
+  void SetWorkAtStake(bool atStake) override { workAtStake_ = atStake; }
+  bool WorkAtStake() const { return workAtStake_; }
 
   void Present(const Frame& frame) override {
     ++presents_;
@@ -99,6 +105,8 @@ class ScriptedConsole final : public Console {
   int idlePolls_ = 0;
   bool mousePresent_ = true;
   std::vector<Announced> announced_;
+  std::string helpTopicVariant_;
+  bool workAtStake_ = false;
 };
 
 }  // namespace vedo::platform

@@ -59,18 +59,19 @@ void ShowRegisterBusy() {
 
 }  // namespace
 
-void RegisterResult() {
+bool RegisterResult() {
   if (!ExerciseStats.ResultAvailable) {
     app::ProblemBox(app::NoResultYet);
-    return;
+    return false;
   }
-  if (!app::NameEntered && !AskForName()) return;
+  if (!app::NameEntered && !AskForName()) return false;
   const RegisterFailure failure =
       AddToRegister(RegisterFileName, CurrentResultRecord(app::UserName, ExerciseStats));
   if (failure.busy)
     ShowRegisterBusy();
   else if (failure.code != IoOk)
     EndWithRegisterFailure(failure);
+  return !failure.busy && failure.code == IoOk;
 }
 
 }  // namespace vedo::results

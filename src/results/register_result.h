@@ -9,7 +9,7 @@ namespace vedo::results {
 // again), then adds the record to the register. A register that another
 // copy of the program holds past the wait is left alone, and the prompt
 // line says so until the user answers; a failure of the file services ends the program with a
-// run-time error.
-void RegisterResult();
+// run-time error. True when the record was added.
+bool RegisterResult();
 
 }  // namespace vedo::results

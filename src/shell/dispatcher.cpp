@@ -12,6 +12,7 @@
 #include "journal/journal_file.h"
 #include "journal/progress_window.h"
 #include "menu/menu.h"
+#include "platform/console.h"
 #include "results/exercise_stats.h"
 #include "results/list_results.h"
 #include "results/register_result.h"
@@ -25,6 +26,19 @@
 namespace vedo::shell {
 
 namespace {
+
+// A result shown and not yet registered: work the user would lose.
+bool ResultUnregistered = false;
+
+// An exercise, told to the console as work at stake while it runs and,
+// where it gave a result, until that is registered.
+template <typename Run>
+void RunAtStake(const Run& run) {
+  platform::CurrentConsole().SetWorkAtStake(true);
+  run();
+  ResultUnregistered = results::ExerciseStats.ResultAvailable;
+  platform::CurrentConsole().SetWorkAtStake(ResultUnregistered);
+}
 
 void ShowIntroduction() {
   help::AttachHelpMouse();
@@ -50,8 +64,10 @@ void EditLinesPerExercise() {
 void RunRowExercise(menu::CommandCode code) {
   const exercise::RowExercise* row = exercise::FindRowExercise(code);
   if (!row) return;
-  RunJournaledExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
-                       row->linesSkipped);
+  RunAtStake([row] {
+    RunJournaledExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
+                         row->linesSkipped);
+  });
   menu::CloseTopSubmenu(*MainMenu);
 }
 
@@ -60,7 +76,8 @@ journal::Language CurrentLanguage() { return journal::LanguageOf(app::Settings.R
 // The drill of the current language from the journal as it stands, other
 // words each time, journaled as any run.
 void RunWeakLettersDrill() {
-  const auto lineCount = static_cast<std::size_t>(std::max<int>(0, app::Settings.LinesPerExercise)) + 1;
+  const auto lineCount =
+      static_cast<std::size_t>(std::max<int>(0, app::Settings.LinesPerExercise)) + 1;
   journal::RunDrill(journal::ReadJournal(journal::JournalPath()), CurrentLanguage(), lineCount,
                     std::random_device{}(), results::ExerciseStats,
                     JournalFiguresReady(journal::DrillFileName, 0));
@@ -75,14 +92,18 @@ void CarryOut(menu::CommandCode code) {
       break;
     case app::commands::FreeText:
       app::Settings.RussianText = true;
-      RunJournaledExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code));
+      RunAtStake([code] {
+        RunJournaledExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code));
+      });
       break;
     case app::commands::LanguageTerms:
       app::Settings.RussianText = false;
-      RunJournaledExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code));
+      RunAtStake([code] {
+        RunJournaledExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code));
+      });
       break;
     case app::commands::WeakLettersDrill:
-      RunWeakLettersDrill();
+      RunAtStake(RunWeakLettersDrill);
       break;
     case app::commands::LinesPerExercise:
       EditLinesPerExercise();
@@ -93,7 +114,10 @@ void CarryOut(menu::CommandCode code) {
                            results::TextAlphabet(app::Settings.RussianText));
       break;
     case app::commands::RegisterResult:
-      results::RegisterResult();
+      if (results::RegisterResult() && ResultUnregistered) {
+        ResultUnregistered = false;
+        platform::CurrentConsole().SetWorkAtStake(false);
+      }
       break;
     case app::commands::LastResults:
       results::ListResults();

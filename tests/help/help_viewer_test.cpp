@@ -253,6 +253,22 @@ TEST_F(HelpViewerTest, TopicThatCannotBeReadClosesTheViewer) {
   EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Two"), K(Esc)}));
 }
 
+// A device with topics of its own is shown its variant of a topic, under
+// the variant's name, wherever the general one is asked for; the history
+// keeps the general one.
+TEST_F(HelpViewerTest, ADevicesVariantIsShownInPlaceOfTheGeneralTopic) {
+  std::vector<TestTopic> topics = SmallHelp();
+  topics.push_back({"Two (page)", "Two for the page\r" + Link(1, "intro")});
+  Open(topics);
+  EXPECT_TRUE(Show(2, {HeaderIs("Two"), K(Esc)})) << "without a variant text, the general topic";
+  console.SetHelpTopicVariant(" (page)");
+  EXPECT_TRUE(Show(2, {HeaderIs("Two (page)"), TextAt(10, 6, "Two for the page"), K(Esc)}));
+  EXPECT_TRUE(Show(1, {K(Enter), HeaderIs("Two (page)"), K(Enter), HeaderIs("Intro"), K(AltF1),
+                       HeaderIs("Two (page)"), K(Esc)}))
+      << "followed and gone back to";
+  EXPECT_TRUE(Show(3, {HeaderIs("Three"), K(Esc)})) << "a topic without a variant";
+}
+
 TEST_F(HelpViewerTest, EmptyTextShowsAnEmptyPage) {
   Open();
   EXPECT_TRUE(Show(5, {HeaderIs("Blank"), TextAt(9, 6, std::string(38, ' ')), K(Esc)}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_file.h"
 #include "platform/console.h"
 #include "support/quiet_console.h"
 #include "platform/record_file.h"
@@ -22,7 +23,22 @@ class FileWatchingConsole final : public vedo::testing::QuietConsole {
   explicit FileWatchingConsole(std::string path) : path_(std::move(path)) {}
   std::vector<std::string> seen;
 
-  void FilesChanged() override { seen.push_back(vedo::testing::ReadWholeFile(path_)); }
+  // A device whose storage is full saves nothing.
+  bool storageFull = false;
+  bool FilesChanged() override {
+    seen.push_back(vedo::testing::ReadWholeFile(path_));
+    return !storageFull;
+  }
+
+  // The lock across copies: who asks, who gives back, and whether another
+  // copy holds it.
+  bool heldElsewhere = false;
+  std::vector<std::string> lockCalls;
+  bool LockAcrossCopies(int fd, bool exclusive, std::chrono::milliseconds) override {
+    lockCalls.push_back((exclusive ? "exclusive " : "shared ") + std::to_string(fd));
+    return !heldElsewhere;
+  }
+  void UnlockAcrossCopies(int fd) override { lockCalls.push_back("unlock " + std::to_string(fd)); }
 
   // Another copy's save, arriving when the console is asked for it.
   std::string savedElsewhere;
@@ -93,6 +109,50 @@ TEST_F(FilesChangedTest, ASharedFileIsOpenedAsAnotherCopySavedIt) {
   EXPECT_EQ(std::string(buffer, 2), "ab");
   ASSERT_EQ(file.Close(), IoOk);
   EXPECT_TRUE(console.seen.empty()) << "reading changes nothing";
+}
+
+// The console's lock is taken with the file's own and given back when the
+// file is closed; where another copy holds it, the file's lock is not kept.
+TEST_F(FilesChangedTest, TheLockAcrossCopiesGoesWithTheFilesLock) {
+  WriteFile("f", "ab");
+  ByteFile file;
+  ASSERT_EQ(file.Open(Path("f"), FileAccess::ReadWrite), IoOk);
+  ASSERT_TRUE(file.Lock(LockKind::Exclusive, std::chrono::milliseconds(0)));
+  ASSERT_EQ(console.lockCalls.size(), 1U);
+  const std::string fd = console.lockCalls[0].substr(console.lockCalls[0].find(' ') + 1);
+  EXPECT_EQ(console.lockCalls[0], "exclusive " + fd);
+  ASSERT_EQ(file.Close(), IoOk);
+  EXPECT_EQ(console.lockCalls, (std::vector<std::string>{"exclusive " + fd, "unlock " + fd}));
+
+  console.heldElsewhere = true;
+  console.lockCalls.clear();
+  ASSERT_EQ(file.Open(Path("f"), FileAccess::ReadWrite), IoOk);
+  EXPECT_FALSE(file.Lock(LockKind::Shared, std::chrono::milliseconds(0)));
+  ByteFile other;
+  ASSERT_EQ(other.Open(Path("f"), FileAccess::ReadWrite), IoOk);
+  console.heldElsewhere = false;
+  EXPECT_TRUE(other.Lock(LockKind::Exclusive, std::chrono::milliseconds(0)))
+      << "the file's own lock was given back with the refusal";
+  ASSERT_EQ(file.Close(), IoOk);
+  ASSERT_EQ(other.Close(), IoOk);
+  EXPECT_EQ(console.lockCalls.size(), 3U) << "a refused lock is not given back";
+}
+
+// A device that could not save is a write error, as a full disk is.
+TEST_F(FilesChangedTest, AFileTheDeviceCouldNotSaveIsAWriteError) {
+  console.storageFull = true;
+  WriteFile("f", "old");
+  ReplacementFile replacement;
+  ASSERT_TRUE(replacement.Begin(Path("f")));
+  ASSERT_EQ(replacement.Write("new!", 4), IoOk);
+  EXPECT_EQ(replacement.Commit(), IoWriteError);
+
+  RecordFile file;
+  ASSERT_EQ(file.Open(Path("f"), 2), IoOk);
+  ASSERT_EQ(file.Write("xy", 1), IoOk);
+  EXPECT_EQ(file.Close(), IoWriteError);
+  ASSERT_EQ(file.Open(Path("f"), 2), IoOk);
+  EXPECT_EQ(file.Close(), IoOk) << "a file left unchanged needs no saving";
 }
 
 }  // namespace

@@ -485,6 +485,20 @@ TEST_F(ProgramTest, TheCurrentResultCommandShowsTheLastFiguresOnceThereAreAny) {
       0);
 }
 
+// The console is told of the user's work at stake from the start of an
+// exercise until its result is registered.
+TEST_F(ProgramTest, TheConsoleHearsOfWorkAtStakeUntilTheResultIsRegistered) {
+  const auto stake = [this](const char* when, bool expected) {
+    return Checkpoint(when, [this, expected] { EXPECT_EQ(console.WorkAtStake(), expected); });
+  };
+  EXPECT_EQ(Run({HelpProblemShown(), K(Enter), OneLineExercises(), stake("in the menu", false),
+                 T("УП"_cp), stake("during the exercise", true), T("fg"), K(Enter),
+                 stake("its result shown", true), K(Esc), stake("not registered", true),
+                 T("РР"_cp), T("Ann"), K(Enter), stake("registered", false),
+                 Keys({Esc, Esc, "В"_cp})}),
+            0);
+}
+
 // The three results entries and how the user answers what each one shows
 // when there is neither a result nor a register yet.
 struct ResultsEntry {

@@ -6,7 +6,8 @@
 // attribute pairs (a spinner turning while it waits is caught at its first
 // step, as the page catches it). The web test compares it with the page's
 // cells after the same presses. Run it in a directory of its own: the
-// program writes vedo.res.
+// program writes vedo.res. The help shows its topics for the page, as
+// the page does.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/scripted_console.h"
+#include "platform/web/web_help.h"
 #include "platform/web/web_keys.h"
 #include "shell/program.h"
 #include "support/halt_throws.h"
@@ -25,6 +27,7 @@ int main() {
   // user's home alone.
   ::setenv("VEDO_JOURNAL", "off", 1);
   ScriptedConsole console;
+  console.SetHelpTopicVariant(std::string(web::PageHelpTopicVariant));
   for (std::string line; std::getline(std::cin, line);) {
     const auto tab = line.find('\t');
     const auto tab2 = line.find('\t', tab + 1);

@@ -7,6 +7,7 @@
 
 #include "platform/cp866.h"
 #include "platform/timer.h"
+#include "platform/web/web_help.h"
 #include "platform/web/web_keys.h"
 
 namespace vedo::platform::web {
@@ -47,9 +48,21 @@ EM_JS(void, PageWaitForEvent, (int timeoutMs), {
   Asyncify.handleSleep((wakeUp) => VedoPage.waitForEvent(timeoutMs).then(() => VedoPage.resume(wakeUp)));
 });
 
-EM_JS(void, PageSyncFiles, (), {
-  Asyncify.handleSleep((wakeUp) => VedoPage.syncFiles().then(() => VedoPage.resume(wakeUp)));
+// 1 when saved, 0 when the storage refused it.
+EM_JS(int, PageSyncFiles, (), {
+  return Asyncify.handleSleep((wakeUp) =>
+    VedoPage.syncFiles().then((saved) => VedoPage.resume(() => wakeUp(saved ? 1 : 0))));
 });
+
+// 1 once the lock is held and what other tabs saved is loaded, 0 when
+// another tab held it for waitMs.
+EM_JS(int, PageLockFile, (int fd, int exclusive, int waitMs), {
+  return Asyncify.handleSleep((wakeUp) =>
+    VedoStorage.lock(fd, exclusive !== 0, waitMs).then((held) => VedoPage.resume(() => wakeUp(held ? 1 : 0))));
+});
+
+EM_JS(void, PageUnlockFile, (int fd), { VedoStorage.unlock(fd); });
+EM_JS(void, PageSetWorkAtStake, (int atStake), { VedoLife.setWorkAtStake(atStake !== 0); });
 
 EM_JS(void, PageLoadFiles, (), {
   Asyncify.handleSleep((wakeUp) => VedoPage.loadFiles().then(() => VedoPage.resume(wakeUp)));
@@ -147,12 +160,28 @@ void WebConsole::Announce(Announcement kind, std::string_view cp866) {
   PageAnnounce(static_cast<int>(kind), Cp866ToUtf8(cp866).c_str());
 }
 
-void WebConsole::FilesChanged() {
-  PageSyncFiles();
+bool WebConsole::FilesChanged() {
+  return PageSyncFiles() != 0;
 }
 
 void WebConsole::RefreshSharedFiles() {
   PageLoadFiles();
+}
+
+bool WebConsole::LockAcrossCopies(int fd, bool exclusive, std::chrono::milliseconds wait) {
+  return PageLockFile(fd, exclusive ? 1 : 0, static_cast<int>(wait.count())) != 0;
+}
+
+void WebConsole::UnlockAcrossCopies(int fd) {
+  PageUnlockFile(fd);
+}
+
+void WebConsole::SetWorkAtStake(bool atStake) {
+  PageSetWorkAtStake(atStake ? 1 : 0);
+}
+
+std::string_view WebConsole::HelpTopicVariant() const {
+  return PageHelpTopicVariant;
 }
 
 }  // namespace vedo::platform::web

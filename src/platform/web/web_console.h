@@ -29,12 +29,21 @@ class WebConsole final : public Console {
   void ToneOn(unsigned hertz) override;
   void ToneOff() override;
   bool HasMouse() const override { return true; }
-  // The register is on the browser's storage once this returns.
-  void FilesChanged() override;
+  // The register is on the browser's storage once this returns true;
+  // false when the storage refused it (over its quota).
+  bool FilesChanged() override;
   // What another tab of the page saved is in the working directory once
   // this returns.
   void RefreshSharedFiles() override;
   void Announce(Announcement kind, std::string_view cp866) override;
+  // The page's lock of the file's name across its tabs (Web Locks), where
+  // the browser has one.
+  bool LockAcrossCopies(int fd, bool exclusive, std::chrono::milliseconds wait) override;
+  void UnlockAcrossCopies(int fd) override;
+  // The page asks before it is closed or reloaded while this holds.
+  void SetWorkAtStake(bool atStake) override;
+  // The help's topics written for the page.
+  std::string_view HelpTopicVariant() const override;
 
  private:
   // The next queued event the program can take, dropping those it cannot.

@@ -103,14 +103,14 @@ var VedoPage = (function () {
     event.preventDefault();
     startSound();
     if (ended) {
-      if (!['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) location.reload();
+      if (!['Shift', 'Control', 'Alt', 'Meta'].includes(event.key)) VedoLife.restart();
       return;
     }
     if (keyAt === null) {
       keyAt = performance.now();
       keyEventAt = event.timeStamp;
     }
-    push({ kind: 'key', code: event.code, key: event.key, modifiers: modifiersOf(event) });
+    push({ kind: 'key', code: event.code, key: VedoRussianKeys.keyOf(event), modifiers: modifiersOf(event) });
   });
 
   // A paste is typed: every character a key press without a physical key.
@@ -184,30 +184,28 @@ var VedoPage = (function () {
     oscillator.stop(Math.max(audio.currentTime, startedAt + (performance.now() - onSince) / 1000));
   }
 
-  // The working directory: loaded from IndexedDB before the program
-  // starts and again before it opens the register; saved in one IndexedDB
-  // transaction whenever the program has finished a file, so a replaced
-  // register is wholly old or wholly new there too.
+  // The working directory: loaded from the browser's storage (storage.js)
+  // before the program starts and again before it opens the register;
+  // saved in one IndexedDB transaction whenever the program has finished a
+  // file, so a replaced register is wholly old or wholly new there too.
+  // The folder is a plain one in memory: storage.js alone saves it, so an
+  // fsync of the program does not write the whole folder behind its back.
   function mountHome() {
     FS.mkdirTree(HOME);
-    FS.mount(IDBFS, {}, HOME);
+    FS.mount(MEMFS, {}, HOME);
     FS.chdir(HOME);
+    VedoStorage.attach(HOME);
     addRunDependency('vedo-home');
     loadFiles().then(() => removeRunDependency('vedo-home'));
   }
+  // True once saved; false when the storage refused it.
   function syncFiles() {
-    return new Promise((resolve) => FS.syncfs(false, (error) => {
-      if (error) console.warn('VEDO: the register cannot be saved', error);
-      resolve();
-    }));
+    return VedoStorage.save();
   }
   // Another tab of the page may have saved the register since. Every
   // write of this tab is saved at once, so loading loses nothing of its.
   function loadFiles() {
-    return new Promise((resolve) => FS.syncfs(true, (error) => {
-      if (error) console.warn('VEDO: the saved register cannot be read', error);
-      resolve();
-    }));
+    return VedoStorage.load();
   }
 
   // Goes on with the program after a wait. Its exit unwinds the stack by

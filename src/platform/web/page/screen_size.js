@@ -2,8 +2,7 @@
 // whose 80 × 25 screen fits the window in device pixels, one canvas pixel to
 // a device pixel; below the smallest, the smallest scaled down smoothly.
 // Browser zoom and a change of devicePixelRatio choose again. Places the
-// screen in the middle of the window, with what the page shows below it
-// (#below) under it when there is room.
+// screen in the middle of the window (lifecycle.js puts its line below it).
 'use strict';
 
 var VedoScreenSize = (function () {
@@ -37,7 +36,6 @@ var VedoScreenSize = (function () {
 
   const screen = document.getElementById('screen');
   const canvas = document.getElementById('canvas');
-  const below = document.getElementById('below');
 
   function room() {
     const ratio = window.devicePixelRatio || 1;
@@ -52,10 +50,8 @@ var VedoScreenSize = (function () {
   function place(choice, at) {
     const canvasWidth = choice.cell.width * COLUMNS, canvasHeight = choice.cell.height * ROWS;
     const width = Math.round(canvasWidth * choice.scale), height = Math.round(canvasHeight * choice.scale);
-    const belowHeight = below ? Math.ceil(below.offsetHeight * at.ratio) : 0;
-    const group = height + belowHeight <= at.height ? height + belowHeight : height;
     const left = Math.max(0, Math.floor((at.width - width) / 2));
-    const top = Math.max(0, Math.floor((at.height - group) / 2));
+    const top = Math.max(0, Math.floor((at.height - height) / 2));
     screen.style.left = '0';
     screen.style.top = '0';
     screen.style.width = canvasWidth + 'px';
@@ -65,11 +61,6 @@ var VedoScreenSize = (function () {
     // Whole device pixels are drawn as they are; a screen scaled down is
     // smoothed rather than robbed of rows.
     canvas.style.imageRendering = choice.scale < 1 ? 'auto' : 'pixelated';
-    if (below) {
-      below.style.left = left / at.ratio + 'px';
-      below.style.top = (top + height) / at.ratio + 'px';
-      below.style.width = width / at.ratio + 'px';
-    }
   }
 
   // The cell drawn in now, and the latest fit asked for: a fit whose
@@ -107,7 +98,6 @@ var VedoScreenSize = (function () {
   }
   window.addEventListener('resize', refit);
   watchDensity();
-  if (below && window.ResizeObserver) new ResizeObserver(() => { if (current) refit(); }).observe(below);
   const first = fit();
 
   return {
