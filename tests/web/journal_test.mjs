@@ -106,6 +106,9 @@ try {
   check(first.length === 1 && first[0].startsWith('{"v":1,') && first[0].includes('"file":"job1a.rus"') &&
     first[0].includes('"chars":6'), `one line of the run in the browser's storage (${first.join(' | ')})`);
 
+  // The result is shown and not registered: the page asks before the
+  // reload, and the learner leaves all the same.
+  page.on('dialog', (dialog) => dialog.accept());
   await page.reload();
   await ready(page);
   await shortExercise(page);

@@ -81,6 +81,9 @@ try {
   check(has(await screenText(page), 'Результаты'), 'the run has its results');
   await pressAll(page, 'Enter Escape Escape');
 
+  // The result is shown and not registered: the page asks before the
+  // reload, and the learner leaves all the same.
+  page.on('dialog', (dialog) => dialog.accept());
   await page.reload();
   await ready(page);
   // Результат, its fourth entry.
