@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstring>
 
 #include "journal/journal_format.h"
 #include "platform/byte_file.h"
 #include "platform/console.h"
 #include "platform/file_paths.h"
+#include "platform/file_size_limit.h"
 #include "platform/replacement_file.h"
 
 namespace vedo::journal {
@@ -33,24 +33,6 @@ constexpr std::size_t kBlock = 64 * 1024;
 // Each new try follows another copy's trimming that put a new version in
 // place while this one waited.
 constexpr int kOpenAttempts = 100;
-
-// A write past the process's file size limit would end the program by a
-// signal; ignored, it is a failed write like a full disk.
-class FileSizeLimitAsWriteError {
- public:
-  FileSizeLimitAsWriteError() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &saved_);
-  }
-  ~FileSizeLimitAsWriteError() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
-  FileSizeLimitAsWriteError(const FileSizeLimitAsWriteError&) = delete;
-  FileSizeLimitAsWriteError& operator=(const FileSizeLimitAsWriteError&) = delete;
-
- private:
-  struct sigaction saved_ {};
-};
 
 bool IsDirectory(const std::string& path) {
   std::uint8_t attributes = 0;

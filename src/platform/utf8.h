@@ -1,9 +1,11 @@
-// The one UTF-8 decoder: for the compile-time texts, the run-time
-// conversions, the terminal's typed characters and the tests' terminal.
+// The one UTF-8 decoder and encoder: for the compile-time texts, the
+// run-time conversions, the terminal's typed characters, the journal and
+// the tests' terminal.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vedo::platform {
@@ -47,6 +49,25 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
     return Utf8Malformed;
   return code;
+}
+
+// Appends the UTF-8 form of a code point (at most U+10FFFF) to out.
+inline void AppendUtf8(std::string& out, char32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
 }
 
 }  // namespace vedo::platform

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <string>
 
 #include "platform/byte_file.h"
 #include "platform/file_paths.h"
+#include "platform/file_size_limit.h"
 #include "platform/halt.h"
 #include "platform/record_file.h"
 #include "platform/replacement_file.h"
@@ -25,25 +25,6 @@ constexpr std::string_view kCreating = "creating";
 constexpr std::string_view kReading = "reading";
 constexpr std::string_view kWriting = "writing";
 constexpr std::string_view kClosing = "closing";
-
-// A write past the process's file size limit would end the program by a
-// signal, with the register's temporary file left behind; ignored, it is a
-// failed write like a full disk, reported by its code.
-class FileSizeLimitAsWriteError {
- public:
-  FileSizeLimitAsWriteError() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &saved_);
-  }
-  ~FileSizeLimitAsWriteError() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
-  FileSizeLimitAsWriteError(const FileSizeLimitAsWriteError&) = delete;
-  FileSizeLimitAsWriteError& operator=(const FileSizeLimitAsWriteError&) = delete;
-
- private:
-  struct sigaction saved_ {};
-};
 
 RegisterFailure WriteRecords(ReplacementFile& replacement, const RecordBytes* records,
                              std::size_t count) {
