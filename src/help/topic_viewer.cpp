@@ -40,7 +40,6 @@ class TopicViewer {
 
   bool Read(std::uint16_t topic);
   bool OpenWindow();
-  void CloseWindow();
   void TakeMouse();
   void GiveMouseBack();
 
@@ -123,7 +122,7 @@ bool TopicViewer::OpenWindow() {
       (help_.Framed ? toolkit::WindowFramed : 0) | toolkit::WindowClearInterior;
   const HelpColourSet& c = help_.colours;
   if (!toolkit::WindowCreate(window_, frame_, flags, c[TextColour], c[FrameColour], c[HeaderColour],
-                             Header(shown_)))
+                             Header(shown_), TrackFrame(help_.frame)))
     return false;
   if (!toolkit::WindowShow(*window_)) {
     window_.reset();
@@ -154,11 +153,9 @@ void TopicViewer::GiveMouseBack() {
 }
 
 bool TopicViewer::Run(std::uint16_t topic) {
-  const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
   if (!Read(topic)) return false;
   const bool pointerShown = platform::MouseVisible();
   platform::HideMouse();
-  toolkit::SetDefaultFrameSet(TrackFrame(help_.frame));
   const bool opened = OpenWindow();
   if (opened) {
     if (HelpHideCursor) platform::HideCursor();
@@ -175,7 +172,6 @@ bool TopicViewer::Run(std::uint16_t topic) {
     GiveMouseBack();
   }
   if (pointerShown) platform::ShowMouse();
-  toolkit::SetDefaultFrameSet(savedFrame);
   return opened && result_;
 }
 
@@ -403,8 +399,6 @@ void TopicViewer::Click(int x, int y) {
 // The index in the topic window, with the key of BackTopic bound to the
 // way back to the topic for as long as it is shown.
 std::uint16_t TopicViewer::PickFromIndex() {
-  const std::uint8_t savedColumns = toolkit::PickColumns;
-  toolkit::PickColumns = help_.IndexColumns;
   std::uint16_t choice = 1, barRow = 1;
   {
     PickMouseForIndex mouse;
@@ -414,9 +408,9 @@ std::uint16_t TopicViewer::PickFromIndex() {
     toolkit::WindowClear();
     toolkit::PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
-        index_.Count(), IndexPickColours(help_.colours), choice, barRow);
+        index_.Count(), IndexPickColours(help_.colours), choice, barRow,
+        {.columns = help_.IndexColumns});
   }
-  toolkit::PickColumns = savedColumns;
   return choice;
 }
 

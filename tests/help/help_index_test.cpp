@@ -91,10 +91,8 @@ TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
                        K(Down), K(Enter)}),
             1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_EQ(PickTopic({K(Esc)}), 0);
   EXPECT_EQ(PickTopic({K(End), K(Enter)}), 2);
-  EXPECT_EQ(toolkit::PickColumns, 1);
 }
 
 TEST_F(HelpViewerTest, PickHelpTopicWithoutIndexOpensNothing) {
@@ -138,8 +136,6 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   EXPECT_EQ(PickTopic({}), 0);
   EXPECT_TRUE(PickFromIndex({}).unreadable);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(toolkit::PickColumns, 1);
-  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
                        CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
                        HeaderIs("Three"), K(Esc)}));
@@ -202,7 +198,6 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                                     EXPECT_EQ(TextAt(9, 7, 6), " Intro");
                                   }),
                        K(Right), K(Enter), HeaderIs("Two"), K(Esc)}));
-  EXPECT_EQ(toolkit::PickColumns, 1);
   // A window of its own: XLow + columns x (NameSize + 1) + 1 = column 45.
   EXPECT_EQ(RunScripted(console,
                         {Checkpoint("two columns in a window of its own",
@@ -214,7 +209,6 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                          K(Right), K(Enter)},
                         [&] { return help::PickHelpTopic(handle, 10, 13, 9, 2); }),
             2);
-  EXPECT_EQ(toolkit::PickColumns, 1);
 }
 
 }  // namespace
