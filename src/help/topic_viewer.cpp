@@ -12,6 +12,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/saved_mouse.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {
@@ -80,11 +81,8 @@ class TopicViewer {
   Rect frame_{}, inner_{};
   IndexTables index_;
   bool done_ = false, result_ = true;
-  // The mouse as it was before the viewer.
   bool mouse_ = false;
-  int pointerColumn_ = 1, pointerRow_ = 1;
-  platform::Rect area_{};
-  platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
+  toolkit::SavedMouse savedMouse_;  // the mouse as it was before the viewer
 };
 
 // The topic written for this device in place of the general one, where the
@@ -135,21 +133,14 @@ bool TopicViewer::OpenWindow() {
 void TopicViewer::TakeMouse() {
   mouse_ = HelpMouseAttached();
   if (!mouse_) return;
-  pointerColumn_ = platform::MouseColumn();
-  pointerRow_ = platform::MouseRow();
-  area_ = platform::CurrentMouseWindow();
-  mode_ = platform::GetMouseButtonMode();
-  platform::SetMouseButtonMode(platform::MouseButtonMode::CombineUntilRelease);
+  savedMouse_.Take();
   DrawMouseMarks();
   const platform::Rect area = platform::CurrentMouseWindow();
   platform::MouseGotoXY(area.left, area.top);
 }
 
 void TopicViewer::GiveMouseBack() {
-  if (!mouse_) return;
-  platform::MouseWindow(area_);
-  platform::MouseGotoXY(pointerColumn_, pointerRow_);
-  platform::SetMouseButtonMode(mode_);
+  if (mouse_) savedMouse_.GiveBack();
 }
 
 bool TopicViewer::Run(std::uint16_t topic) {
@@ -228,9 +219,7 @@ void TopicViewer::DrawMouseMarks() {
 }
 
 int TopicViewer::SliderRow(int page) const {
-  const int pages = layout_.PageCount();
-  if (pages <= 1) return inner_.top;
-  return inner_.top + (inner_.bottom - inner_.top) * (page - 1) / (pages - 1);
+  return toolkit::SliderRow(inner_.top, inner_.bottom, page, layout_.PageCount());
 }
 
 void TopicViewer::DrawSlider() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/pick_settings.h"
+#include "toolkit/saved_mouse.h"
 
 namespace vedo::toolkit {
 
@@ -57,9 +58,7 @@ int Normalise(const PickLayout& layout, int choice, int& barRow) {
 }
 
 int PickSliderRow(const PickLayout& layout, int interiorTop, int interiorBottom, int matrixRow) {
-  if (layout.rowsPerColumn <= 1) return interiorTop;
-  return interiorTop +
-         (interiorBottom - interiorTop) * (matrixRow - 1) / (layout.rowsPerColumn - 1);
+  return SliderRow(interiorTop, interiorBottom, matrixRow, layout.rowsPerColumn);
 }
 
 std::string MoreHintText(const PickLayout& layout, int firstRow) {

@@ -6,6 +6,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/pick_layout.h"
+#include "toolkit/saved_mouse.h"
 
 namespace vedo::toolkit {
 
@@ -105,39 +106,24 @@ class Chooser {
   int lastSliderRow_ = 0;
   bool done_ = false;
   std::uint8_t command_ = PickQuit;
-  // The mouse as it was before the choosing.
-  int pointerColumn_ = 1, pointerRow_ = 1;
-  platform::Rect area_{};
-  platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
+  SavedMouse savedMouse_;  // the mouse as it was before the choosing
 };
 
 void Chooser::TakeMouse() {
-  pointerColumn_ = platform::MouseColumn();
-  pointerRow_ = platform::MouseRow();
-  area_ = platform::CurrentMouseWindow();
-  mode_ = platform::GetMouseButtonMode();
-  platform::SetMouseButtonMode(platform::MouseButtonMode::CombineUntilRelease);
+  savedMouse_.Take();
   Rect area = inner_;
   if (layout_.scrollBar) {
     area = window_.rect;
     platform::PutCell(area.right, area.top, {UpArrow, window_.frameAttr});
     platform::PutCell(area.right, area.bottom, {DownArrow, window_.frameAttr});
   }
-  const bool outside = pointerColumn_ < area.left || pointerColumn_ > area.right ||
-                       pointerRow_ < area.top || pointerRow_ > area.bottom;
+  const bool outside = !area.Contains(savedMouse_.Column(), savedMouse_.Row());
   platform::MouseWindow(area);
   if (outside) platform::MouseGotoXY(area.left, inner_.top);
 }
 
 void Chooser::GiveMouseBack() {
-  platform::MouseWindow(area_);
-  const bool outside = pointerColumn_ < area_.left || pointerColumn_ > area_.right ||
-                       pointerRow_ < area_.top || pointerRow_ > area_.bottom;
-  if (outside)
-    platform::MouseGotoXY((area_.left + area_.right) / 2, (area_.top + area_.bottom) / 2);
-  else
-    platform::MouseGotoXY(pointerColumn_, pointerRow_);
-  platform::SetMouseButtonMode(mode_);
+  savedMouse_.GiveBack(/*centreOutside=*/true);
 }
 
 std::uint8_t Chooser::Run(int& choice, int& barRow) {
