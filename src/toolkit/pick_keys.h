@@ -29,6 +29,7 @@ enum PickCommand : std::uint8_t {
   PickBackToTopic = 17,
 };
 
+// The table's size: its default entries and room to bind more at run time.
 inline constexpr std::size_t PickKeyTableSize = 101;
 using PickKeyBytes = std::array<std::uint8_t, PickKeyTableSize>;
 
