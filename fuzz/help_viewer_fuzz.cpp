@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(platform::Video().cells == before.cells);
 
   QueueEvents(*console, rest + 2, restSize - 2);
-  const std::uint16_t chosen = help::PickHelpTopic(handle, 10, 13, 9, 1);
+  const std::uint16_t chosen = help::PickFromHelpIndex(handle, 10, 13, 9, 1).topic;
   Check(chosen <= handle.file->reader.Header.TopicCount);
   Check(platform::Video().cells == before.cells);
 

@@ -74,10 +74,6 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
   return result;
 }
 
-std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
-  return PickFromHelpIndex(handle, xLow, yLow, yHigh, columns).topic;
-}
-
 void ResetHelpForTests() {
   ResetHelpMouseForTests();
   ResetHelpSearchForTests();

@@ -73,10 +73,6 @@ bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
   return true;
 }
 
-const PickKeyBytes& PickKeyTableBytes() {
-  return keys;
-}
-
 void ResetPickKeysForTests() {
   keys = DefaultPickKeys;
 }

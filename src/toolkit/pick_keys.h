@@ -44,8 +44,7 @@ platform::CommandKeyTable PickKeyTable();
 bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
                  std::uint16_t secondKey = 0);
 
-// The table's bytes, for tests; and the default contents back.
-const PickKeyBytes& PickKeyTableBytes();
+// The default contents back.
 void ResetPickKeysForTests();
 
 }  // namespace vedo::toolkit

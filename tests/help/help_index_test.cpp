@@ -1,5 +1,5 @@
 // The topic index: inside the topic window, with its way back to the topic,
-// and in a window of its own from PickHelpTopic.
+// and in a window of its own from PickFromHelpIndex.
 #include <gtest/gtest.h>
 
 #include "help/viewer_fixture.h"
@@ -59,9 +59,9 @@ TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
                        K(F1),
                        K(Esc)}));
   // The way back to the topic exists only while the index is shown.
-  EXPECT_EQ(toolkit::PickKeyTableBytes()[86], 3) << "the entry stays, disabled";
-  EXPECT_EQ(toolkit::PickKeyTableBytes()[87], 0xFF);
-  EXPECT_EQ(toolkit::PickKeyTableBytes()[89], 0);
+  EXPECT_EQ(toolkit::PickKeyTable()[86], 3) << "the entry stays, disabled";
+  EXPECT_EQ(toolkit::PickKeyTable()[87], 0xFF);
+  EXPECT_EQ(toolkit::PickKeyTable()[89], 0);
 }
 
 TEST_F(HelpViewerTest, IndexNeedsEntriesAndColumns) {
@@ -142,7 +142,7 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   // The way back to the topic was bound for the attempt and is gone again.
   static std::uint16_t key;
   key = AltF1;
-  EXPECT_EQ(platform::LookupCommand(toolkit::PickKeyTableBytes(),
+  EXPECT_EQ(platform::LookupCommand(toolkit::PickKeyTable(),
                                     [] {
                                       const std::uint16_t word = key;
                                       key = Esc;
@@ -207,7 +207,7 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                                       EXPECT_EQ(TextAt(28, 14, 4), " Two");
                                     }),
                          K(Right), K(Enter)},
-                        [&] { return help::PickHelpTopic(handle, 10, 13, 9, 2); }),
+                        [&] { return help::PickFromHelpIndex(handle, 10, 13, 9, 2).topic; }),
             2);
 }
 

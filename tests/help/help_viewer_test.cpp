@@ -23,7 +23,7 @@ TEST_F(HelpViewerTest, WhatCannotBeShownDrawsNothing) {
   EXPECT_FALSE(help::ShowHelpTopic(handle, 4)) << "a topic without text";
   help::HelpHandle empty;
   EXPECT_FALSE(help::ShowHelpTopic(empty, 1));
-  EXPECT_EQ(help::PickHelpTopic(empty, 10, 13, 9, 1), 0);
+  EXPECT_EQ(help::PickFromHelpIndex(empty, 10, 13, 9, 1).topic, 0);
   help::CloseHelpFile(empty);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
 }

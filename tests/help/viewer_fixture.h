@@ -87,7 +87,7 @@ class HelpViewerTest : public ConsoleTest {
   }
   std::uint16_t PickTopic(std::vector<Step> steps) {
     return RunScripted(console, std::move(steps),
-                       [&] { return help::PickHelpTopic(handle, 10, 13, 9, 1); });
+                       [&] { return help::PickFromHelpIndex(handle, 10, 13, 9, 1).topic; });
   }
   help::HelpIndexPick PickFromIndex(std::vector<Step> steps) {
     return RunScripted(console, std::move(steps),
