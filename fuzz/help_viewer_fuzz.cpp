@@ -1,7 +1,7 @@
 // Any bytes as a help file, browsed with any keys and mouse clicks: the
 // viewer on a topic the input names, then the index in a window of its own.
 // Each comes back (the script ends with enough Esc keys) and leaves the
-// screen, the frame set and the pick list's columns as it found them.
+// screen as it found it.
 //
 // Input: two bytes, the length of the help file (low byte first); the help
 // file; the topic to show (two bytes); then events, two bytes each.
@@ -90,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::ResetPickListForTests();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;
-  toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
   help::AttachHelpMouse();
 
   help::HelpHandle handle;
@@ -99,20 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   FillScreen();
   const platform::VideoBuffer before = platform::Video();
-  const std::uint8_t columns = toolkit::PickColumns;
 
   QueueEvents(*console, rest + 2, restSize - 2);
   help::ShowHelpTopic(handle, topic);
   Check(platform::Video().cells == before.cells);
-  Check(toolkit::DefaultFrameSet() == platform::ToolkitDefaultFrame);
-  Check(toolkit::PickColumns == columns);
 
   QueueEvents(*console, rest + 2, restSize - 2);
-  const std::uint16_t chosen = help::PickHelpTopic(handle, 10, 13, 9, 1);
+  const std::uint16_t chosen = help::PickFromHelpIndex(handle, 10, 13, 9, 1).topic;
   Check(chosen <= handle.file->reader.Header.TopicCount);
   Check(platform::Video().cells == before.cells);
-  Check(toolkit::DefaultFrameSet() == platform::ToolkitDefaultFrame);
-  Check(toolkit::PickColumns == columns);
 
   help::CloseHelpFile(handle);
   return 0;

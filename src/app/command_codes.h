@@ -50,11 +50,4 @@ inline constexpr CommandCode ProgressHistory = 54;
 inline constexpr CommandCode Sources = 60;
 inline constexpr CommandCode Exit = ExitCommand;
 
-// The entries of the three row submenus.
-constexpr bool IsRowExercise(CommandCode code) {
-  return (code >= MiddleRowEightKeys && code <= MiddleRowTest) ||
-         (code >= UpperRowFourKeys && code <= UpperRowTest) ||
-         (code >= LowerRowFourKeys && code <= LowerRowTest);
-}
-
 }  // namespace vedo::app::commands

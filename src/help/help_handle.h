@@ -7,7 +7,7 @@
 
 #include "help/file/help_file.h"
 #include "help/help_history.h"
-#include "help/help_settings.h"
+#include "help/file/help_colours.h"
 #include "platform/text.h"
 
 namespace vedo::help {

@@ -3,7 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "platform/command_key_builder.h"
 #include "platform/key_words.h"
+#include "toolkit/cursor_keys.h"
 
 namespace vedo::help {
 
@@ -11,36 +13,19 @@ namespace {
 
 using namespace platform::keys;
 
-// The grey keys with their WordStar twins, Alt-F1 back a topic, F1 and both
-// buttons the topic index; in this order.
-constexpr platform::KeyBinding HelpKeys[] = {
-    {Up, RefUp},
-    {Down, RefDown},
-    {PgUp, PageUp},
-    {PgDn, PageDown},
-    {Left, RefPrevious},
-    {Right, RefNext},
-    {AltF1, BackTopic},
-    {Home, FirstPage},
-    {End, LastPage},
-    {F1, TopicIndex},
-    {CtrlE, RefUp},
-    {CtrlW, RefUp},
-    {CtrlX, RefDown},
-    {CtrlZ, RefDown},
-    {CtrlR, PageUp},
-    {CtrlC, PageDown},
-    {CtrlS, RefPrevious},
-    {CtrlD, RefNext},
-    {Esc, Quit},
-    {Enter, Select},
-    {CtrlQ, CtrlR, FirstPage},
-    {CtrlQ, CtrlC, LastPage},
-    {MouseLeft, MouseClick},
-    {MouseRight, Quit},
-    {MouseBoth, TopicIndex},
+// The cursor keys, with Alt-F1 back a topic where the others have F1, and
+// F1 after End; F1 and both buttons the topic index.
+constexpr toolkit::CursorCommands HelpCommands = {
+    .up = RefUp, .down = RefDown, .pageUp = PageUp, .pageDown = PageDown,
+    .left = RefPrevious, .right = RefNext, .help = platform::NoCommand, .home = FirstPage,
+    .end = LastPage, .quit = Quit, .select = Select, .click = MouseClick,
+    .bothButtons = TopicIndex};
+constexpr toolkit::PlacedBinding HelpPlaced[] = {
+    {{AltF1, BackTopic}, Home},
+    {{F1, TopicIndex}, CtrlE},
 };
-constexpr std::array<std::uint8_t, 91> HelpKeyBytes = platform::MakeCommandKeyTable<91>(HelpKeys);
+constexpr auto HelpBindings = toolkit::CursorKeyBindings<HelpCommands, HelpPlaced>();
+constexpr auto& HelpKeyBytes = platform::CommandKeyTableOf<HelpBindings>;
 static_assert(platform::SoundCommandKeyTable(HelpKeyBytes));
 
 }  // namespace

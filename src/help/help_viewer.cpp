@@ -35,7 +35,7 @@ int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int index
   help->XLow = static_cast<std::uint8_t>(xLow);
   help->Height = static_cast<std::uint8_t>(std::clamp(yHigh - yLow + 1, 0, 255));
   help->colours = colours;
-  help->frame = toolkit::DefaultFrameSet();
+  help->frame = platform::ToolkitDefaultFrame;
   help->Framed = HelpFramed;
   help->PageHint = HelpFramed && HelpPageHint;
   help->ScrollBar = HelpFramed && HelpScrollBar;
@@ -55,10 +55,6 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
   IndexTables tables;
   if (!tables.Read(help.reader)) return {0, help.reader.Header.IndexCount != 0};
 
-  const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
-  const std::uint8_t savedColumns = toolkit::PickColumns;
-  toolkit::SetDefaultFrameSet(TrackFrame(help.frame));
-  toolkit::PickColumns = static_cast<std::uint8_t>(columns);
   // With one column the interior is NameSize + 1 wide: a blank, the name and
   // at least one blank after it.
   const int xHigh =
@@ -70,17 +66,12 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
     std::uint16_t choice = 1;
     const bool shown = toolkit::PickFromNewWindow(
         [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
-        yLow, xHigh, yHigh, HelpFramed, IndexPickColours(help.colours), IndexHeader, choice);
+        yLow, xHigh, yHigh, help.Framed, IndexPickColours(help.colours), IndexHeader, choice,
+        {.columns = static_cast<std::uint8_t>(columns)}, TrackFrame(help.frame));
     if (shown && toolkit::PickEndCommand() == toolkit::PickSelect)
       result.topic = tables.Topic(choice);
   }
-  toolkit::SetDefaultFrameSet(savedFrame);
-  toolkit::PickColumns = savedColumns;
   return result;
-}
-
-std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns) {
-  return PickFromHelpIndex(handle, xLow, yLow, yHigh, columns).topic;
 }
 
 void ResetHelpForTests() {

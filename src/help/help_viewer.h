@@ -33,8 +33,6 @@ struct HelpIndexPick {
   bool unreadable = false;
 };
 HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
-// The topic chosen from the index in a window of its own, 0 for none.
-std::uint16_t PickHelpTopic(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
 
 void ResetHelpForTests();
 

@@ -95,8 +95,8 @@ std::size_t CrossRefAt(std::span<const std::uint8_t> text, const TopicLayout& la
 std::string PageHintText(int page, int pageCount, std::uint8_t horizontal) {
   std::string hint(11, static_cast<char>(horizontal));
   const bool up = page > 1, down = page < pageCount;
-  if (up) hint.replace(0, 5, " " + PageUpText.substr(0, 4));
-  if (down) hint.replace(6, 5, PageDownText.substr(0, 4) + " ");
+  if (up) hint.replace(0, 5, " " + std::string(PageUpText.substr(0, 4)));
+  if (down) hint.replace(6, 5, std::string(PageDownText.substr(0, 4)) + " ");
   hint[5] = up && down ? '/' : ' ';
   return hint;
 }

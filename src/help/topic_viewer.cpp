@@ -12,6 +12,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/pick_list.h"
+#include "toolkit/saved_mouse.h"
 #include "toolkit/window.h"
 
 namespace vedo::help {
@@ -40,7 +41,6 @@ class TopicViewer {
 
   bool Read(std::uint16_t topic);
   bool OpenWindow();
-  void CloseWindow();
   void TakeMouse();
   void GiveMouseBack();
 
@@ -81,11 +81,8 @@ class TopicViewer {
   Rect frame_{}, inner_{};
   IndexTables index_;
   bool done_ = false, result_ = true;
-  // The mouse as it was before the viewer.
   bool mouse_ = false;
-  int pointerColumn_ = 1, pointerRow_ = 1;
-  platform::Rect area_{};
-  platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
+  toolkit::SavedMouse savedMouse_;  // the mouse as it was before the viewer
 };
 
 // The topic written for this device in place of the general one, where the
@@ -123,7 +120,7 @@ bool TopicViewer::OpenWindow() {
       (help_.Framed ? toolkit::WindowFramed : 0) | toolkit::WindowClearInterior;
   const HelpColourSet& c = help_.colours;
   if (!toolkit::WindowCreate(window_, frame_, flags, c[TextColour], c[FrameColour], c[HeaderColour],
-                             Header(shown_)))
+                             Header(shown_), TrackFrame(help_.frame)))
     return false;
   if (!toolkit::WindowShow(*window_)) {
     window_.reset();
@@ -136,29 +133,20 @@ bool TopicViewer::OpenWindow() {
 void TopicViewer::TakeMouse() {
   mouse_ = HelpMouseAttached();
   if (!mouse_) return;
-  pointerColumn_ = platform::MouseColumn();
-  pointerRow_ = platform::MouseRow();
-  area_ = platform::CurrentMouseWindow();
-  mode_ = platform::GetMouseButtonMode();
-  platform::SetMouseButtonMode(platform::MouseButtonMode::CombineUntilRelease);
+  savedMouse_.Take();
   DrawMouseMarks();
   const platform::Rect area = platform::CurrentMouseWindow();
   platform::MouseGotoXY(area.left, area.top);
 }
 
 void TopicViewer::GiveMouseBack() {
-  if (!mouse_) return;
-  platform::MouseWindow(area_);
-  platform::MouseGotoXY(pointerColumn_, pointerRow_);
-  platform::SetMouseButtonMode(mode_);
+  if (mouse_) savedMouse_.GiveBack();
 }
 
 bool TopicViewer::Run(std::uint16_t topic) {
-  const platform::FrameSet savedFrame = toolkit::DefaultFrameSet();
   if (!Read(topic)) return false;
   const bool pointerShown = platform::MouseVisible();
   platform::HideMouse();
-  toolkit::SetDefaultFrameSet(TrackFrame(help_.frame));
   const bool opened = OpenWindow();
   if (opened) {
     if (HelpHideCursor) platform::HideCursor();
@@ -175,7 +163,6 @@ bool TopicViewer::Run(std::uint16_t topic) {
     GiveMouseBack();
   }
   if (pointerShown) platform::ShowMouse();
-  toolkit::SetDefaultFrameSet(savedFrame);
   return opened && result_;
 }
 
@@ -232,9 +219,7 @@ void TopicViewer::DrawMouseMarks() {
 }
 
 int TopicViewer::SliderRow(int page) const {
-  const int pages = layout_.PageCount();
-  if (pages <= 1) return inner_.top;
-  return inner_.top + (inner_.bottom - inner_.top) * (page - 1) / (pages - 1);
+  return toolkit::SliderRow(inner_.top, inner_.bottom, page, layout_.PageCount());
 }
 
 void TopicViewer::DrawSlider() {
@@ -403,8 +388,6 @@ void TopicViewer::Click(int x, int y) {
 // The index in the topic window, with the key of BackTopic bound to the
 // way back to the topic for as long as it is shown.
 std::uint16_t TopicViewer::PickFromIndex() {
-  const std::uint8_t savedColumns = toolkit::PickColumns;
-  toolkit::PickColumns = help_.IndexColumns;
   std::uint16_t choice = 1, barRow = 1;
   {
     PickMouseForIndex mouse;
@@ -414,9 +397,9 @@ std::uint16_t TopicViewer::PickFromIndex() {
     toolkit::WindowClear();
     toolkit::PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
-        index_.Count(), IndexPickColours(help_.colours), choice, barRow);
+        index_.Count(), IndexPickColours(help_.colours), choice, barRow,
+        {.columns = help_.IndexColumns});
   }
-  toolkit::PickColumns = savedColumns;
   return choice;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/command_key_builder.h"
 #include "toolkit/cursor_keys.h"
 
 namespace vedo::toolkit {
@@ -15,9 +16,10 @@ constexpr std::uint8_t Disabled = 0xFF;
 constexpr CursorCommands PickCommands = {
     .up = PickUp, .down = PickDown, .pageUp = PickPageUp, .pageDown = PickPageDown,
     .left = PickLeft, .right = PickRight, .help = PickHelp, .home = PickHome, .end = PickEnd,
-    .quit = PickQuit, .select = PickSelect, .click = PickMouseClick};
+    .quit = PickQuit, .select = PickSelect, .click = PickMouseClick, .bothButtons = PickHelp};
 // clang-format on
-constexpr PickKeyBytes DefaultPickKeys = CursorKeyTable<PickKeyTableSize>(PickCommands);
+constexpr auto PickBindings = CursorKeyBindings<PickCommands>();
+constexpr PickKeyBytes DefaultPickKeys = platform::CommandKeyTableOf<PickBindings, PickKeyTableSize>;
 static_assert(platform::SoundCommandKeyTable(DefaultPickKeys));
 
 PickKeyBytes keys = DefaultPickKeys;
@@ -69,10 +71,6 @@ bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
   std::copy(wanted.begin(), wanted.end(), keys.begin() + static_cast<std::ptrdiff_t>(reusable) + 1);
   keys[reusable + wanted.size() + 1] = command;
   return true;
-}
-
-const PickKeyBytes& PickKeyTableBytes() {
-  return keys;
 }
 
 void ResetPickKeysForTests() {

@@ -29,6 +29,7 @@ enum PickCommand : std::uint8_t {
   PickBackToTopic = 17,
 };
 
+// The table's size: its default entries and room to bind more at run time.
 inline constexpr std::size_t PickKeyTableSize = 101;
 using PickKeyBytes = std::array<std::uint8_t, PickKeyTableSize>;
 
@@ -43,8 +44,7 @@ platform::CommandKeyTable PickKeyTable();
 bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
                  std::uint16_t secondKey = 0);
 
-// The table's bytes, for tests; and the default contents back.
-const PickKeyBytes& PickKeyTableBytes();
+// The default contents back.
 void ResetPickKeysForTests();
 
 }  // namespace vedo::toolkit

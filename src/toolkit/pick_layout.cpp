@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/pick_settings.h"
+#include "toolkit/saved_mouse.h"
 
 namespace vedo::toolkit {
 
@@ -10,25 +11,25 @@ namespace {
 constexpr char UpArrow = 0x18, DownArrow = 0x19;
 }
 
-PickLayout ComputePickLayout(int innerWidth, int innerHeight, int itemCount, bool framed,
-                             bool mouse) {
+PickLayout ComputePickLayout(const PickSettings& settings, int innerWidth, int innerHeight,
+                             int itemCount, bool framed, bool mouse) {
   PickLayout layout;
   layout.innerWidth = innerWidth;
   layout.innerHeight = innerHeight;
   layout.itemCount = itemCount;
   // No columns at all would leave nothing to show; one is the least.
-  layout.columns = std::max<int>(PickColumns, 1);
+  layout.columns = std::max<int>(settings.columns, 1);
   layout.columnWidth = innerWidth / layout.columns;
   int rows = (itemCount + layout.columns - 1) / layout.columns;
-  rows = std::max<int>(rows, PickMinRows);
+  rows = std::max<int>(rows, settings.minRows);
   layout.rowsPerColumn = std::min(rows, itemCount);
   layout.visibleRows =
-      std::min({innerHeight, itemCount, static_cast<int>(PickMaxRows), layout.rowsPerColumn});
+      std::min({innerHeight, itemCount, static_cast<int>(settings.maxRows), layout.rowsPerColumn});
   layout.visibleRows = std::max(layout.visibleRows, 0);
-  layout.wrapping = layout.visibleRows == layout.rowsPerColumn || !PickStopAtEnds;
+  layout.wrapping = layout.visibleRows == layout.rowsPerColumn || !settings.stopAtEnds;
   const bool longer = layout.rowsPerColumn > layout.visibleRows;
-  layout.scrollBar = mouse && PickScrollBar && framed && longer;
-  layout.moreHint = PickMoreHint && framed && longer && innerWidth > 5 && !layout.scrollBar;
+  layout.scrollBar = mouse && settings.scrollBar && framed && longer;
+  layout.moreHint = settings.moreHint && framed && longer && innerWidth > 5 && !layout.scrollBar;
   if (innerWidth > 14) {
     layout.moreHintLength = 13;
     layout.moreHintColumn = innerWidth - 14;
@@ -57,9 +58,7 @@ int Normalise(const PickLayout& layout, int choice, int& barRow) {
 }
 
 int PickSliderRow(const PickLayout& layout, int interiorTop, int interiorBottom, int matrixRow) {
-  if (layout.rowsPerColumn <= 1) return interiorTop;
-  return interiorTop +
-         (interiorBottom - interiorTop) * (matrixRow - 1) / (layout.rowsPerColumn - 1);
+  return SliderRow(interiorTop, interiorBottom, matrixRow, layout.rowsPerColumn);
 }
 
 std::string MoreHintText(const PickLayout& layout, int firstRow) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/pick_settings.h"
+
 namespace vedo::toolkit {
 
 struct PickLayout {
@@ -21,10 +23,10 @@ struct PickLayout {
   bool scrollBar = false;
 };
 
-// From the current settings; framed and mouse say whether the window has a
-// frame and the list's mouse support is on.
-PickLayout ComputePickLayout(int innerWidth, int innerHeight, int itemCount, bool framed,
-                             bool mouse);
+// Framed and mouse say whether the window has a frame and the list's mouse
+// support is on.
+PickLayout ComputePickLayout(const PickSettings& settings, int innerWidth, int innerHeight,
+                             int itemCount, bool framed, bool mouse);
 
 // The matrix row (1-based) of an item, and its column (0-based).
 int MatrixRow(const PickLayout& layout, int item);

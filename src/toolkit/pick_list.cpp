@@ -6,6 +6,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "toolkit/pick_layout.h"
+#include "toolkit/saved_mouse.h"
 
 namespace vedo::toolkit {
 
@@ -34,13 +35,14 @@ bool HasFrame(const FramedWindow& window) {
 class Chooser {
  public:
   Chooser(FramedWindow& window, const PickItemText& itemText, int itemCount,
-          const PickColours& colours)
+          const PickColours& colours, const PickSettings& settings)
       : window_(window),
         itemText_(itemText),
         colours_(colours),
+        settings_(settings),
         inner_(window.Interior()),
         framed_(HasFrame(window)),
-        layout_(ComputePickLayout(inner_.width(), inner_.height(), itemCount, framed_,
+        layout_(ComputePickLayout(settings_, inner_.width(), inner_.height(), itemCount, framed_,
                                   pickKeys.mouse)) {}
 
   const PickLayout& Layout() const { return layout_; }
@@ -97,45 +99,31 @@ class Chooser {
   FramedWindow& window_;
   const PickItemText& itemText_;
   const PickColours& colours_;
+  const PickSettings settings_;  // a copy: item texts may not change them mid-run
   Rect inner_;
   bool framed_;
   PickLayout layout_;
   int lastSliderRow_ = 0;
   bool done_ = false;
   std::uint8_t command_ = PickQuit;
-  // The mouse as it was before the choosing.
-  int pointerColumn_ = 1, pointerRow_ = 1;
-  platform::Rect area_{};
-  platform::MouseButtonMode mode_ = platform::MouseButtonMode::Immediate;
+  SavedMouse savedMouse_;  // the mouse as it was before the choosing
 };
 
 void Chooser::TakeMouse() {
-  pointerColumn_ = platform::MouseColumn();
-  pointerRow_ = platform::MouseRow();
-  area_ = platform::CurrentMouseWindow();
-  mode_ = platform::GetMouseButtonMode();
-  platform::SetMouseButtonMode(platform::MouseButtonMode::CombineUntilRelease);
+  savedMouse_.Take();
   Rect area = inner_;
   if (layout_.scrollBar) {
     area = window_.rect;
     platform::PutCell(area.right, area.top, {UpArrow, window_.frameAttr});
     platform::PutCell(area.right, area.bottom, {DownArrow, window_.frameAttr});
   }
-  const bool outside = pointerColumn_ < area.left || pointerColumn_ > area.right ||
-                       pointerRow_ < area.top || pointerRow_ > area.bottom;
+  const bool outside = !area.Contains(savedMouse_.Column(), savedMouse_.Row());
   platform::MouseWindow(area);
   if (outside) platform::MouseGotoXY(area.left, inner_.top);
 }
 
 void Chooser::GiveMouseBack() {
-  platform::MouseWindow(area_);
-  const bool outside = pointerColumn_ < area_.left || pointerColumn_ > area_.right ||
-                       pointerRow_ < area_.top || pointerRow_ > area_.bottom;
-  if (outside)
-    platform::MouseGotoXY((area_.left + area_.right) / 2, (area_.top + area_.bottom) / 2);
-  else
-    platform::MouseGotoXY(pointerColumn_, pointerRow_);
-  platform::SetMouseButtonMode(mode_);
+  savedMouse_.GiveBack(/*centreOutside=*/true);
 }
 
 std::uint8_t Chooser::Run(int& choice, int& barRow) {
@@ -143,7 +131,7 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
   const platform::SavedCursor cursor;
   const bool checkBreak = platform::CheckBreak;
   platform::CheckBreak = false;
-  if (PickHideCursor) platform::HideCursor();
+  if (settings_.hideCursor) platform::HideCursor();
   if (pickKeys.mouse) TakeMouse();
 
   int lastFirstRow = 0, lastChoice = 0, lastBarRow = 0, lastBarColumn = 0;
@@ -206,7 +194,7 @@ void Chooser::PageUp(int& choice, int& barRow) {
   const int step = std::min(MatrixRow(layout_, choice) - 1, layout_.visibleRows);
   if (step > 0) {
     choice -= step;
-    if (PickPageMovesBar) barRow = std::max(barRow - step, 1);
+    if (settings_.pageMovesBar) barRow = std::max(barRow - step, 1);
   } else if (layout_.wrapping) {
     choice = choice == 1 ? layout_.itemCount : choice - 1;
     barRow = layout_.visibleRows;
@@ -222,7 +210,7 @@ void Chooser::PageDown(int& choice, int& barRow) {
     if (choice > n) {
       choice = n;
       barRow = 1;
-    } else if (PickPageMovesBar) {
+    } else if (settings_.pageMovesBar) {
       barRow += step;
     }
   } else if (layout_.wrapping) {
@@ -337,14 +325,13 @@ void Chooser::Click(int x, int y, int& choice, int& barRow) {
 
 bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, int xLow, int yLow,
                        int xHigh, int yHigh, bool framed, const PickColours& colours,
-                       std::string_view header, std::uint16_t& choice) {
-  const PickSettingsSnapshot settings = PickSettingsSnapshot::Take();
+                       std::string_view header, std::uint16_t& choice,
+                       const PickSettings& settings, const platform::FrameSet& frame) {
   endCommand = PickNone;
   const bool pointerShown = platform::MouseVisible();
   platform::HideMouse();
   const auto giveBack = [&](bool result) {
     if (pointerShown) platform::ShowMouse();
-    settings.Restore();
     return result;
   };
 
@@ -356,20 +343,20 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   // scrolls in what room there is.
   if (yHigh < yLow) rows = std::min(rows, platform::ScreenHeight - yLow + d);
   if (rows <= 0) return giveBack(false);
-  const PickLayout sizing = ComputePickLayout(width, rows, itemCount, framed, pickKeys.mouse);
+  const PickLayout sizing = ComputePickLayout(settings, width, rows, itemCount, framed, pickKeys.mouse);
   if (sizing.visibleRows <= 0) return giveBack(false);
-  rows = std::max<int>(sizing.visibleRows, PickMinRows);
+  rows = std::max<int>(sizing.visibleRows, settings.minRows);
 
   std::unique_ptr<FramedWindow> window;
   const std::uint8_t flags = (framed ? WindowFramed : 0) | WindowClearInterior;
   if (!WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags, colours[PickItemsColour],
-                    colours[PickFrameColour], colours[PickHeaderColour], header) ||
+                    colours[PickFrameColour], colours[PickHeaderColour], header, frame) ||
       !WindowShow(*window))
     return giveBack(false);
 
   int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
   int barRow = chosen;
-  Chooser chooser(*window, itemText, itemCount, colours);
+  Chooser chooser(*window, itemText, itemCount, colours, settings);
   endCommand = chooser.Run(chosen, barRow);
   choice = static_cast<std::uint16_t>(chosen);
   WindowClose(window);
@@ -377,11 +364,11 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
 }
 
 void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint16_t itemCount,
-                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow) {
+                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow,
+                  const PickSettings& settings) {
   endCommand = PickNone;
   if (!window.shown) return;
-  const PickSettingsSnapshot settings = PickSettingsSnapshot::Take();
-  Chooser chooser(window, itemText, itemCount, colours);
+  Chooser chooser(window, itemText, itemCount, colours, settings);
   if (chooser.Layout().visibleRows > 0) {
     int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
     int bar = barRow;
@@ -390,7 +377,6 @@ void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint1
     choice = static_cast<std::uint16_t>(chosen);
     barRow = static_cast<std::uint16_t>(bar);
   }
-  settings.Restore();
 }
 
 std::uint8_t PickEndCommand() {
@@ -413,7 +399,6 @@ void ResetPickListForTests() {
   pickKeys = {};
   endCommand = PickQuit;
   ResetPickKeysForTests();
-  ResetPickSettingsForTests();
 }
 
 }  // namespace vedo::toolkit

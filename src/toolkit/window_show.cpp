@@ -18,8 +18,6 @@ using windows::OnStack;
 
 namespace {
 
-FrameSet defaultFrame = ToolkitDefaultFrame;
-
 bool WhollyOnScreen(const Rect& r) {
   return r.left >= 1 && r.left <= r.right && r.right <= ScreenWidth && r.top >= 1 &&
          r.top <= r.bottom && r.bottom <= ScreenHeight;
@@ -85,16 +83,9 @@ void TakeDownAtOnce(FramedWindow& window) {
   if (window.shown && OnStack(&window)) TakeDown(window, /*animate=*/false);
 }
 
-void SetDefaultFrameSet(const FrameSet& frame) {
-  defaultFrame = frame;
-}
-const FrameSet& DefaultFrameSet() {
-  return defaultFrame;
-}
-
 bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
                   std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
-                  std::string_view header) {
+                  std::string_view header, const FrameSet& frame) {
   window.reset(new (std::nothrow) FramedWindow);
   if (!window) return false;
   window->rect = rect;
@@ -103,7 +94,7 @@ bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t
   window->frameAttr = frameAttr;
   window->headerAttr = headerAttr;
   window->header = header;
-  window->frame = defaultFrame;
+  window->frame = frame;
   return true;
 }
 
@@ -156,9 +147,8 @@ bool WindowSelect(FramedWindow& window) {
 std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup) {
   std::unique_ptr<FramedWindow> window;
   if (!WindowCreate(window, setup.rect, setup.flags, setup.windowAttr, setup.frameAttr,
-                    setup.headerAttr, setup.header))
+                    setup.headerAttr, setup.header, setup.frame.value_or(ToolkitDefaultFrame)))
     Halt(0);
-  if (setup.frame) window->frame = *setup.frame;
   if (!WindowShow(*window)) Halt(0);
   return window;
 }
@@ -166,7 +156,6 @@ std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup) {
 void ResetWindowsForTests() {
   windows::ForgetStack();
   SetCurrentWindow(nullptr);
-  defaultFrame = ToolkitDefaultFrame;
 }
 
 }  // namespace vedo::toolkit

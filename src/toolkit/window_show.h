@@ -12,15 +12,12 @@
 
 namespace vedo::toolkit {
 
-// The frame set new windows get.
-void SetDefaultFrameSet(const platform::FrameSet& frame);
-const platform::FrameSet& DefaultFrameSet();
-
-// Builds a window from the default frame set; draws nothing. False only
-// when there is no memory for it.
+// Builds a window with the frame set given (the toolkit's own unless told);
+// draws nothing. False only when there is no memory for it.
 bool WindowCreate(std::unique_ptr<FramedWindow>& window, platform::Rect rect, std::uint8_t flags,
                   std::uint8_t windowAttr, std::uint8_t frameAttr, std::uint8_t headerAttr,
-                  std::string_view header);
+                  std::string_view header,
+                  const platform::FrameSet& frame = platform::ToolkitDefaultFrame);
 // Saves what lies beneath, opens with the animation, draws frame, header,
 // interior and shadow, and makes the window current with the cursor at (1, 1).
 // False, with nothing drawn, for a window already shown or a rectangle that
@@ -44,7 +41,7 @@ struct WindowSetup {
   std::uint8_t frameAttr = 0x07;
   std::uint8_t headerAttr = 0x07;
   std::string_view header;
-  std::optional<platform::FrameSet> frame;  // none: the default frame set
+  std::optional<platform::FrameSet> frame;  // none: the toolkit's own frame set
 };
 // Creates and shows the window; when it cannot be created or shown the
 // program ends there (Halt(0)).

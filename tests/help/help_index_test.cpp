@@ -1,5 +1,5 @@
 // The topic index: inside the topic window, with its way back to the topic,
-// and in a window of its own from PickHelpTopic.
+// and in a window of its own from PickFromHelpIndex.
 #include <gtest/gtest.h>
 
 #include "help/viewer_fixture.h"
@@ -59,9 +59,9 @@ TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
                        K(F1),
                        K(Esc)}));
   // The way back to the topic exists only while the index is shown.
-  EXPECT_EQ(toolkit::PickKeyTableBytes()[86], 3) << "the entry stays, disabled";
-  EXPECT_EQ(toolkit::PickKeyTableBytes()[87], 0xFF);
-  EXPECT_EQ(toolkit::PickKeyTableBytes()[89], 0);
+  EXPECT_EQ(toolkit::PickKeyTable()[86], 3) << "the entry stays, disabled";
+  EXPECT_EQ(toolkit::PickKeyTable()[87], 0xFF);
+  EXPECT_EQ(toolkit::PickKeyTable()[89], 0);
 }
 
 TEST_F(HelpViewerTest, IndexNeedsEntriesAndColumns) {
@@ -91,10 +91,8 @@ TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
                        K(Down), K(Enter)}),
             1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_EQ(PickTopic({K(Esc)}), 0);
   EXPECT_EQ(PickTopic({K(End), K(Enter)}), 2);
-  EXPECT_EQ(toolkit::PickColumns, 1);
 }
 
 TEST_F(HelpViewerTest, PickHelpTopicWithoutIndexOpensNothing) {
@@ -138,15 +136,13 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   EXPECT_EQ(PickTopic({}), 0);
   EXPECT_TRUE(PickFromIndex({}).unreadable);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(toolkit::PickColumns, 1);
-  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
   EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
                        CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
                        HeaderIs("Three"), K(Esc)}));
   // The way back to the topic was bound for the attempt and is gone again.
   static std::uint16_t key;
   key = AltF1;
-  EXPECT_EQ(platform::LookupCommand(toolkit::PickKeyTableBytes(),
+  EXPECT_EQ(platform::LookupCommand(toolkit::PickKeyTable(),
                                     [] {
                                       const std::uint16_t word = key;
                                       key = Esc;
@@ -202,7 +198,6 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                                     EXPECT_EQ(TextAt(9, 7, 6), " Intro");
                                   }),
                        K(Right), K(Enter), HeaderIs("Two"), K(Esc)}));
-  EXPECT_EQ(toolkit::PickColumns, 1);
   // A window of its own: XLow + columns x (NameSize + 1) + 1 = column 45.
   EXPECT_EQ(RunScripted(console,
                         {Checkpoint("two columns in a window of its own",
@@ -212,9 +207,8 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
                                       EXPECT_EQ(TextAt(28, 14, 4), " Two");
                                     }),
                          K(Right), K(Enter)},
-                        [&] { return help::PickHelpTopic(handle, 10, 13, 9, 2); }),
+                        [&] { return help::PickFromHelpIndex(handle, 10, 13, 9, 2).topic; }),
             2);
-  EXPECT_EQ(toolkit::PickColumns, 1);
 }
 
 }  // namespace

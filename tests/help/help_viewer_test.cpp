@@ -23,10 +23,9 @@ TEST_F(HelpViewerTest, WhatCannotBeShownDrawsNothing) {
   EXPECT_FALSE(help::ShowHelpTopic(handle, 4)) << "a topic without text";
   help::HelpHandle empty;
   EXPECT_FALSE(help::ShowHelpTopic(empty, 1));
-  EXPECT_EQ(help::PickHelpTopic(empty, 10, 13, 9, 1), 0);
+  EXPECT_EQ(help::PickFromHelpIndex(empty, 10, 13, 9, 1).topic, 0);
   help::CloseHelpFile(empty);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }
 
 // The window of the first topic: the name in the header, the track on both
@@ -82,7 +81,6 @@ TEST_F(HelpViewerTest, DrawsTheFirstPage) {
                      [&] { ExpectPicture(platform::Video().cells, kWindow, text, legend, attrs); }),
           K(Esc)}));
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
-  EXPECT_EQ(toolkit::DefaultFrameSet(), platform::ToolkitDefaultFrame);
 }
 
 TEST_F(HelpViewerTest, PagesWithTheirHint) {
@@ -330,11 +328,7 @@ class UnframedHelpTest : public HelpViewerTest {
  protected:
   void SetUp() override {
     HelpViewerTest::SetUp();
-    help::HelpFramed = false;
-  }
-  void TearDown() override {
-    help::HelpFramed = true;
-    HelpViewerTest::TearDown();
+    framed = false;
   }
 };
 

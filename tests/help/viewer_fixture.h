@@ -61,14 +61,12 @@ class HelpViewerTest : public ConsoleTest {
     ConsoleTest::SetUp();
     help::ResetHelpForTests();
     toolkit::ResetPickListForTests();
-    toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
     console.SetMousePresent(false);
   }
   void TearDown() override {
     help::CloseHelpFile(handle);
     help::ResetHelpForTests();
     toolkit::ResetPickListForTests();
-    toolkit::SetDefaultFrameSet(platform::ToolkitDefaultFrame);
     ConsoleTest::TearDown();
   }
 
@@ -79,6 +77,8 @@ class HelpViewerTest : public ConsoleTest {
     ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
                                  help::HelpWindow.yHigh, 1, kHelpColours, handle),
               0);
+    // The program's help is always framed; a test may open it without.
+    if (!framed) handle.file->Framed = handle.file->PageHint = handle.file->ScrollBar = false;
   }
 
   bool Show(std::uint16_t topic, std::vector<Step> steps) {
@@ -87,7 +87,7 @@ class HelpViewerTest : public ConsoleTest {
   }
   std::uint16_t PickTopic(std::vector<Step> steps) {
     return RunScripted(console, std::move(steps),
-                       [&] { return help::PickHelpTopic(handle, 10, 13, 9, 1); });
+                       [&] { return help::PickFromHelpIndex(handle, 10, 13, 9, 1).topic; });
   }
   help::HelpIndexPick PickFromIndex(std::vector<Step> steps) {
     return RunScripted(console, std::move(steps),
@@ -96,6 +96,7 @@ class HelpViewerTest : public ConsoleTest {
 
   help::testing::ScratchDir scratch;
   help::HelpHandle handle;
+  bool framed = true;
 };
 
 // The cell's character and attribute.

@@ -22,7 +22,6 @@ void ResetProgramState() {
   help::ResetHelpForTests();
   toolkit::ResetPickListForTests();
   toolkit::ResetPickKeysForTests();
-  toolkit::ResetPickSettingsForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
   platform::ResetMouseForTests();

@@ -97,9 +97,10 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
   for (const CommandCase& c : kCommandCases) {
     SCOPED_TRACE(c.name);
     toolkit::ResetPickListForTests();
-    toolkit::PickColumns = static_cast<std::uint8_t>(c.columns);
-    toolkit::PickStopAtEnds = c.stopAtEnds;
-    toolkit::PickPageMovesBar = c.pageMovesBar;
+    settings = {};
+    settings.columns = static_cast<std::uint8_t>(c.columns);
+    settings.stopAtEnds = c.stopAtEnds;
+    settings.pageMovesBar = c.pageMovesBar;
     std::unique_ptr<toolkit::FramedWindow> window;
     ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 31, 6 + c.rows}, toolkit::WindowAllFlags,
                                       kItemAttr, kPickFrameAttr, 0x74, "W"));
@@ -110,7 +111,7 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     std::uint16_t chosen = c.choice, bar = c.barRow;
     RunScripted(console, std::move(script), [&] {
       toolkit::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count), kPickColours,
-                            chosen, bar);
+                            chosen, bar, settings);
       return 0;
     });
     EXPECT_EQ(toolkit::PickEndCommand(), toolkit::PickQuit);
@@ -145,6 +146,7 @@ TEST_F(PickTest, OnlyQuitSelectAndFourteenToSeventeenEndTheChoosing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
     toolkit::ResetPickListForTests();
+    settings = {};
     ASSERT_TRUE(toolkit::BindPickKey(c.command, 1, AltF1));
     std::vector<Step> script = {K(Down), K(AltF1)};
     if (!c.ends) script.push_back(K(Enter));
@@ -199,9 +201,10 @@ TEST_F(PickTest, ClicksChooseByPlace) {
   for (const ClickCase& c : kClickCases) {
     SCOPED_TRACE(c.name);
     toolkit::ResetPickListForTests();
+    settings = {};
     toolkit::AttachPickMouse();
-    toolkit::PickColumns = static_cast<std::uint8_t>(c.columns);
-    toolkit::PickStopAtEnds = c.stopAtEnds;
+    settings.columns = static_cast<std::uint8_t>(c.columns);
+    settings.stopAtEnds = c.stopAtEnds;
     std::vector<Step> script;
     for (const std::uint16_t key : c.keysBefore) script.push_back(K(key));
     script.push_back(C(c.x, c.y));

@@ -1,4 +1,4 @@
-// A fresh pick list (settings, keys, mouse support) on a fresh console, and
+// A fresh pick list (keys, mouse support, the settings it is given) on a fresh console, and
 // items named "Item 1", "Item 2", ... for the list tests.
 #pragma once
 
@@ -36,11 +36,12 @@ class PickTest : public ConsoleTest {
     choice = start;
     return RunScripted(console, std::move(steps), [&] {
       return toolkit::PickFromNewWindow(text, static_cast<std::uint16_t>(count), xLow, yLow, xHigh,
-                                        yHigh, true, kPickColours, "Hd", choice);
+                                        yHigh, true, kPickColours, "Hd", choice, settings);
     });
   }
 
   std::uint16_t choice = 0;
+  toolkit::PickSettings settings;  // what the next pick is given
 };
 
 }  // namespace vedo::testing

@@ -10,6 +10,14 @@
 namespace vedo::toolkit {
 namespace {
 
+// The table's bytes as they stand.
+PickKeyBytes PickKeyTableBytes() {
+  PickKeyBytes bytes{};
+  const platform::CommandKeyTable table = PickKeyTable();
+  std::copy(table.begin(), table.end(), bytes.begin());
+  return bytes;
+}
+
 class PickKeysTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetPickKeysForTests(); }

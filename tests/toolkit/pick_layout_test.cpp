@@ -25,20 +25,17 @@ struct LayoutCase {
   bool moreHintSetting = true, scrollBarSetting = true;
 };
 
-class PickLayoutTest : public ::testing::TestWithParam<LayoutCase> {
- protected:
-  void TearDown() override { ResetPickSettingsForTests(); }
-};
+class PickLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PickLayoutTest, ComputesValues) {
   const LayoutCase& c = GetParam();
-  PickColumns = c.columns;
-  PickMinRows = c.minRows;
-  PickMaxRows = c.maxRows;
-  PickStopAtEnds = c.stopAtEnds;
-  PickMoreHint = c.moreHintSetting;
-  PickScrollBar = c.scrollBarSetting;
-  const PickLayout l = ComputePickLayout(c.width, c.height, c.count, c.framed, c.mouse);
+  const PickSettings settings{.columns = c.columns,
+                              .minRows = c.minRows,
+                              .maxRows = c.maxRows,
+                              .stopAtEnds = c.stopAtEnds,
+                              .moreHint = c.moreHintSetting,
+                              .scrollBar = c.scrollBarSetting};
+  const PickLayout l = ComputePickLayout(settings, c.width, c.height, c.count, c.framed, c.mouse);
   EXPECT_EQ(l.columnWidth, c.columnWidth);
   EXPECT_EQ(l.rowsPerColumn, c.rowsPerColumn);
   EXPECT_EQ(l.visibleRows, c.visibleRows);

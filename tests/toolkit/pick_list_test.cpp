@@ -59,7 +59,8 @@ TEST_F(PickTest, WindowHeightFollowsItemsAndMinRows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     toolkit::ResetPickListForTests();
-    if (c.minRows != 0) toolkit::PickMinRows = c.minRows;
+    settings = {};
+    if (c.minRows != 0) settings.minRows = c.minRows;
     EXPECT_TRUE(Pick(c.count, 10, 13, 30, 9,
                      {Checkpoint("bottom frame",
                                  [&] {
@@ -103,10 +104,9 @@ TEST_F(PickTest, LongListStopsAtBothEnds) {
 }
 
 TEST_F(PickTest, NoStopAtEndsWraps) {
-  toolkit::PickStopAtEnds = false;
+  settings.stopAtEnds = false;
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {K(Up), BarOn(11, "Item 20"), K(Down), BarOn(6, "Item 1"), K(Enter)}));
-  EXPECT_FALSE(toolkit::PickStopAtEnds) << "a setting the caller made stays";
 }
 
 TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
@@ -200,7 +200,7 @@ TEST_F(PickTest, EndingKeysAndKeysThatDoNothing) {
 }
 
 TEST_F(PickTest, ColumnsFilledColumnByColumn) {
-  toolkit::PickColumns = 2;
+  settings.columns = 2;
   // Seven items, two columns of width 9 in a window 20 wide: 1-4 and 5-7.
   EXPECT_TRUE(Pick(7, 10, 13, 29, 9,
                    {Checkpoint("matrix",
@@ -211,32 +211,32 @@ TEST_F(PickTest, ColumnsFilledColumnByColumn) {
                     K(Right), BarOn(14, "Item 5", 20, 9), K(Right), BarOn(15, "Item 2", 11, 9),
                     K(Left), BarOn(14, "Item 5", 20, 9), K(Down), K(Down), K(Down),
                     BarOn(14, "Item 1", 11, 9) /* wraps: everything fits */, K(Enter)}));
-  EXPECT_EQ(toolkit::PickColumns, 2);
 }
 
-// Every setting as the caller left it, after either call, even when the
-// item texts change them while the list runs.
-TEST_F(PickTest, SettingsComeBackAfterEitherCall) {
-  const toolkit::PickSettingsSnapshot callers{1, 2, 30, false, false, false, false, false};
-  const toolkit::PickItemText meddling = [](std::uint16_t item) {
-    toolkit::PickSettingsSnapshot{3, 7, 2, true, true, true, true, true}.Restore();
+// The list keeps the settings it was given for the whole choosing, even when
+// the item texts change the caller's while the list runs: PgDn leaves the bar
+// where it was, after either call.
+TEST_F(PickTest, SettingsHeldForTheWholeChoosing) {
+  const toolkit::PickItemText meddling = [this](std::uint16_t item) {
+    settings.pageMovesBar = true;
     return ItemName(item);
   };
-  callers.Restore();
-  EXPECT_TRUE(Pick(5, 10, 13, 30, 9, {K(Enter)}, 1, meddling));
-  EXPECT_TRUE(toolkit::PickSettingsSnapshot::Take() == callers) << "PickFromNewWindow";
+  settings.pageMovesBar = false;
+  EXPECT_TRUE(Pick(20, 10, 5, 30, 12, {K(PgDn), BarOn(6, "Item 7"), K(Enter)}, 1, meddling));
+  EXPECT_EQ(choice, 7);
 
   std::unique_ptr<toolkit::FramedWindow> window;
-  ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 40, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
+  ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 30, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
                                     0x74, "Win"));
   ASSERT_TRUE(toolkit::WindowShow(*window));
   std::uint16_t chosen = 1, bar = 1;
-  callers.Restore();
-  RunScripted(console, {K(Enter)}, [&] {
-    toolkit::PickInWindow(*window, meddling, 20, kPickColours, chosen, bar);
+  settings.pageMovesBar = false;
+  RunScripted(console, {K(PgDn), BarOn(6, "Item 7"), K(Enter)}, [&] {
+    toolkit::PickInWindow(*window, meddling, 20, kPickColours, chosen, bar, settings);
     return 0;
   });
-  EXPECT_TRUE(toolkit::PickSettingsSnapshot::Take() == callers) << "PickInWindow";
+  EXPECT_EQ(chosen, 7);
+  EXPECT_EQ(bar, 1);
   toolkit::WindowClose(window);
 }
 
@@ -288,8 +288,8 @@ TEST_F(PickTest, StartingChoice) {
 
 // With the cursor left on, it stands on the first cell of the bar.
 TEST_F(PickTest, CursorFollowsTheBarWhenNotHidden) {
-  toolkit::PickHideCursor = false;
-  toolkit::PickColumns = 2;
+  settings.hideCursor = false;
+  settings.columns = 2;
   platform::NormalCursor();
   auto cursorAt = [](int column, int row) {
     return Checkpoint("cursor", [=] {

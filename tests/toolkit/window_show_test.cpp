@@ -46,8 +46,9 @@ TEST_F(WindowShowTest, CreateTakesTheDefaultFrameAndDrawsNothing) {
   const auto busy = FillBusyScreen();
   auto first = MakeWindow({5, 5, 20, 10});
   EXPECT_EQ(first->frame, ToolkitDefaultFrame);
-  SetDefaultFrameSet(DoubleLineFrame);
-  auto second = MakeWindow({5, 5, 20, 10});
+  std::unique_ptr<FramedWindow> second;
+  ASSERT_TRUE(WindowCreate(second, {5, 5, 20, 10}, WindowAllFlags, kWindowAttr, kFrameAttr,
+                           kHeaderAttr, {}, DoubleLineFrame));
   EXPECT_EQ(second->frame, DoubleLineFrame);
   EXPECT_EQ(first->frame, ToolkitDefaultFrame);
   EXPECT_EQ(Video().cells, busy);
