@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/halt_handler.h"
@@ -34,6 +35,11 @@ NullConsole nullConsole;
 Console* current = &nullConsole;
 
 }  // namespace
+
+InputEvent MouseOnScreen(std::uint8_t buttons, int column, int row) {
+  return InputEvent::Mouse(buttons, std::clamp(column, 1, ScreenWidth),
+                           std::clamp(row, 1, ScreenHeight));
+}
 
 Console& CurrentConsole() {
   return *current;

@@ -44,10 +44,7 @@ inline constexpr std::uint16_t F1 = 0x3B00, F2 = 0x3C00, F3 = 0x3D00, F4 = 0x3E0
 inline constexpr std::uint16_t ShiftF1 = 0x5400, CtrlF1 = 0x5E00, AltF1 = 0x6800;
 inline constexpr std::uint16_t F11 = 0x8500, ShiftF11 = 0x8700, CtrlF11 = 0x8900, AltF11 = 0x8B00;
 inline constexpr std::uint16_t F12 = 0x8600, ShiftF12 = 0x8800, CtrlF12 = 0x8A00, AltF12 = 0x8C00;
-// Fn for n in 1..10, and its Shift, Ctrl and Alt variants.
-constexpr std::uint16_t FunctionKey(int n) {
-  return static_cast<std::uint16_t>(F1 + ((n - 1) << 8));
-}
+// Shift, Ctrl and Alt with Fn for n in 1..10.
 constexpr std::uint16_t ShiftFunctionKey(int n) {
   return static_cast<std::uint16_t>(ShiftF1 + ((n - 1) << 8));
 }

@@ -239,3 +239,28 @@ TEST_F(MouseTest, ButtonKeyWords) {
 
 }  // namespace
 }  // namespace vedo::platform
+
+namespace vedo::platform {
+namespace {
+
+// Both consoles report a button let go beyond the screen through this: at
+// the nearest cell of the edge, corners included; a cell on the screen
+// stays where it is.
+TEST(MouseOnScreenTest, ACellOffTheScreenIsTheNearestCellOfItsEdge) {
+  const struct {
+    int column, row;
+    int shownColumn, shownRow;
+  } cases[] = {{1, 1, 1, 1},   {80, 25, 80, 25}, {40, 12, 40, 12}, {0, 12, 1, 12},
+               {81, 12, 80, 12}, {40, 0, 40, 1},  {40, 26, 40, 25}, {-7, -3, 1, 1},
+               {200, 90, 80, 25}, {-1, 30, 1, 25}};
+  for (const auto& c : cases) {
+    const InputEvent event = MouseOnScreen(LeftButton, c.column, c.row);
+    EXPECT_EQ(event.kind, InputEvent::Kind::Mouse);
+    EXPECT_EQ(event.buttons, LeftButton);
+    EXPECT_EQ(event.column, c.shownColumn) << c.column << "," << c.row;
+    EXPECT_EQ(event.row, c.shownRow) << c.column << "," << c.row;
+  }
+}
+
+}  // namespace
+}  // namespace vedo::platform

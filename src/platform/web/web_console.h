@@ -17,7 +17,8 @@ enum class WebClock : std::uint8_t { Page, Pauses };
 
 class WebConsole final : public Console {
  public:
-  explicit WebConsole(WebClock clock) : clock_(clock) {}
+  // Tells the page the program's exit codes it needs to know.
+  explicit WebConsole(WebClock clock);
 
   void Present(const Frame& frame) override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
@@ -54,6 +55,8 @@ class WebConsole final : public Console {
   bool presented_ = false;
   Frame shown_;               // what the page shows
   unsigned pollsInARow_ = 0;  // polls that did not wait, since the last wait
+  // The mouse as the program was last told; none at first.
+  InputEvent lastMouse_ = InputEvent::Mouse(0, 0, 0);
 };
 
 }  // namespace vedo::platform::web
