@@ -65,8 +65,4 @@ MousePointer CurrentMousePointer() {
           mouse.cursorMask};
 }
 
-void ResetMouseForTests() {
-  detail::MouseDriverState() = detail::MouseState{};
-}
-
 }  // namespace vedo::platform

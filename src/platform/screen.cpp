@@ -12,10 +12,6 @@ VideoBuffer& Video() {
   return video;
 }
 
-void ResetVideoForTests() {
-  video = VideoBuffer{};
-}
-
 void ClearScreen() {
   video.cells.fill(Cell{' ', video.textAttr});
   video.cursorColumn = 1;
