@@ -98,6 +98,9 @@ class Console {
   // Help topics written for this device are named as the general topic
   // with this text (code page 866) after it; empty: the general ones hold.
   virtual std::string_view HelpTopicVariant() const { return {}; }
+  // Where this device has put the program's data files; empty: in
+  // ../share/vedo beside the program (platform/file_paths.h).
+  virtual std::string_view DataDirectory() const { return {}; }
   // Gives the device back as it was found; safe to call more than once.
   virtual void Shutdown() {}
 };

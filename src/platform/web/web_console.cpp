@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/cp866.h"
 #include "platform/halt.h"
@@ -89,7 +90,8 @@ constexpr unsigned kPollsBeforeYield = 1000;
 
 }  // namespace
 
-WebConsole::WebConsole(WebClock clock) : clock_(clock) {
+WebConsole::WebConsole(WebClock clock, std::string dataDirectory)
+    : clock_(clock), dataDirectory_(std::move(dataDirectory)) {
   PageSetBreakExitCode(BreakExitCode);
 }
 
