@@ -62,11 +62,6 @@ inline constexpr std::uint16_t CtrlA = 0x1E01, CtrlC = 0x2E03, CtrlD = 0x2004, C
                                CtrlT = 0x1414, CtrlW = 0x1117, CtrlX = 0x2D18, CtrlY = 0x1519,
                                CtrlZ = 0x2C1A;
 
-// Ctrl with a letter as its control character alone, scan code 0.
-constexpr std::uint16_t CtrlChar(char letter) {
-  return static_cast<std::uint16_t>(letter - '@');
-}
-
 // A typed character that code page 866 has no form for: character 0 and a
 // scan code no PC key has, so that key tables pass it by; the keystroke
 // check takes it for one wrong key, shown as '?' (see ReadTypedKey).
@@ -81,9 +76,6 @@ constexpr std::uint16_t MouseButton(std::uint8_t buttons) {
 inline constexpr std::uint16_t MouseLeft = MouseButton(1);
 inline constexpr std::uint16_t MouseRight = MouseButton(2);
 inline constexpr std::uint16_t MouseBoth = MouseButton(1 | 2);
-constexpr bool IsMouseButton(std::uint16_t word) {
-  return CharOf(word) == 0 && ScanOf(word) >= 0xE9 && ScanOf(word) <= 0xEF;
-}
 
 }  // namespace keys
 

@@ -57,12 +57,6 @@ Rect CurrentMouseWindow() {
   return {Mouse().left, Mouse().top, Mouse().right, Mouse().bottom};
 }
 
-bool MouseButtonDown() {
-  if (!MousePresent()) return false;
-  PumpInput(0);
-  return Mouse().held != 0;
-}
-
 bool MouseButtonHeld() {
   return MousePresent() && Mouse().held != 0;
 }
@@ -87,11 +81,6 @@ MouseButtonMode GetMouseButtonMode() {
 void SetMouseButtonMode(MouseButtonMode mode) {
   if (mode != Mouse().mode) Mouse().chord = 0;
   Mouse().mode = mode;
-}
-
-bool KeyOrButtonPressed() {
-  if (KeyPressed()) return true;
-  return !Mouse().presses.empty();
 }
 
 std::uint16_t ReadKeyOrButton() {

@@ -8,6 +8,8 @@
 #include "platform/screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
+#include "support/keys.h"
+#include "support/mouse_queries.h"
 #include "support/print_case.h"
 
 namespace vedo::platform {
