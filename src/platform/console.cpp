@@ -31,6 +31,8 @@ class NullConsole final : public Console {
   bool HasMouse() const override { return false; }
 };
 
+// The console every PC service reaches its device through, one for the
+// run; the stand-in until main installs the real one.
 NullConsole nullConsole;
 Console* current = &nullConsole;
 

@@ -12,6 +12,7 @@ bool CheckBreak = true;
 namespace detail {
 
 KeyboardState& KeyboardDriverState() {
+  // The BIOS's key buffer: one keyboard for the run.
   static KeyboardState state;
   return state;
 }

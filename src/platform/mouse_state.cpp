@@ -11,6 +11,7 @@ namespace vedo::platform {
 namespace detail {
 
 MouseState& MouseDriverState() {
+  // The mouse driver's: one mouse for the run.
   static MouseState state;
   return state;
 }

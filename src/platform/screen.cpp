@@ -5,6 +5,7 @@
 namespace vedo::platform {
 
 namespace {
+// The PC's video memory: one screen, which every layer writes.
 VideoBuffer video;
 }
 
