@@ -11,6 +11,7 @@
 #include "journal/journal_record.h"
 #include "journal/progress_window.h"
 #include "platform/scripted_console.h"
+#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -43,7 +44,7 @@ void BM_OpenProgressWindowOnTenThousandRuns(benchmark::State& state) {
   const std::vector<journal::JournalRecord> runs = TenThousandRuns();
   platform::ScriptedConsole console;
   platform::InstallConsole(&console);
-  platform::ResetVideoForTests();
+  vedo::testing::ResetVideo();
   toolkit::ResetWindowsForTests();
   for (auto _ : state) {
     const journal::ProgressView view =

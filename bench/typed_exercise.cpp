@@ -1,3 +1,4 @@
+#include "support/fresh_platform.h"
 #include "typed_exercise.h"
 
 #include "exercise/exercise_run.h"
@@ -10,7 +11,7 @@ namespace vedo::bench {
 using namespace vedo::exercise;
 
 TypedExercise::TypedExercise() {
-  platform::ResetVideoForTests();
+  vedo::testing::ResetVideo();
   toolkit::ResetWindowsForTests();
   results::ResetExerciseStats();
   platform::Video().textAttr = 0x17;

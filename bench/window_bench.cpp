@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/scripted_console.h"
+#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -15,7 +16,7 @@ using namespace vedo::toolkit;
 void ShowAndClose(benchmark::State& state, Rect rect) {
   ScriptedConsole console;
   InstallConsole(&console);
-  ResetVideoForTests();
+  vedo::testing::ResetVideo();
   ResetWindowsForTests();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> window;
@@ -38,7 +39,7 @@ void BM_ShowCloseWholeScreen(benchmark::State& state) {
 void BM_CloseCoveredWindow(benchmark::State& state) {
   ScriptedConsole console;
   InstallConsole(&console);
-  ResetVideoForTests();
+  vedo::testing::ResetVideo();
   ResetWindowsForTests();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> keyboard, typing, sample;

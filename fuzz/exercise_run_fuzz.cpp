@@ -21,6 +21,7 @@
 #include "platform/scripted_console.h"
 #include "results/exercise_stats.h"
 #include "scratch_directory.h"
+#include "support/fresh_platform.h"
 #include "support/halt_throws.h"
 #include "toolkit/window_show.h"
 
@@ -66,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::ScriptedConsole* console = nullptr;
   delete console;
   console = new platform::ScriptedConsole;
-  platform::ResetVideoForTests();
-  platform::ResetInputForTests();
-  platform::ResetMouseForTests();
+  vedo::testing::ResetVideo();
+  vedo::testing::ResetInput();
+  vedo::testing::ResetMouse();
   toolkit::ResetWindowsForTests();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;

@@ -23,6 +23,7 @@
 #include "help_writer.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
+#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 using namespace vedo;
@@ -116,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static platform::ScriptedConsole console;
   platform::InstallConsole(&console);
-  platform::ResetVideoForTests();
+  vedo::testing::ResetVideo();
   toolkit::ResetWindowsForTests();
   // Only the first topics are drawn: enough to find a difference, and the
   // run stays short on a file of many.

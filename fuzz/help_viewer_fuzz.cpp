@@ -18,6 +18,7 @@
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
+#include "support/fresh_platform.h"
 #include "support/halt_throws.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/pick_settings.h"
@@ -82,9 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   delete console;
   console = new platform::ScriptedConsole;
   console->SetMousePresent(rest[0] & 1);
-  platform::ResetVideoForTests();
-  platform::ResetInputForTests();
-  platform::ResetMouseForTests();
+  vedo::testing::ResetVideo();
+  vedo::testing::ResetInput();
+  vedo::testing::ResetMouse();
   toolkit::ResetWindowsForTests();
   help::ResetHelpForTests();
   toolkit::ResetPickListForTests();

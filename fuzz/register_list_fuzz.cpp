@@ -15,6 +15,7 @@
 #include "platform/scripted_console.h"
 #include "results/list_results.h"
 #include "scratch_directory.h"
+#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -49,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(std::fwrite(data, 1, size, file) == size);
   Check(std::fclose(file) == 0);
 
-  ResetVideoForTests();
-  ResetInputForTests();
-  ResetMouseForTests();
+  vedo::testing::ResetVideo();
+  vedo::testing::ResetInput();
+  vedo::testing::ResetMouse();
   ResetWindowsForTests();
   for (int row = 1; row <= ScreenHeight; ++row)
     for (int column = 1; column <= ScreenWidth; ++column)

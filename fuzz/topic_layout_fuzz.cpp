@@ -10,6 +10,7 @@
 #include "help/topic_draw.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
+#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 using namespace vedo;
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static platform::ScriptedConsole console;
   platform::InstallConsole(&console);
-  platform::ResetVideoForTests();
+  vedo::testing::ResetVideo();
   toolkit::ResetWindowsForTests();
   platform::FillRect(platform::ScreenRect, kOutside);
 

@@ -1,6 +1,7 @@
 // VEDO in a web page: a web console, then the shell. The page has put the
-// data files in /vedo/share/vedo and made the working directory the one on
-// the browser's storage before this starts; that is the program's home too.
+// data files in place (page.cmake) and made the working directory the one
+// on the browser's storage before this starts; that is the program's home
+// too.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +13,15 @@
 #include "platform/web/web_console.h"
 #include "shell/program.h"
 
+namespace {
+// Where page.cmake preloads the data files.
+constexpr const char* kDataDirectory = "/vedo/share/vedo";
+}  // namespace
+
 int main() {
   // Emscripten starts with a mask of 0777, which would make every new file
   // unreadable; a file the program writes is the user's as on a desktop.
   umask(022);
-  // The program finds its data beside itself, in ../share/vedo.
-  symlink("/vedo/bin/vedo", "/proc/self/exe");
   // The learner's home is the directory kept in the browser's storage, so
   // that the journal under it survives a reload and is shared by the tabs
   // as the register is.
@@ -26,7 +30,8 @@ int main() {
   const char* clock = std::getenv("VEDO_CLOCK");
   vedo::platform::web::WebConsole console(clock && std::string_view(clock) == "pauses"
                                               ? vedo::platform::web::WebClock::Pauses
-                                              : vedo::platform::web::WebClock::Page);
+                                              : vedo::platform::web::WebClock::Page,
+                                          kDataDirectory);
   vedo::platform::InstallConsole(&console);
   const int exitCode = vedo::shell::RunProgram();
   console.Shutdown();

@@ -18,11 +18,9 @@ bool FindHelpFileFrom(std::string_view name, std::string_view programDirectory,
   std::vector<std::string> candidates{std::string(name)};
   // An absolute name names one place only.
   if (name.front() != '/') {
-    if (!programDirectory.empty()) {
-      candidates.push_back(platform::JoinPath(programDirectory, name));
-      candidates.push_back(
-          platform::JoinPath(platform::DataDirectory(programDirectory), name));
-    }
+    if (!programDirectory.empty()) candidates.push_back(platform::JoinPath(programDirectory, name));
+    const std::string data = platform::DataDirectory(programDirectory);
+    if (!data.empty()) candidates.push_back(platform::JoinPath(data, name));
     for (const std::string& directory : platform::SplitPathList(pathList))
       candidates.push_back(platform::JoinPath(directory, name));
   }

@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/halt_handler.h"
@@ -30,10 +31,17 @@ class NullConsole final : public Console {
   bool HasMouse() const override { return false; }
 };
 
+// The console every PC service reaches its device through, one for the
+// run; the stand-in until main installs the real one.
 NullConsole nullConsole;
 Console* current = &nullConsole;
 
 }  // namespace
+
+InputEvent MouseOnScreen(std::uint8_t buttons, int column, int row) {
+  return InputEvent::Mouse(buttons, std::clamp(column, 1, ScreenWidth),
+                           std::clamp(row, 1, ScreenHeight));
+}
 
 Console& CurrentConsole() {
   return *current;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/frame.h"
+#include "platform/tick.h"
 
 namespace vedo::platform {
 
@@ -41,6 +42,11 @@ struct InputEvent {
 // Key{0x2100} or Mouse{buttons 1 at 10,5} (printing.cpp).
 void PrintTo(const InputEvent& event, std::ostream* out);
 
+// A console's mouse report from a cell that may lie off the screen: a
+// button pressed on the screen and released beyond it is released at the
+// nearest cell of the edge, so that it does not stay down.
+InputEvent MouseOnScreen(std::uint8_t buttons, int column, int row);
+
 class Console {
  public:
   virtual ~Console() = default;
@@ -58,7 +64,7 @@ class Console {
   // The same clock in milliseconds, for waits timed finer than a tick. By
   // default the tick count's, a tick at a time.
   virtual std::uint64_t ClockMs() {
-    return static_cast<std::uint64_t>(static_cast<double>(Ticks()) * 54.925);
+    return static_cast<std::uint64_t>(static_cast<double>(Ticks()) * MillisecondsPerTick);
   }
   // Pauses (Delay in platform/timer.h presents the screen first).
   virtual void Delay(unsigned milliseconds) = 0;
@@ -92,6 +98,9 @@ class Console {
   // Help topics written for this device are named as the general topic
   // with this text (code page 866) after it; empty: the general ones hold.
   virtual std::string_view HelpTopicVariant() const { return {}; }
+  // Where this device has put the program's data files; empty: in
+  // ../share/vedo beside the program (platform/file_paths.h).
+  virtual std::string_view DataDirectory() const { return {}; }
   // Gives the device back as it was found; safe to call more than once.
   virtual void Shutdown() {}
 };

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/console.h"
+
 namespace vedo::platform {
 
 namespace {
@@ -74,14 +76,17 @@ std::string JoinPath(std::string_view directory, std::string_view name) {
 }
 
 std::string DataDirectory(std::string_view programDirectory) {
+  if (const std::string_view given = CurrentConsole().DataDirectory(); !given.empty())
+    return std::string(given);
+  if (programDirectory.empty()) return {};
   return JoinPath(programDirectory, "../share/vedo");
 }
 
 std::string FindDataFile(std::string_view name, std::string_view programDirectory) {
   if (FileExists(name)) return std::string(name);
   const bool absolute = std::filesystem::path(name).is_absolute();
-  if (!absolute && !programDirectory.empty()) {
-    const std::string staged = JoinPath(DataDirectory(programDirectory), name);
+  if (const std::string data = DataDirectory(programDirectory); !absolute && !data.empty()) {
+    const std::string staged = JoinPath(data, name);
     if (FileExists(staged)) return staged;
   }
   return std::string(name);

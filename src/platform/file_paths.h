@@ -39,11 +39,14 @@ std::vector<std::string> SplitPathList(std::string_view list);
 // directory is the current one, and an absolute name stands as it is.
 std::string JoinPath(std::string_view directory, std::string_view name);
 
-// The program's data directory: ../share/vedo from the program directory.
+// The program's data directory: the one the console has put the data in
+// (the page's), else ../share/vedo from the program directory given; empty
+// when neither is known.
 std::string DataDirectory(std::string_view programDirectory);
 // A data file of the program: the name itself when it exists from the
-// current directory, else ../share/vedo/name beside the program directory
-// given, else the plain name. An absolute name is only tried as it stands.
+// current directory, else name in the data directory of the program
+// directory given, else the plain name. An absolute name is only tried as
+// it stands.
 std::string FindDataFile(std::string_view name, std::string_view programDirectory);
 // FindDataFile from this program's own directory.
 std::string DataFilePath(std::string_view name);

@@ -3,6 +3,8 @@
 namespace vedo::platform {
 
 namespace {
+// Set by a test, a fuzz target or a tool that goes on after the program's
+// end; none in the program itself.
 HaltHandler handler = nullptr;
 }
 

@@ -1,8 +1,5 @@
 #include "platform/input.h"
 
-#include <deque>
-#include <optional>
-
 #include "platform/console.h"
 #include "platform/halt.h"
 #include "platform/mouse_state.h"
@@ -12,14 +9,23 @@ namespace vedo::platform {
 
 bool CheckBreak = true;
 
+namespace detail {
+
+KeyboardState& KeyboardDriverState() {
+  // The BIOS's key buffer: one keyboard for the run.
+  static KeyboardState state;
+  return state;
+}
+
+}  // namespace detail
+
 namespace {
-std::deque<std::uint16_t> keyBuffer;
-std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadKeyChar
 
 // As the keyboard interrupt does: a key that finds the buffer full is lost,
 // and Ctrl-Break empties the buffer and puts its zero word in, so that it
 // gets through whatever was typed ahead.
 void Take(const InputEvent& event) {
+  std::deque<std::uint16_t>& keyBuffer = detail::KeyboardDriverState().keys;
   if (event.kind == InputEvent::Kind::Mouse) {
     ApplyMouseEvent(event.buttons, event.column, event.row);
   } else if (event.key == keys::CtrlBreak) {
@@ -51,16 +57,18 @@ bool TakeTypeAhead() {
 }
 
 bool KeyPressed() {
-  if (pendingScanCode || !keyBuffer.empty()) return true;
+  if (KeyBuffered()) return true;
   PumpInput(0);
-  return !keyBuffer.empty();
+  return !detail::KeyboardDriverState().keys.empty();
 }
 
 bool KeyBuffered() {
-  return pendingScanCode || !keyBuffer.empty();
+  const detail::KeyboardState& keyboard = detail::KeyboardDriverState();
+  return keyboard.pendingScanCode || !keyboard.keys.empty();
 }
 
 std::uint16_t ReadKeyWord() {
+  std::deque<std::uint16_t>& keyBuffer = detail::KeyboardDriverState().keys;
   while (keyBuffer.empty()) PumpInput(-1);
   const std::uint16_t word = keyBuffer.front();
   keyBuffer.pop_front();
@@ -72,6 +80,7 @@ std::uint8_t ReadKeyChar() {
 }
 
 TypedKey ReadTypedKey() {
+  std::optional<std::uint8_t>& pendingScanCode = detail::KeyboardDriverState().pendingScanCode;
   if (pendingScanCode) {
     const std::uint8_t scan = *pendingScanCode;
     pendingScanCode.reset();
@@ -83,12 +92,6 @@ TypedKey ReadTypedKey() {
   const auto character = static_cast<std::uint8_t>(word & 0xFF);
   if (character == 0) pendingScanCode = static_cast<std::uint8_t>(word >> 8);
   return {character};
-}
-
-void ResetInputForTests() {
-  keyBuffer.clear();
-  pendingScanCode.reset();
-  CheckBreak = true;
 }
 
 }  // namespace vedo::platform

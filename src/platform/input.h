@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <optional>
 
 #include "platform/key_words.h"  // keys::CtrlBreak
 
@@ -44,6 +46,15 @@ TypedKey ReadTypedKey();
 // the pick list turn it off while they run.
 extern bool CheckBreak;
 
-void ResetInputForTests();
+namespace detail {
+
+// The key buffer as the keyboard interrupt fills it.
+struct KeyboardState {
+  std::deque<std::uint16_t> keys;
+  std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadKeyChar
+};
+KeyboardState& KeyboardDriverState();
+
+}  // namespace detail
 
 }  // namespace vedo::platform

@@ -44,10 +44,7 @@ inline constexpr std::uint16_t F1 = 0x3B00, F2 = 0x3C00, F3 = 0x3D00, F4 = 0x3E0
 inline constexpr std::uint16_t ShiftF1 = 0x5400, CtrlF1 = 0x5E00, AltF1 = 0x6800;
 inline constexpr std::uint16_t F11 = 0x8500, ShiftF11 = 0x8700, CtrlF11 = 0x8900, AltF11 = 0x8B00;
 inline constexpr std::uint16_t F12 = 0x8600, ShiftF12 = 0x8800, CtrlF12 = 0x8A00, AltF12 = 0x8C00;
-// Fn for n in 1..10, and its Shift, Ctrl and Alt variants.
-constexpr std::uint16_t FunctionKey(int n) {
-  return static_cast<std::uint16_t>(F1 + ((n - 1) << 8));
-}
+// Shift, Ctrl and Alt with Fn for n in 1..10.
 constexpr std::uint16_t ShiftFunctionKey(int n) {
   return static_cast<std::uint16_t>(ShiftF1 + ((n - 1) << 8));
 }
@@ -65,11 +62,6 @@ inline constexpr std::uint16_t CtrlA = 0x1E01, CtrlC = 0x2E03, CtrlD = 0x2004, C
                                CtrlT = 0x1414, CtrlW = 0x1117, CtrlX = 0x2D18, CtrlY = 0x1519,
                                CtrlZ = 0x2C1A;
 
-// Ctrl with a letter as its control character alone, scan code 0.
-constexpr std::uint16_t CtrlChar(char letter) {
-  return static_cast<std::uint16_t>(letter - '@');
-}
-
 // A typed character that code page 866 has no form for: character 0 and a
 // scan code no PC key has, so that key tables pass it by; the keystroke
 // check takes it for one wrong key, shown as '?' (see ReadTypedKey).
@@ -84,9 +76,6 @@ constexpr std::uint16_t MouseButton(std::uint8_t buttons) {
 inline constexpr std::uint16_t MouseLeft = MouseButton(1);
 inline constexpr std::uint16_t MouseRight = MouseButton(2);
 inline constexpr std::uint16_t MouseBoth = MouseButton(1 | 2);
-constexpr bool IsMouseButton(std::uint16_t word) {
-  return CharOf(word) == 0 && ScanOf(word) >= 0xE9 && ScanOf(word) <= 0xEF;
-}
 
 }  // namespace keys
 

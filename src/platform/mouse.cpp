@@ -9,7 +9,10 @@
 namespace vedo::platform {
 
 namespace {
-detail::MouseState& mouse = detail::MouseDriverState();
+// The driver's state, as mouse_state.h keeps it.
+detail::MouseState& Mouse() {
+  return detail::MouseDriverState();
+}
 }  // namespace
 
 bool MousePresent() {
@@ -17,25 +20,25 @@ bool MousePresent() {
 }
 
 void ShowMouse() {
-  mouse.visible = true;
+  Mouse().visible = true;
 }
 void HideMouse() {
-  mouse.visible = false;
+  Mouse().visible = false;
 }
 bool MouseVisible() {
-  return mouse.visible;
+  return Mouse().visible;
 }
 
 void SetSoftwareTextPointer(std::uint16_t screenMask, std::uint16_t cursorMask) {
-  mouse.screenMask = screenMask;
-  mouse.cursorMask = cursorMask;
+  Mouse().screenMask = screenMask;
+  Mouse().cursorMask = cursorMask;
 }
 
 int MouseColumn() {
-  return mouse.column;
+  return Mouse().column;
 }
 int MouseRow() {
-  return mouse.row;
+  return Mouse().row;
 }
 
 void MouseGotoXY(int column, int row) {
@@ -43,62 +46,51 @@ void MouseGotoXY(int column, int row) {
 }
 
 void MouseWindow(Rect rect) {
-  mouse.left = std::clamp(rect.left, 1, ScreenWidth);
-  mouse.top = std::clamp(rect.top, 1, ScreenHeight);
-  mouse.right = std::clamp(rect.right, mouse.left, ScreenWidth);
-  mouse.bottom = std::clamp(rect.bottom, mouse.top, ScreenHeight);
-  MouseGotoXY(mouse.column, mouse.row);
+  Mouse().left = std::clamp(rect.left, 1, ScreenWidth);
+  Mouse().top = std::clamp(rect.top, 1, ScreenHeight);
+  Mouse().right = std::clamp(rect.right, Mouse().left, ScreenWidth);
+  Mouse().bottom = std::clamp(rect.bottom, Mouse().top, ScreenHeight);
+  MouseGotoXY(Mouse().column, Mouse().row);
 }
 
 Rect CurrentMouseWindow() {
-  return {mouse.left, mouse.top, mouse.right, mouse.bottom};
-}
-
-bool MouseButtonDown() {
-  if (!MousePresent()) return false;
-  PumpInput(0);
-  return mouse.held != 0;
+  return {Mouse().left, Mouse().top, Mouse().right, Mouse().bottom};
 }
 
 bool MouseButtonHeld() {
-  return MousePresent() && mouse.held != 0;
+  return MousePresent() && Mouse().held != 0;
 }
 
 // A chord belongs to the handler and the mode it began under; one carried
 // over would come out later as a click nobody made.
 void EnableMouseEvents() {
-  mouse.eventsEnabled = true;
+  Mouse().eventsEnabled = true;
 }
 void DisableMouseEvents() {
-  mouse.eventsEnabled = false;
-  mouse.chord = 0;
-  mouse.presses.clear();
+  Mouse().eventsEnabled = false;
+  Mouse().chord = 0;
+  Mouse().presses.clear();
 }
 bool MouseEventsEnabled() {
-  return mouse.eventsEnabled;
+  return Mouse().eventsEnabled;
 }
 
 MouseButtonMode GetMouseButtonMode() {
-  return mouse.mode;
+  return Mouse().mode;
 }
 void SetMouseButtonMode(MouseButtonMode mode) {
-  if (mode != mouse.mode) mouse.chord = 0;
-  mouse.mode = mode;
-}
-
-bool KeyOrButtonPressed() {
-  if (KeyPressed()) return true;
-  return !mouse.presses.empty();
+  if (mode != Mouse().mode) Mouse().chord = 0;
+  Mouse().mode = mode;
 }
 
 std::uint16_t ReadKeyOrButton() {
   for (;;) {
     if (KeyPressed()) return ReadKeyWord();
-    if (!mouse.presses.empty()) {
-      const detail::ButtonPress press = mouse.presses.front();
-      mouse.presses.pop_front();
-      mouse.lastColumn = press.column;
-      mouse.lastRow = press.row;
+    if (!Mouse().presses.empty()) {
+      const detail::ButtonPress press = Mouse().presses.front();
+      Mouse().presses.pop_front();
+      Mouse().lastColumn = press.column;
+      Mouse().lastRow = press.row;
       return press.key;
     }
     PumpInput(-1);
@@ -106,10 +98,10 @@ std::uint16_t ReadKeyOrButton() {
 }
 
 int MouseLastColumn() {
-  return mouse.lastColumn;
+  return Mouse().lastColumn;
 }
 int MouseLastRow() {
-  return mouse.lastRow;
+  return Mouse().lastRow;
 }
 
 }  // namespace vedo::platform

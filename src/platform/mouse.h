@@ -31,9 +31,8 @@ void MouseGotoXY(int column, int row);
 // The rectangle the pointer stays in (1-based, inclusive).
 void MouseWindow(Rect rect);
 Rect CurrentMouseWindow();
-// Whether any button is held now.
-bool MouseButtonDown();
-// The same from what has been taken in already; no input is read.
+// Whether any button is held, from what has been taken in already; no
+// input is read.
 bool MouseButtonHeld();
 
 // The toolkit's event handler: while installed, button presses become key
@@ -47,7 +46,6 @@ void SetMouseButtonMode(MouseButtonMode mode);
 
 // Waits for a key or a mouse button; a waiting key is read first.
 std::uint16_t ReadKeyOrButton();
-bool KeyOrButtonPressed();
 // Where the pointer was at the last mouse event of the last button key word.
 int MouseLastColumn();
 int MouseLastRow();

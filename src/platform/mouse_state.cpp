@@ -11,6 +11,7 @@ namespace vedo::platform {
 namespace detail {
 
 MouseState& MouseDriverState() {
+  // The mouse driver's: one mouse for the run.
   static MouseState state;
   return state;
 }
@@ -63,10 +64,6 @@ MousePointer CurrentMousePointer() {
   const detail::MouseState& mouse = detail::MouseDriverState();
   return {mouse.visible && CurrentConsole().HasMouse(), mouse.column, mouse.row, mouse.screenMask,
           mouse.cursorMask};
-}
-
-void ResetMouseForTests() {
-  detail::MouseDriverState() = detail::MouseState{};
 }
 
 }  // namespace vedo::platform

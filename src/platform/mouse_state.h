@@ -16,7 +16,6 @@ enum class MouseButtonMode : std::uint8_t { Immediate, CombineUntilRelease };
 
 // The console's mouse reports arrive here (from PumpInput).
 void ApplyMouseEvent(std::uint8_t buttons, int column, int row);
-void ResetMouseForTests();
 
 // The pointer as a frame is composed with it; not visible without a mouse.
 struct MousePointer {

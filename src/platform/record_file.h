@@ -28,7 +28,6 @@ class RecordFile {
   // The console hears of a file that was created or written.
   IoCode Close();
   bool IsOpen() const { return file_.IsOpen(); }
-  std::size_t RecordSize() const { return recordSize_; }
 
   IoCode Seek(std::uint64_t record);
   IoCode Position(std::uint64_t& record) const;

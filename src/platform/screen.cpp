@@ -5,15 +5,12 @@
 namespace vedo::platform {
 
 namespace {
+// The PC's video memory: one screen, which every layer writes.
 VideoBuffer video;
 }
 
 VideoBuffer& Video() {
   return video;
-}
-
-void ResetVideoForTests() {
-  video = VideoBuffer{};
 }
 
 void ClearScreen() {

@@ -28,7 +28,6 @@ struct VideoBuffer {
 };
 
 VideoBuffer& Video();
-void ResetVideoForTests();
 
 // Whole screen blank in the current text attribute, cursor at the top-left.
 void ClearScreen();

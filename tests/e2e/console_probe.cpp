@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
+#include "support/keys.h"
 
 using namespace vedo::platform;
 

@@ -5,6 +5,7 @@
 #include "menu/menu.h"
 #include "menu/small_menu.h"
 #include "platform/input.h"
+#include "support/fresh_platform.h"
 
 namespace vedo::testing {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(MenuFailureTest, EveryAllocationWhileDrawingCanFail) {
   int failures = 0;
   for (int allowed = 0; allowed < 100; ++allowed) {
     menu::ResetMenuEngineForTests();
-    platform::ResetInputForTests();
+    vedo::testing::ResetInput();
     tree = BuildSmallMenu();
     menu::SetWindowEffects(*tree, true, true, false);
     FillBusyScreen();

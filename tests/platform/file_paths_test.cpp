@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "support/temp_dir.h"
 
 namespace vedo::platform {
@@ -144,6 +145,41 @@ TEST_F(DataFileTest, AnAbsoluteNameIsOnlyTriedAsItStands) {
   EXPECT_EQ(FindDataFile(absolute, bin), absolute);
   WriteFile("run/job1a.rus", "here");
   EXPECT_EQ(FindDataFile(absolute, bin), absolute);
+}
+
+// A device that has put the data files somewhere of its own (the page)
+// says where, and that is where they are looked for, whatever the program
+// directory; without one, nothing stands for it.
+class ConsoleWithData final : public Console {
+ public:
+  explicit ConsoleWithData(std::string directory) : directory_(std::move(directory)) {}
+  void Present(const Frame&) override {}
+  std::optional<InputEvent> NextEvent(int) override { return std::nullopt; }
+  std::uint32_t Ticks() override { return 0; }
+  void Delay(unsigned) override {}
+  void ToneOn(unsigned) override {}
+  void ToneOff() override {}
+  bool HasMouse() const override { return false; }
+  std::string_view DataDirectory() const override { return directory_; }
+
+ private:
+  std::string directory_;
+};
+
+TEST_F(DataFileTest, TheConsolesDataDirectoryWhereItHasOne) {
+  std::filesystem::create_directories(Path("data"));
+  WriteFile("data/job1a.rus", "given");
+  WriteFile("share/vedo/job1a.rus", "staged");
+  EnterDirectory("run");
+  EXPECT_EQ(DataDirectory(""), "");
+  ConsoleWithData console(Path("data"));
+  InstallConsole(&console);
+  const std::string given = Path("data/job1a.rus");
+  EXPECT_EQ(DataDirectory(""), Path("data"));
+  EXPECT_EQ(FindDataFile("job1a.rus", ""), given);
+  EXPECT_EQ(FindDataFile("job1a.rus", bin), given);
+  InstallConsole(nullptr);
+  EXPECT_EQ(FindDataFile("job1a.rus", bin), staged);
 }
 
 TEST_F(DataFileTest, DataFilePathLooksInTheCurrentDirectory) {

@@ -8,6 +8,8 @@
 #include "platform/screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
+#include "support/keys.h"
+#include "support/mouse_queries.h"
 #include "support/print_case.h"
 
 namespace vedo::platform {
@@ -235,6 +237,31 @@ TEST_F(MouseTest, ButtonKeyWords) {
   EXPECT_FALSE(keys::IsMouseButton(0xE800));
   EXPECT_FALSE(keys::IsMouseButton(0xEF01));
   EXPECT_FALSE(keys::IsMouseButton(0x3B00));
+}
+
+}  // namespace
+}  // namespace vedo::platform
+
+namespace vedo::platform {
+namespace {
+
+// Both consoles report a button let go beyond the screen through this: at
+// the nearest cell of the edge, corners included; a cell on the screen
+// stays where it is.
+TEST(MouseOnScreenTest, ACellOffTheScreenIsTheNearestCellOfItsEdge) {
+  const struct {
+    int column, row;
+    int shownColumn, shownRow;
+  } cases[] = {{1, 1, 1, 1},   {80, 25, 80, 25}, {40, 12, 40, 12}, {0, 12, 1, 12},
+               {81, 12, 80, 12}, {40, 0, 40, 1},  {40, 26, 40, 25}, {-7, -3, 1, 1},
+               {200, 90, 80, 25}, {-1, 30, 1, 25}};
+  for (const auto& c : cases) {
+    const InputEvent event = MouseOnScreen(LeftButton, c.column, c.row);
+    EXPECT_EQ(event.kind, InputEvent::Kind::Mouse);
+    EXPECT_EQ(event.buttons, LeftButton);
+    EXPECT_EQ(event.column, c.shownColumn) << c.column << "," << c.row;
+    EXPECT_EQ(event.row, c.shownRow) << c.column << "," << c.row;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/scripted_console.h"
+#include "support/fresh_platform.h"
 
 namespace vedo::platform {
 namespace {
@@ -50,8 +51,8 @@ TEST_F(ComposeFrameTest, PointerOffScreenIsIgnored) {
 
 // The console is handed the frame a user sees, pointer and cursor included.
 TEST(PresentScreenTest, TheConsoleKeepsTheFrameAUserSees) {
-  ResetVideoForTests();
-  ResetMouseForTests();
+  vedo::testing::ResetVideo();
+  vedo::testing::ResetMouse();
   ScriptedConsole console;
   InstallConsole(&console);
   Video().at(5, 3) = Cell{'x', 0x17};

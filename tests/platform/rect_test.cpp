@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "support/fresh_platform.h"
 
 namespace vedo::platform {
 namespace {
@@ -43,14 +44,14 @@ TEST(RectTest, ForEachCellVisitsRowByRowLeftToRight) {
 }
 
 TEST(RectTest, FillRectAndSaveAreaKeepToTheScreen) {
-  ResetVideoForTests();
+  vedo::testing::ResetVideo();
   FillRect({78, 24, 83, 27}, Cell{'#', 0x4F});
   EXPECT_EQ(Video().at(80, 25), (Cell{'#', 0x4F}));
   EXPECT_EQ(Video().at(77, 24), Cell{});
   const ScreenArea saved = SaveArea({78, 24, 83, 27});
   EXPECT_EQ(saved.rect, (Rect{78, 24, 80, 25}));
   EXPECT_EQ(saved.cells.size(), 6u);
-  ResetVideoForTests();
+  vedo::testing::ResetVideo();
 }
 
 }  // namespace

@@ -9,6 +9,10 @@ namespace {
 
 using TimerTest = vedo::testing::ConsoleTest;
 
+// The tick in milliseconds is the very double the clocks have always
+// divided by, so that no figure moves by a rounding.
+static_assert(MillisecondsPerTick == 54.925);
+
 TEST_F(TimerTest, ShortBeepIsOne150HzToneOf7Ms) {
   console.AdvanceMilliseconds(1000);
   ShortBeep();

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "shell/program_objects.h"
+#include "support/fresh_platform.h"
 #include "toolkit/pick_keys.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/pick_settings.h"
@@ -24,9 +25,9 @@ void ResetProgramState() {
   toolkit::ResetPickKeysForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
-  platform::ResetMouseForTests();
-  platform::ResetInputForTests();
-  platform::ResetVideoForTests();
+  ResetMouse();
+  ResetInput();
+  ResetVideo();
 }
 
 }  // namespace vedo::testing

@@ -12,6 +12,7 @@
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/mouse_queries.h"
 #include "support/print_case.h"
 #include "toolkit/window.h"
 

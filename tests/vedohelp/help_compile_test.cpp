@@ -188,6 +188,8 @@ TEST(HelpCompileTest, TopicTextsHoldTheirControlBytes) {
       {"invisible characters dropped, the narrow no-break space a blank",
        "a\u00AD\u200Bb\u200C\u200D\u2060\uFEFFc\u202Fd\n", Bytes{'a', 'b', 'c', ' ', 'd', 0}},
       {"the no-break space of the code page kept", "a\u00A0b\n", Bytes{'a', 0xFF, 'b', 0}},
+      {"the hyphen, the thin space and the direction marks as exercise texts read them",
+       "a\u2010b\u2009c\u200Ed\u200Fe\n", Bytes{'a', '-', 'b', ' ', 'c', 'd', 'e', 0}},
   };
   for (const auto& c : cases) {
     std::vector<SourceError> errors;

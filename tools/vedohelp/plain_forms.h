@@ -1,8 +1,7 @@
 // The plain forms of the typographic characters that editors write and code
-// page 866 lacks, as exercise texts read them: quotation marks become " and
-// ', dashes -, the ellipsis three dots, narrow no-break spaces blanks, and
-// soft hyphens and zero-width characters nothing. The help compiler asks
-// here only for characters the code page does not hold.
+// page 866 lacks: the program's own table (platform/plain_forms.h), as
+// exercise texts read them, but for the few the help writes otherwise. The
+// help compiler asks here only for characters the code page does not hold.
 #pragma once
 
 #include <optional>

@@ -138,8 +138,8 @@ std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) {
       tooSmall_ || column < 1 || column > ScreenWidth || row < 1 || row > ScreenHeight;
   // A button pressed off the screen stays hidden until it is released; a
   // press or release there that changes nothing the program sees is dropped.
-  // A button pressed on the screen and released off it is released where
-  // the pointer stands, at the edge, so that it does not stay down.
+  // One pressed on the screen and released off it is released at the
+  // edge (MouseOnScreen).
   const std::uint8_t heldBefore = shownButtons_ | hiddenButtons_;
   hiddenButtons_ &= event.buttons;
   if (outside) hiddenButtons_ |= event.buttons & ~shownButtons_;
@@ -147,8 +147,7 @@ std::optional<InputEvent> TerminalConsole::ToScreen(const InputEvent& event) {
   const std::uint8_t shown = event.buttons & ~hiddenButtons_;
   if (outside && event.buttons != heldBefore && shown == shownButtons_) return std::nullopt;
   shownButtons_ = shown;
-  return InputEvent::Mouse(shownButtons_, std::clamp(column, 1, ScreenWidth),
-                           std::clamp(row, 1, ScreenHeight));
+  return MouseOnScreen(shownButtons_, column, row);
 }
 
 std::optional<InputEvent> TerminalConsole::NextEvent(int timeoutMs) {

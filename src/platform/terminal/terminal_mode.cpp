@@ -54,7 +54,9 @@ struct SavedTerminal {
   int outFlags = 0;
 };
 
+// At namespace scope, as all below are: the signal handlers read them.
 SavedTerminal saved;
+// The terminal is taken, so a signal gives it back.
 volatile sig_atomic_t active = 0;
 // Since the size was asked for: the resize that it brought about has come,
 // and one after it (or to a third size) that can only be the user's.
@@ -66,6 +68,7 @@ volatile sig_atomic_t stopsAndContinues = 0;
 // Set after the byte is in the pipe, so that a look at the request costs no
 // failed read of an empty pipe at every frame.
 volatile sig_atomic_t repaintRequested = 0;
+// The handlers go in once a run, however often the terminal is taken.
 bool handlersInstalled = false;
 
 // How long the ways out wait in all for a terminal that takes nothing more:

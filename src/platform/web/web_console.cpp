@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/cp866.h"
+#include "platform/halt.h"
 #include "platform/timer.h"
 #include "platform/web/web_help.h"
 #include "platform/web/web_keys.h"
@@ -23,7 +25,8 @@ EM_JS(void, PagePresent, (const std::uint8_t* cells, int column, int row, int sh
 });
 
 // Takes one queued event: 0 none, 1 a key (code and key as UTF-8, the
-// modifiers in numbers[0]), 2 the mouse (buttons, column, row).
+// modifiers in numbers[0]), 2 the mouse (buttons, column, row; the cell
+// may lie off the screen).
 EM_JS(int, PageTakeEvent, (char* code, int codeSize, char* key, int keySize, int* numbers), {
   const event = VedoPage.takeEvent();
   if (!event) return 0;
@@ -73,6 +76,9 @@ EM_JS(void, PageAnnounce, (int kind, const char* text), {
   VedoPage.announce(kind, UTF8ToString(text));
 });
 
+// The exit code of Ctrl-Break, which the page shows as no error.
+EM_JS(void, PageSetBreakExitCode, (int code), { VedoPage.setBreakExitCode(code); });
+
 EM_JS(void, PageToneOn, (unsigned hertz), { VedoPage.toneOn(hertz); });
 EM_JS(void, PageToneOff, (), { VedoPage.toneOff(); });
 
@@ -83,6 +89,11 @@ EM_JS(void, PageToneOff, (), { VedoPage.toneOff(); });
 constexpr unsigned kPollsBeforeYield = 1000;
 
 }  // namespace
+
+WebConsole::WebConsole(WebClock clock, std::string dataDirectory)
+    : clock_(clock), dataDirectory_(std::move(dataDirectory)) {
+  PageSetBreakExitCode(BreakExitCode);
+}
 
 void WebConsole::Present(const Frame& frame) {
   if (presented_ && frame.cells == shown_.cells && frame.cursorColumn == shown_.cursorColumn &&
@@ -106,8 +117,16 @@ std::optional<InputEvent> WebConsole::TakeQueued() {
   for (;;) {
     const int kind = PageTakeEvent(code, sizeof code, key, sizeof key, numbers);
     if (kind == 0) return std::nullopt;
-    if (kind == 2)
-      return InputEvent::Mouse(static_cast<std::uint8_t>(numbers[0]), numbers[1], numbers[2]);
+    if (kind == 2) {
+      const InputEvent mouse =
+          MouseOnScreen(static_cast<std::uint8_t>(numbers[0]), numbers[1], numbers[2]);
+      // Moves beyond the edge change nothing the program sees.
+      if (mouse.buttons == lastMouse_.buttons && mouse.column == lastMouse_.column &&
+          mouse.row == lastMouse_.row)
+        continue;
+      lastMouse_ = mouse;
+      return mouse;
+    }
     if (const auto word = WebKeyWord(code, key, static_cast<std::uint8_t>(numbers[0])))
       return InputEvent::Key(*word);
   }

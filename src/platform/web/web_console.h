@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/console.h"
 #include "platform/frame.h"
@@ -17,7 +18,9 @@ enum class WebClock : std::uint8_t { Page, Pauses };
 
 class WebConsole final : public Console {
  public:
-  explicit WebConsole(WebClock clock) : clock_(clock) {}
+  // Tells the page the program's exit codes it needs to know. The page has
+  // put the program's data files in dataDirectory.
+  WebConsole(WebClock clock, std::string dataDirectory);
 
   void Present(const Frame& frame) override;
   std::optional<InputEvent> NextEvent(int timeoutMs) override;
@@ -44,16 +47,20 @@ class WebConsole final : public Console {
   void SetWorkAtStake(bool atStake) override;
   // The help's topics written for the page.
   std::string_view HelpTopicVariant() const override;
+  std::string_view DataDirectory() const override { return dataDirectory_; }
 
  private:
   // The next queued event the program can take, dropping those it cannot.
   std::optional<InputEvent> TakeQueued();
 
   WebClock clock_;
+  std::string dataDirectory_;
   std::uint64_t pausedMs_ = 0;  // the clock of WebClock::Pauses
   bool presented_ = false;
   Frame shown_;               // what the page shows
   unsigned pollsInARow_ = 0;  // polls that did not wait, since the last wait
+  // The mouse as the program was last told; none at first.
+  InputEvent lastMouse_ = InputEvent::Mouse(0, 0, 0);
 };
 
 }  // namespace vedo::platform::web

@@ -22,6 +22,7 @@
 #include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
+#include "support/fresh_platform.h"
 #include "support/pty_child.h"
 #include "support/virtual_terminal.h"
 
@@ -44,8 +45,8 @@ class ConsoleInChildTest : public vedo::testing::PtyChildTest {
   // parent goes on once body has called TellReady.
   void Start(const std::function<void(TerminalConsole&)>& body) {
     StartChild([&] {
-      ResetVideoForTests();
-      ResetMouseForTests();
+      vedo::testing::ResetVideo();
+      vedo::testing::ResetMouse();
       TerminalConsole console;
       std::string error;
       if (!console.Open(slave, slave, error)) _exit(1);

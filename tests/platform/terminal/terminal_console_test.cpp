@@ -26,6 +26,7 @@
 #include "platform/mouse.h"
 #include "platform/present.h"
 #include "platform/screen.h"
+#include "support/fresh_platform.h"
 #include "support/halt_throws.h"
 #include "support/read_available.h"
 #include "support/virtual_terminal.h"
@@ -47,8 +48,8 @@ class TerminalConsoleTest : public ::testing::Test {
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     ASSERT_EQ(tcgetattr(slave, &before), 0);
-    ResetVideoForTests();
-    ResetMouseForTests();
+    vedo::testing::ResetVideo();
+    vedo::testing::ResetMouse();
     std::string error;
     ASSERT_TRUE(console.Open(slave, slave, error)) << error;
     InstallConsole(&console);

@@ -124,14 +124,14 @@ var VedoPage = (function () {
     }
   });
 
-  // The mouse, in cells; a button released off the screen is released at
-  // its edge.
+  // The mouse, in cells; off the screen for a button released beyond it,
+  // which the program releases at the edge.
   let mouseCell = null;
   let held = 0;
   function mouse(event, pressedHere) {
     const box = canvas.getBoundingClientRect();
-    const column = Math.min(COLUMNS, Math.max(1, Math.floor((event.clientX - box.left) * COLUMNS / box.width) + 1));
-    const row = Math.min(ROWS, Math.max(1, Math.floor((event.clientY - box.top) * ROWS / box.height) + 1));
+    const column = Math.floor((event.clientX - box.left) * COLUMNS / box.width) + 1;
+    const row = Math.floor((event.clientY - box.top) * ROWS / box.height) + 1;
     const buttons = event.buttons & 7;
     if (!pressedHere && held === 0 && buttons !== 0) return;  // a press elsewhere on the page
     if (mouseCell && mouseCell.column === column && mouseCell.row === row && buttons === held) return;
@@ -221,6 +221,8 @@ var VedoPage = (function () {
   // The end of the program, in the text screen, until a key starts it again.
   let ended = false;
   let lastError = '';
+  // Ctrl-Break's exit code, as the program tells it (an interrupt's).
+  let breakExitCode = null;
   function writeLine(cells, row, text, attr) {
     const codes = Array.from(text, (ch) => cp866Of.get(ch.codePointAt(0)) ?? 0x3F).slice(0, COLUMNS);
     const start = Math.floor((COLUMNS - codes.length) / 2);
@@ -250,9 +252,10 @@ var VedoPage = (function () {
   return {
     present, takeEvent, waitForEvent, resume, toneOn, toneOff, syncFiles, loadFiles, mountHome, output, errorOutput,
     announce: VedoScreenText.announce,
-    // How the program ended: its exit code (0, or Ctrl-Break's as an
-    // interrupt's, 128 + SIGINT, are no error), or the reason it was stopped.
-    exited(code) { showEnd(code === 0 || code === 130 ? '' : (lastError || 'код выхода ' + code)); },
+    setBreakExitCode(code) { breakExitCode = code; },
+    // How the program ended: its exit code (0, or Ctrl-Break's, are no
+    // error), or the reason it was stopped.
+    exited(code) { showEnd(code === 0 || code === breakExitCode ? '' : (lastError || 'код выхода ' + code)); },
     aborted(reason) { showEnd(lastError || String(reason)); },
     // For tests and benchmarks, read only: the cells shown, the cursor, the
     // figures; and whether the program has ended.
