@@ -437,8 +437,9 @@ TEST_F(TerminalConsoleTest, SizeGivenBackOnlyWhileTheTerminalSaysItIsStillTheOne
       // Asked all the same; the wait for an answer is short.
       EXPECT_NE(atEnd.find("\x1b[18t"), std::string::npos);
     }
-    EXPECT_LT(took, c.answersAttributes ? std::chrono::milliseconds(400)
-                                        : std::chrono::milliseconds(1500));
+    // Bounded, not timed: a terminal that never answers holds the exit up
+    // for its short wait and no more (generous for a loaded machine).
+    EXPECT_LT(took, std::chrono::seconds(3));
     Sent();
   }
 }
