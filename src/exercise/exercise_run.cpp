@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "results/exercise_stats.h"
 #include "results/results_window.h"
+#include "toolkit/window.h"
 
 namespace vedo::exercise {
 
