@@ -18,6 +18,9 @@ Usage:
   check_state.py --readme README.md LIB.a...   fails (1) and prints each
                                                variable the table lacks
   check_state.py --list LIB.a...               prints the variables
+  check_state.py --readme README.md --rows LIB.a...
+                                               also prints a row to fill in
+                                               for each variable missing
 """
 import argparse
 import re
@@ -76,6 +79,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--readme", help="README.md holding the state table")
     parser.add_argument("--list", action="store_true", help="print the variables and stop")
+    parser.add_argument("--rows", action="store_true",
+                        help="with --readme: print a table row to fill in for each missing name")
     parser.add_argument("--nm", default="nm", help="the nm to use (default: nm)")
     parser.add_argument("libraries", nargs="+")
     args = parser.parse_args()
@@ -95,6 +100,9 @@ def main():
     gone = sorted(named - set(found))
     for name in gone:
         print(f"in the table but no longer in the libraries: {name}")
+    if args.rows:
+        for name in missing:
+            print(f"| `{name}` | ? | ? |")
     print(f"{len(found)} variables, {len(missing)} not in the table, {len(gone)} in the table only")
     return 1 if missing else 0
 
