@@ -18,18 +18,18 @@ using namespace toolkit;
 
 namespace {
 
-constexpr std::string_view kSpinner = "/-\\|";
-constexpr unsigned kPollsPerStep = 1000;
+constexpr std::string_view Spinner = "/-\\|";
+constexpr unsigned PollsPerStep = 1000;
 // The pace of the polls: input was taken in once every so many polls,
 // waiting a little each time, so that a step of the spinner takes about an
 // eighth of a second. The wait now sleeps from one step straight to the
 // next, but the steps fall where those polls put them: step k (1, 2, ...)
 // is drawn at its poll k × 1000 − 1, after (k × 1000 − 1) div 250 waits.
-constexpr unsigned kPollsPerInputWait = 250;
-constexpr std::uint64_t kInputWaitMs = 31;
+constexpr unsigned PollsPerInputWait = 250;
+constexpr std::uint64_t InputWaitMs = 31;
 
 constexpr std::uint64_t StepDueMs(std::uint64_t step) {
-  return (step * kPollsPerStep - 1) / kPollsPerInputWait * kInputWaitMs;
+  return (step * PollsPerStep - 1) / PollsPerInputWait * InputWaitMs;
 }
 static_assert(StepDueMs(1) == 93 && StepDueMs(2) == 217 && StepDueMs(4) == 465);
 
@@ -61,7 +61,7 @@ void WaitForUser() {
   PumpInput(0);  // what is there already
   for (std::uint64_t step = 1; !AnsweredBefore(start + StepDueMs(step)); ++step) {
     GotoXY(column, row);
-    WriteText(kSpinner.substr((step - 1) % kSpinner.size(), 1));
+    WriteText(Spinner.substr((step - 1) % Spinner.size(), 1));
   }
 
   GotoXY(column, row);

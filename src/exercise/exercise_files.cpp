@@ -60,7 +60,7 @@ TextEncoding DetectEncoding(BufferedReader& reader) {
 }
 
 // The bytes that end a line or the text.
-constexpr char kLineStops[] = {CarriageReturn, LineFeed, EndOfText};
+constexpr char LineStops[] = {CarriageReturn, LineFeed, EndOfText};
 
 // Takes a line end that is next: CR with an LF right after it, CR or LF.
 // Ctrl-Z and the end stay for the next test of the end.
@@ -79,7 +79,7 @@ void TakeLineEnd(BufferedReader& reader) {
 void PassOverRestOfLine(ExerciseFile& file) {
   if (!file.restOfLinePending) return;
   file.restOfLinePending = false;
-  file.reader.SkipUntil({kLineStops, sizeof kLineStops});
+  file.reader.SkipUntil({LineStops, sizeof LineStops});
   Peek(file.reader);  // a failure of the file ends the program here
   TakeLineEnd(file.reader);
 }

@@ -16,6 +16,7 @@
 #include "platform/timer.h"
 #include "results/exercise_stats.h"
 #include "results/results_window.h"
+#include "toolkit/window.h"
 
 namespace vedo::exercise {
 
@@ -77,18 +78,18 @@ std::size_t CharsTyped(std::int32_t presented, bool stopped) {
 }
 
 // The lines of the source one at a time, each shown in the sample pane and
-// typed, until the end of the source, the line limit or Esc.
-void TypeLines(LineSource& lines, ExercisePanes& panes, ExerciseStatsRecord& stats,
-               KeystrokeFigures& keys) {
+// typed, until the end of the source, the line limit of the settings or Esc.
+void TypeLines(LineSource& lines, const app::SettingsRecord& settings, ExercisePanes& panes,
+               ExerciseStatsRecord& stats, KeystrokeFigures& keys) {
   TextPane& sample = panes.sample;
   const std::size_t textWidth = static_cast<std::size_t>(sample.InteriorWidth() - 1);
   std::uint16_t lineCounter = 0;
-  while (!lines.AtEnd() && lineCounter <= app::Settings.LinesPerExercise &&
+  while (!lines.AtEnd() && lineCounter <= settings.LinesPerExercise &&
          !stats.StopRequested) {
     ++lineCounter;
     ++keys.Lines;
     const PreparedLine line =
-        PrepareLine(lines.ReadLine(), app::Settings.LowerCaseText, textWidth);
+        PrepareLine(lines.ReadLine(), settings.LowerCaseText, textWidth);
     sample.Activate();
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
     CurrentConsole().Announce(Announcement::LineToType, line.text);
@@ -128,7 +129,7 @@ void RunExercise(LineSource& lines, std::string_view sampleHeader, ExerciseStats
 
   KeystrokeFigures keys;
   keys.LastKeyMs = ClockMilliseconds();
-  TypeLines(lines, panes, stats, keys);
+  TypeLines(lines, app::Settings, panes, stats, keys);
 
   if (stats.TypedChars > 1) {
     stats.ResultAvailable = true;

@@ -10,6 +10,7 @@
 #include "exercise/keystroke_figures.h"
 #include "exercise/line_source.h"
 #include "exercise/text_pane.h"
+#include "platform/rect.h"
 #include "results/exercise_stats.h"
 
 namespace vedo::exercise {

@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "platform/cp866.h"
+#include "toolkit/window.h"
 
 namespace vedo::exercise {
 
@@ -10,8 +11,8 @@ using namespace toolkit;
 using namespace platform::literals;
 
 namespace {
-constexpr std::uint8_t kKeyboardAttr = 0x70;
-constexpr std::uint8_t kKeyboardHeaderAttr = 0x7C;
+constexpr std::uint8_t KeyboardAttr = 0x70;
+constexpr std::uint8_t KeyboardHeaderAttr = 0x7C;
 }  // namespace
 
 std::array<std::string_view, 3> KeyboardRows(bool russianText) {
@@ -22,12 +23,12 @@ std::array<std::string_view, 3> KeyboardRows(bool russianText) {
 
 std::unique_ptr<FramedWindow> OpenKeyboardPicture(int left, int top) {
   std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {left, top, left + 24, top + 4},
-                                                           .windowAttr = kKeyboardAttr,
-                                                           .frameAttr = kKeyboardAttr,
-                                                           .headerAttr = kKeyboardHeaderAttr,
+                                                           .windowAttr = KeyboardAttr,
+                                                           .frameAttr = KeyboardAttr,
+                                                           .headerAttr = KeyboardHeaderAttr,
                                                            .frame = DoubleLineFrame});
   const auto rows = KeyboardRows(app::Settings.RussianText);
-  for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], 2, row, kKeyboardAttr);
+  for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], 2, row, KeyboardAttr);
   return window;
 }
 

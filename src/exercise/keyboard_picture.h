@@ -6,7 +6,9 @@
 #include <memory>
 #include <string_view>
 
-#include "toolkit/window.h"
+namespace vedo::toolkit {
+struct FramedWindow;  // toolkit/framed_window.h, for those that hold or close one
+}
 
 namespace vedo::exercise {
 

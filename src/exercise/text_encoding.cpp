@@ -33,7 +33,7 @@ bool IsLikelyInText(char32_t code) {
   struct Block {
     char32_t first, last;
   };
-  constexpr std::array<Block, 8> kBlocks = {{
+  constexpr std::array<Block, 8> Blocks = {{
       {0x00A0, 0x024F},  // Latin-1 letters and signs, Latin Extended-A and -B
       {0x0370, 0x03FF},  // Greek
       {0x0400, 0x04FF},  // Cyrillic
@@ -43,7 +43,7 @@ bool IsLikelyInText(char32_t code) {
       {0x2500, 0x259F},  // box drawing, block elements
       {ByteOrderMark, ByteOrderMark},
   }};
-  for (const Block& block : kBlocks)
+  for (const Block& block : Blocks)
     if (code >= block.first && code <= block.last) return true;
   // The symbols of the PC screen: ☺ ♪ ⌂ √ № ■ and the like.
   return code >= 0x80 && platform::Cp866FromUnicode(code) >= 0;

@@ -1,8 +1,14 @@
 #include "exercise/text_pane.h"
 
 #include "platform/halt.h"
+#include "toolkit/window.h"
 
 namespace vedo::exercise {
+
+TextPane::TextPane() = default;
+TextPane::~TextPane() = default;
+TextPane::TextPane(TextPane&&) noexcept = default;
+TextPane& TextPane::operator=(TextPane&&) noexcept = default;
 
 using namespace platform;
 using namespace toolkit;

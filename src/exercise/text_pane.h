@@ -7,7 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "toolkit/window.h"
+namespace vedo::toolkit {
+struct FramedWindow;  // toolkit/framed_window.h, for those that hold or close one
+}
 
 namespace vedo::exercise {
 
@@ -20,6 +22,12 @@ inline constexpr std::uint8_t PaneHeaderAttr = 0x74;
 
 class TextPane {
  public:
+  // Out of line, where the window's type is complete.
+  TextPane();
+  ~TextPane();
+  TextPane(TextPane&&) noexcept;
+  TextPane& operator=(TextPane&&) noexcept;
+
   // Builds, frames in blanks and shows the window; Column and Row at 1. A
   // window that cannot be built or shown ends the program with exit code 0.
   void Open(int left, int top, int right, int bottom, std::string_view header);

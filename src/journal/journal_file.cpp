@@ -19,20 +19,20 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view kOpening = "opening";
-constexpr std::string_view kReading = "reading";
-constexpr std::string_view kWriting = "writing";
-constexpr std::string_view kClosing = "closing";
+constexpr std::string_view Opening = "opening";
+constexpr std::string_view Reading = "reading";
+constexpr std::string_view Writing = "writing";
+constexpr std::string_view Closing = "closing";
 
 // A journal smaller than the shortest line times the limit cannot be past
 // its limit, and is not counted through.
-constexpr std::uint64_t kShortestLine = ShortestJournalLine;
+constexpr std::uint64_t ShortestLine = ShortestJournalLine;
 // A line longer than this is none of a journal's and is not held.
-constexpr std::size_t kLongestLine = 64 * 1024;
-constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t LongestLine = 64 * 1024;
+constexpr std::size_t Block = 64 * 1024;
 // Each new try follows another copy's trimming that put a new version in
 // place while this one waited.
-constexpr int kOpenAttempts = 100;
+constexpr int OpenAttempts = 100;
 
 bool IsDirectory(const std::string& path) {
   std::uint8_t attributes = 0;
@@ -65,7 +65,7 @@ bool EndsTorn(ByteFile& file, std::uint64_t size) {
 bool OffsetAfterLines(ByteFile& file, std::uint64_t drop, std::uint64_t& offset,
                       std::uint64_t& lines) {
   if (file.Seek(0) != IoOk) return false;
-  std::array<char, kBlock> block;
+  std::array<char, Block> block;
   std::uint64_t position = 0;
   lines = 0;
   offset = 0;
@@ -92,7 +92,7 @@ void TrimJournal(const std::string& path, ByteFile& file) {
   if (!OffsetAfterLines(file, lines - JournalLimit, offset, lines)) return;
   ReplacementFile replacement;
   if (!replacement.Begin(path) || file.Seek(offset) != IoOk) return;
-  std::array<char, kBlock> block;
+  std::array<char, Block> block;
   for (;;) {
     std::size_t done = 0;
     if (file.Read(block.data(), block.size(), done) != IoOk) return;
@@ -104,12 +104,12 @@ void TrimJournal(const std::string& path, ByteFile& file) {
 
 JournalFailure AppendLocked(const std::string& path, ByteFile& file, const std::string& line) {
   std::uint64_t size = 0;
-  if (const IoCode code = file.Size(size); code != IoOk) return {code, kReading};
+  if (const IoCode code = file.Size(size); code != IoOk) return {code, Reading};
   const std::string bytes = EndsTorn(file, size) ? "\n" + line : line;
   // O_APPEND: the one write goes to the end, wherever the reading left off.
   if (const IoCode code = file.Write(bytes.data(), bytes.size()); code != IoOk)
-    return {code, kWriting};
-  if (size + bytes.size() >= kShortestLine * JournalLimit &&
+    return {code, Writing};
+  if (size + bytes.size() >= ShortestLine * JournalLimit &&
       size / JournalTrimStep != (size + bytes.size()) / JournalTrimStep)
     TrimJournal(path, file);
   return {};
@@ -151,18 +151,18 @@ JournalFailure AppendToJournal(const std::string& path, const JournalRecord& rec
   const auto deadline = std::chrono::steady_clock::now() + lockWait;
   CurrentConsole().RefreshSharedFiles();
   MakeParentDirectories(path);
-  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+  for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
     ByteFile file;
     SharedOpening opening;
     if (const IoCode code = file.OpenShared(path, SharedOpen::AppendOrCreate, opening);
         code != IoOk)
-      return {.code = code, .doing = kOpening, .directory = IsDirectory(path)};
+      return {.code = code, .doing = Opening, .directory = IsDirectory(path)};
     if (!file.Lock(LockKind::Exclusive, TimeLeft(deadline))) return {.busy = true};
     if (!file.IsNamed(path)) continue;
     RemoveLeftoverVersions(path, lockWait);
     JournalFailure failure = AppendLocked(path, file, line);
     if (const IoCode closed = file.Close(); !failure.failed() && closed != IoOk)
-      failure = {closed, kClosing};
+      failure = {closed, Closing};
     CurrentConsole().FilesChanged();
     return failure;
   }
@@ -177,20 +177,20 @@ JournalReading ReadJournalFile(const std::string& path) {
     if (code == IoFileNotFound) {
       reading.missing = true;
     } else {
-      reading.failure = {.code = code, .doing = kOpening, .directory = IsDirectory(path)};
+      reading.failure = {.code = code, .doing = Opening, .directory = IsDirectory(path)};
     }
     return reading;
   }
   // A copy appending holds it for a moment; one that holds it longer is
   // read past, as the lines it writes are whole or skipped anyway.
   file.Lock(LockKind::Shared, JournalReadWait);
-  std::array<char, kBlock> block;
+  std::array<char, Block> block;
   std::string line;
   bool overlong = false;
   for (;;) {
     std::size_t done = 0;
     if (const IoCode code = file.Read(block.data(), block.size(), done); code != IoOk) {
-      reading.failure = {code, kReading};
+      reading.failure = {code, Reading};
       break;
     }
     if (done == 0) break;
@@ -198,7 +198,7 @@ JournalReading ReadJournalFile(const std::string& path) {
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
       const std::string_view piece = rest.substr(0, end);
-      if (!overlong && line.size() + piece.size() > kLongestLine) {
+      if (!overlong && line.size() + piece.size() > LongestLine) {
         overlong = true;
         line.clear();
       }

@@ -9,9 +9,9 @@ using namespace platform::literals;
 
 std::string JournalFailureNote(const JournalFailure& failure) {
   if (!failure.failed()) return {};
-  constexpr std::string_view kNotWritten = " Журнал занятий не записан: "_cp;
-  constexpr std::string_view kError = "ошибка "_cp;
-  std::string note(kNotWritten);
+  constexpr std::string_view NotWritten = " Журнал занятий не записан: "_cp;
+  constexpr std::string_view Error = "ошибка "_cp;
+  std::string note(NotWritten);
   if (failure.busy)
     note += "его держит другая копия VEDO"_cp;
   else if (failure.directory)
@@ -23,7 +23,7 @@ std::string JournalFailureNote(const JournalFailure& failure) {
   else if (failure.code == IoFileNotFound || failure.code == IoPathNotFound)
     note += "нет пути к файлу"_cp;
   else
-    note += std::string(kError) + std::to_string(failure.code);
+    note += std::string(Error) + std::to_string(failure.code);
   note += " (vedo --help)";
   return note;
 }

@@ -9,7 +9,7 @@ namespace vedo::journal {
 
 namespace {
 
-constexpr int kDeepest = 8;
+constexpr int Deepest = 8;
 
 class Parser {
  public:
@@ -44,7 +44,7 @@ class Parser {
   }
 
   bool Value(JsonValue& value, int depth) {
-    if (depth > kDeepest) return false;
+    if (depth > Deepest) return false;
     SkipBlanks();
     if (at_ >= text_.size()) return false;
     switch (text_[at_]) {
@@ -223,7 +223,7 @@ std::optional<JsonValue> ParseJson(std::string_view text) {
 }
 
 void AppendJsonString(std::string& out, std::string_view utf8) {
-  static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr char Hex[] = "0123456789abcdef";
   out += '"';
   for (const char c : utf8) {
     const auto byte = static_cast<unsigned char>(c);
@@ -232,8 +232,8 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
       out += c;
     } else if (byte < 0x20) {
       out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+      out += Hex[byte >> 4];
+      out += Hex[byte & 0xF];
     } else {
       out += c;
     }

@@ -7,8 +7,8 @@ namespace vedo::journal {
 
 namespace {
 
-constexpr std::uint8_t kCyrillicYo = 0xF1;  // ё
-constexpr std::uint8_t kCapitalYo = 0xF0;   // Ё
+constexpr std::uint8_t CyrillicYo = 0xF1;  // ё
+constexpr std::uint8_t CapitalYo = 0xF0;   // Ё
 
 double MeanRightMilliseconds(const LetterFigures& figures) {
   return figures.Right == 0 ? 0.0 : static_cast<double>(figures.RightMilliseconds) / figures.Right;
@@ -18,14 +18,14 @@ double MeanRightMilliseconds(const LetterFigures& figures) {
 
 bool IsLetterOf(Language language, std::uint8_t byte) {
   if (language == Language::English) return byte >= 'a' && byte <= 'z';
-  return (byte >= 0xA0 && byte <= 0xAF) || (byte >= 0xE0 && byte <= 0xEF) || byte == kCyrillicYo;
+  return (byte >= 0xA0 && byte <= 0xAF) || (byte >= 0xE0 && byte <= 0xEF) || byte == CyrillicYo;
 }
 
 std::uint8_t ToLowerLetter(std::uint8_t byte) {
   if (byte >= 'A' && byte <= 'Z') return byte + 0x20;
   if (byte >= 0x80 && byte <= 0x8F) return byte + 0x20;  // А..П
   if (byte >= 0x90 && byte <= 0x9F) return byte + 0x50;  // Р..Я
-  if (byte == kCapitalYo) return kCyrillicYo;
+  if (byte == CapitalYo) return CyrillicYo;
   return byte;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/key_words.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "toolkit/window.h"
 
 namespace vedo::journal {
 
@@ -20,28 +21,28 @@ using namespace platform::literals;
 namespace {
 
 constexpr unsigned MaxScaleTop = 9990;
-constexpr int kHalfSteps = 2 * (ChartBottomRow - ChartTopRow + 1);
-constexpr int kScaleColumn = 5;  // the axis; the figures stand left of it
-constexpr int kBaselineRow = ChartBottomRow + 1;
-constexpr int kDateRow = kBaselineRow + 1;
-constexpr int kChartLegendRow = kDateRow + 1;
-constexpr int kSummaryRow = 16;
-constexpr int kKeyboardRow = 3;
-constexpr int kKeyboardColumn = 26;
-constexpr int kKeyLegendRow = 7;
-constexpr int kWrongKeysRow = 9;
-constexpr std::size_t kWrongKeysShown = 5;
-constexpr int kHelpRow = 20;
+constexpr int HalfSteps = 2 * (ChartBottomRow - ChartTopRow + 1);
+constexpr int ScaleColumn = 5;  // the axis; the figures stand left of it
+constexpr int BaselineRow = ChartBottomRow + 1;
+constexpr int DateRow = BaselineRow + 1;
+constexpr int ChartLegendRow = DateRow + 1;
+constexpr int SummaryRow = 16;
+constexpr int KeyboardRow = 3;
+constexpr int KeyboardColumn = 26;
+constexpr int KeyLegendRow = 7;
+constexpr int WrongKeysRow = 9;
+constexpr std::size_t WrongKeysShown = 5;
+constexpr int HelpRow = 20;
 
-constexpr char kFullBlock = '\xDB';   // █
-constexpr char kLowerHalf = '\xDC';   // ▄
-constexpr char kAxis = '\xB3';        // │
-constexpr char kTick = '\xB4';        // ┤
-constexpr char kCorner = '\xC0';      // └
-constexpr char kBaseline = '\xC4';    // ─
-constexpr char kArrowUp = '\x18';     // ↑
-constexpr char kArrowDown = '\x19';   // ↓
-constexpr char kArrowRight = '\x1A';  // →
+constexpr char FullBlock = '\xDB';   // █
+constexpr char LowerHalf = '\xDC';   // ▄
+constexpr char Axis = '\xB3';        // │
+constexpr char Tick = '\xB4';        // ┤
+constexpr char Corner = '\xC0';      // └
+constexpr char Baseline = '\xC4';    // ─
+constexpr char ArrowUp = '\x18';     // ↑
+constexpr char ArrowDown = '\x19';   // ↓
+constexpr char ArrowRight = '\x1A';  // →
 
 std::string Format(const char* format, auto... values) {
   char text[128];
@@ -71,7 +72,7 @@ void WriteLegend(int row, bool keys) {
       Write("  ", column, row, KeyAttr(bands[i]));
       column += 2;
     } else {
-      WriteCell(kFullBlock, column++, row, BarAttr(bands[i]));
+      WriteCell(FullBlock, column++, row, BarAttr(bands[i]));
     }
     Write(names[i], column, row);
     column += static_cast<int>(names[i].size()) + 1;
@@ -86,17 +87,17 @@ std::string Duration(double seconds) {
 
 void DrawScale(std::uint16_t top) {
   for (int row = ChartTopRow; row <= ChartBottomRow; ++row)
-    WriteCell(kAxis, kScaleColumn, row, ProgressWindowAttr);
+    WriteCell(Axis, ScaleColumn, row, ProgressWindowAttr);
   const auto label = [](unsigned value, int row) {
     const std::string text = std::to_string(value);
-    Write(text, std::max(1, kScaleColumn - static_cast<int>(text.size())), row);
-    WriteCell(kTick, kScaleColumn, row, ProgressWindowAttr);
+    Write(text, std::max(1, ScaleColumn - static_cast<int>(text.size())), row);
+    WriteCell(Tick, ScaleColumn, row, ProgressWindowAttr);
   };
   label(top, ChartTopRow);
   label(top / 2u, ChartTopRow + (ChartBottomRow - ChartTopRow + 1) / 2);
-  Write("0", kScaleColumn - 1, kBaselineRow);
-  WriteCell(kCorner, kScaleColumn, kBaselineRow, ProgressWindowAttr);
-  Write(std::string(ChartLastColumn - kScaleColumn, kBaseline), kScaleColumn + 1, kBaselineRow);
+  Write("0", ScaleColumn - 1, BaselineRow);
+  WriteCell(Corner, ScaleColumn, BaselineRow, ProgressWindowAttr);
+  Write(std::string(ChartLastColumn - ScaleColumn, Baseline), ScaleColumn + 1, BaselineRow);
 }
 
 void DrawBars(const std::vector<ChartRun>& chart, std::uint16_t top) {
@@ -104,40 +105,40 @@ void DrawBars(const std::vector<ChartRun>& chart, std::uint16_t top) {
   for (const ChartRun& run : chart) {
     const int halves = BarHalfSteps(run.wordsPerMinute, top);
     const std::uint8_t attr = BarAttr(run.band);
-    for (int k = 0; k < halves / 2; ++k) WriteCell(kFullBlock, column, ChartBottomRow - k, attr);
-    if (halves % 2 == 1) WriteCell(kLowerHalf, column, ChartBottomRow - halves / 2, attr);
+    for (int k = 0; k < halves / 2; ++k) WriteCell(FullBlock, column, ChartBottomRow - k, attr);
+    if (halves % 2 == 1) WriteCell(LowerHalf, column, ChartBottomRow - halves / 2, attr);
     ++column;
   }
 }
 
 void DrawDates(const ProgressView& view) {
-  Write(view.firstDate, ChartFirstColumn, kDateRow);
+  Write(view.firstDate, ChartFirstColumn, DateRow);
   if (view.chart.size() < 2) return;
   const int lastColumn = ChartFirstColumn + static_cast<int>(view.chart.size()) - 1;
   // The last date ends under the newest bar, or leaves a gap after the first.
   const int minimumEnd = ChartFirstColumn + static_cast<int>(view.firstDate.size()) + 2 +
                          static_cast<int>(view.lastDate.size());
   const int end = std::max(lastColumn, minimumEnd);
-  Write(view.lastDate, end - static_cast<int>(view.lastDate.size()) + 1, kDateRow);
+  Write(view.lastDate, end - static_cast<int>(view.lastDate.size()) + 1, DateRow);
 }
 
 void DrawSummary(const ProgressSummary& s) {
   Write(Format("Упражнений: %zu   Время: %s   Лучшая скорость: %u слов/мин"_cp.data(), s.runs,
                Duration(s.totalSeconds).c_str(), unsigned{s.bestWordsPerMinute}),
-        2, kSummaryRow);
+        2, SummaryRow);
   if (s.trendRuns > 0) {
     const double change = s.recentMean - s.earlierMean;
-    const char arrow = change >= 0.05 ? kArrowUp : change <= -0.05 ? kArrowDown : kArrowRight;
+    const char arrow = change >= 0.05 ? ArrowUp : change <= -0.05 ? ArrowDown : ArrowRight;
     Write(Format("Средняя скорость: последних %zu - %.1f, прежних %zu - %.1f   %c %+.1f"_cp.data(),
                  s.trendRuns, s.recentMean, s.trendRuns, s.earlierMean, arrow, change),
-          2, kSummaryRow + 1);
+          2, SummaryRow + 1);
   } else {
-    Write("Для сравнения скорости нужны хотя бы два упражнения"_cp, 2, kSummaryRow + 1);
+    Write("Для сравнения скорости нужны хотя бы два упражнения"_cp, 2, SummaryRow + 1);
   }
   const double per100 = ErrorsPer100(s.errors, s.chars);
   Write(Format("Ошибок на 100 знаков: %.1f   Точность: %.1f%%"_cp.data(), per100,
                std::max(0.0, 100.0 - per100)),
-        2, kSummaryRow + 2);
+        2, SummaryRow + 2);
 }
 
 std::string_view LanguageName(Language language) {
@@ -155,10 +156,10 @@ void DrawChartPage(const ProgressView& view) {
     DrawScale(top);
     DrawBars(view.chart, top);
     DrawDates(view);
-    WriteLegend(kChartLegendRow, false);
+    WriteLegend(ChartLegendRow, false);
     DrawSummary(view.summary);
   }
-  Write(" PgDn - клавиатура и частые ошибки    Esc - закрыть"_cp, 1, kHelpRow, ProgressHelpAttr);
+  Write(" PgDn - клавиатура и частые ошибки    Esc - закрыть"_cp, 1, HelpRow, ProgressHelpAttr);
 }
 
 // A typed byte as the list names it: blank and keys without a character in words.
@@ -181,7 +182,7 @@ void DrawKeyboardPage(const ProgressView& view) {
   }
   const auto rows = exercise::KeyboardRows(view.language == Language::Russian);
   for (int r = 0; r < 3; ++r) {
-    int column = kKeyboardColumn;
+    int column = KeyboardColumn;
     for (const char c : rows[static_cast<std::size_t>(r)]) {
       std::uint8_t attr = ProgressWindowAttr;
       if (c != ' ') {
@@ -190,24 +191,24 @@ void DrawKeyboardPage(const ProgressView& view) {
                    ? KeyAttr(AccuracyBand::NeverTyped)
                    : KeyAttr(BandOf(found->second.Wrong, found->second.Presented));
       }
-      WriteCell(c, column++, kKeyboardRow + r, attr);
+      WriteCell(c, column++, KeyboardRow + r, attr);
     }
   }
-  WriteLegend(kKeyLegendRow, true);
+  WriteLegend(KeyLegendRow, true);
 
-  const std::vector<WrongKey> wrong = MostFrequentWrongKeys(rates, kWrongKeysShown);
+  const std::vector<WrongKey> wrong = MostFrequentWrongKeys(rates, WrongKeysShown);
   if (wrong.empty()) {
-    if (rates.keys > 0) Write("Ошибок не было."_cp, 2, kWrongKeysRow);
+    if (rates.keys > 0) Write("Ошибок не было."_cp, 2, WrongKeysRow);
   } else {
-    Write("Чаще всего нажимали не ту клавишу:"_cp, 2, kWrongKeysRow);
-    int row = kWrongKeysRow + 1;
+    Write("Чаще всего нажимали не ту клавишу:"_cp, 2, WrongKeysRow);
+    int row = WrongKeysRow + 1;
     for (const WrongKey& key : wrong) {
       Write(KeyName(key.typed) + " вместо "_cp.data() + KeyName(key.expected) + " - " +
                 std::to_string(key.count),
             4, row++);
     }
   }
-  Write(" PgUp - скорость и итоги    Esc - закрыть"_cp, 1, kHelpRow, ProgressHelpAttr);
+  Write(" PgUp - скорость и итоги    Esc - закрыть"_cp, 1, HelpRow, ProgressHelpAttr);
 }
 
 bool ClosesTheWindow(std::uint16_t key) {
@@ -248,9 +249,9 @@ std::uint8_t KeyAttr(AccuracyBand band) {
 
 int BarHalfSteps(std::uint16_t wordsPerMinute, std::uint16_t scaleTop) {
   if (wordsPerMinute == 0 || scaleTop == 0) return 0;
-  const std::uint32_t scaled = std::uint32_t{wordsPerMinute} * kHalfSteps;
+  const std::uint32_t scaled = std::uint32_t{wordsPerMinute} * HalfSteps;
   const auto halves = static_cast<int>((2 * scaled + scaleTop) / (2u * scaleTop));
-  return std::clamp(halves, 1, kHalfSteps);
+  return std::clamp(halves, 1, HalfSteps);
 }
 
 std::uint16_t ScaleTop(const std::vector<ChartRun>& chart) {

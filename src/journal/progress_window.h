@@ -11,7 +11,10 @@
 #include "journal/journal_record.h"
 #include "journal/progress_view.h"
 #include "platform/rect.h"
-#include "toolkit/window.h"
+
+namespace vedo::toolkit {
+struct FramedWindow;  // toolkit/framed_window.h, for those that hold or close one
+}
 
 namespace vedo::journal {
 

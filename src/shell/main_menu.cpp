@@ -4,6 +4,8 @@
 
 #include "app/command_codes.h"
 #include "app/settings.h"
+#include "menu/menu_build.h"
+#include "menu/menu_run.h"
 #include "platform/cp866.h"
 #include "platform/text.h"
 #include "shell/colours.h"

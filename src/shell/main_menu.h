@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "menu/menu.h"
+#include "menu/menu_tree.h"
 
 namespace vedo::shell {
 

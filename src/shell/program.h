@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "menu/menu.h"
+#include "menu/menu_tree.h"
 #include "shell/program_objects.h"  // MainMenu, Help
 
 namespace vedo::shell {

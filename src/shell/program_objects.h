@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "help/help_viewer.h"
-#include "menu/menu.h"
+#include "menu/menu_tree.h"
 
 namespace vedo::shell {
 

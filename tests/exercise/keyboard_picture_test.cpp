@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "support/busy_screen.h"
 #include "support/print_case.h"
+#include "toolkit/window_show.h"
 
 namespace vedo::exercise {
 namespace {

@@ -11,6 +11,7 @@
 #include "journal/run_fixture.h"
 #include "journal/vocabulary.h"
 #include "platform/cp866.h"
+#include "platform/text.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"

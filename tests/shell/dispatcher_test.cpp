@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "menu/menu.h"
+#include "menu/menu_build.h"
+#include "menu/menu_run.h"
+#include "menu/menu_tree.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"

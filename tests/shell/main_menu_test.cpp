@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "menu/menu.h"
+#include "menu/menu_build.h"
+#include "menu/menu_engine.h"
+#include "menu/menu_run.h"
+#include "menu/menu_tree.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"

@@ -11,6 +11,7 @@
 #include "exercise/exercise_files.h"
 #include "help/help_search.h"
 #include "help/help_test_file.h"
+#include "menu/menu_engine.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"

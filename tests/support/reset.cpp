@@ -2,7 +2,8 @@
 
 #include "app/settings.h"
 #include "help/help_viewer.h"
-#include "menu/menu.h"
+#include "menu/menu_engine.h"
+#include "menu/menu_tree.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
