@@ -147,9 +147,19 @@ TEST_F(TerminalConsoleTest, KeysArriveAsKeyWords) {
 }
 
 TEST_F(TerminalConsoleTest, LoneEscArrivesWithoutFurtherBytes) {
-  Type("\x1b");
-  EXPECT_FALSE(console.NextEvent(0));  // it may still begin a sequence
-  EXPECT_EQ(NextKey(), 0x011B);
+  // Within its 40 ms a lone Esc may still begin a sequence and is held back.
+  // A machine so busy that the first look came later proves nothing either
+  // way, and the look is taken again.
+  bool lookedInTime = false;
+  for (int attempt = 0; attempt < 20 && !lookedInTime; ++attempt) {
+    const auto typed = std::chrono::steady_clock::now();
+    Type("\x1b");
+    const bool arrived = console.NextEvent(0).has_value();
+    lookedInTime = std::chrono::steady_clock::now() - typed < std::chrono::milliseconds(30);
+    if (lookedInTime) EXPECT_FALSE(arrived) << "a lone Esc came at once";
+    if (!arrived) EXPECT_EQ(NextKey(), 0x011B);
+  }
+  EXPECT_TRUE(lookedInTime) << "never looked within 30 ms of typing";
 }
 
 TEST_F(TerminalConsoleTest, WaitEndsWithoutInput) {
