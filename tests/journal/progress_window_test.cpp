@@ -13,6 +13,7 @@
 #include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/script_names.h"
 #include "toolkit/window.h"
 
 namespace vedo::journal {
@@ -22,13 +23,7 @@ using fixture::Byte;
 using fixture::Day;
 using fixture::MakeRun;
 using platform::Video;
-using vedo::testing::AttrLegend;
-using vedo::testing::Checkpoint;
-using vedo::testing::ExpectPicture;
-using vedo::testing::K;
-using vedo::testing::Rows;
-using vedo::testing::Step;
-namespace keys = vedo::testing::keys;
+using namespace vedo::testing::script_names;
 
 // The window and its shadow on the blue screen.
 constexpr platform::Rect kShown{1, 1, 80, 24};
