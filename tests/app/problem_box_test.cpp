@@ -17,6 +17,7 @@
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/print_case.h"
+#include "support/script_names.h"
 #include "toolkit/window.h"
 
 namespace vedo::app {
@@ -24,15 +25,9 @@ namespace {
 
 using platform::Cp866ToUtf8;
 using platform::Video;
-using vedo::testing::AttrAt;
-using vedo::testing::CharAt;
+using namespace vedo::testing::script_names;
 using vedo::testing::InputScript;
-using vedo::testing::K;
 using vedo::testing::PrintTo;
-using vedo::testing::RowText;
-using vedo::testing::T;
-using vedo::testing::TextAt;
-namespace keys = vedo::testing::keys;
 
 using ProblemBoxTest = vedo::testing::ConsoleTest;
 

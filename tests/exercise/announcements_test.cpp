@@ -11,15 +11,13 @@
 #include "platform/cp866.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/script_names.h"
 
 namespace vedo::exercise {
 namespace {
 
 using platform::Announcement;
-using vedo::testing::Checkpoint;
-using vedo::testing::K;
-using vedo::testing::T;
-namespace keys = vedo::testing::keys;
+using namespace vedo::testing::script_names;
 
 using Told = std::vector<std::pair<Announcement, std::string>>;
 

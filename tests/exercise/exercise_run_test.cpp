@@ -15,6 +15,7 @@
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/print_case.h"
+#include "support/script_names.h"
 #include "support/virtual_terminal.h"
 #include "toolkit/window.h"
 
@@ -23,17 +24,8 @@ namespace {
 
 using vedo::testing::PrintTo;
 using namespace platform::literals;
-using vedo::testing::AttrAt;
-using vedo::testing::CharAt;
+using namespace vedo::testing::script_names;
 using vedo::testing::Check;
-using vedo::testing::Checkpoint;
-using vedo::testing::K;
-using vedo::testing::RowText;
-using vedo::testing::RunScripted;
-using vedo::testing::Step;
-using vedo::testing::T;
-using vedo::testing::TextAt;
-namespace keys = vedo::testing::keys;
 
 // Screen places of the exercise windows' interiors.
 constexpr int kSampleLeft = 11, kSampleTop = 7;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "journal_fixture.h"
@@ -114,10 +115,45 @@ std::string Good() {
   const std::string line = EncodeJournalLine(SampleRecord());
   return line.substr(0, line.size() - 1);
 }
-std::string Replaced(std::string_view from, std::string_view to) {
-  std::string line = Good();
-  line.replace(line.find(from), from.size(), to);
-  return line;
+
+// A good line with one piece of it replaced: what it replaces, and by what.
+struct Replacement {
+  const char* name;
+  std::string_view from, to;
+};
+const Replacement kReplacements[] = {
+    {"AnotherVersion", "\"v\":1", "\"v\":2"},
+    {"NoVersion", "\"v\":1,", ""},
+    {"NoTime", "\"time\":\"2027-01-04T15:47:00Z\",", ""},
+    {"NoPoints", ",\"points\":1234", ""},
+    {"UnknownLanguage", "\"ru\"", "\"de\""},
+    {"TextForANumber", "\"chars\":312", "\"chars\":\"312\""},
+    {"NegativeCount", "\"errors\":4", "\"errors\":-4"},
+    {"FractionalCount", "\"errors\":4", "\"errors\":4.5"},
+    {"PointsPastTheirRange", "\"points\":1234", "\"points\":70000"},
+    {"ALetterOfTwoCharacters", "\"а\":", "\"аб\":"},
+    {"ALetterWithThreeFigures", "[40,1,39,8190]", "[40,1,39]"},
+    {"BrokenUtf8", "Иван", "\xD0"},
+    {"AControlCharacterInAString", "Иван", "\t"},
+    {"ALoneSurrogate", "Иван", "\\ud800"},
+};
+
+std::vector<BadLineCase> BadLineCases() {
+  std::vector<BadLineCase> cases = {
+      {"Empty", ""},
+      {"TornInTheMiddle", Good().substr(0, 120)},
+      {"TornAtTheLastBrace", Good().substr(0, Good().size() - 1)},
+      {"TwoRunTogether", Good() + Good()},
+      {"AnArray", "[1,2,3]"},
+      {"AWordOfAnotherFile", "hello world"},
+      {"DeeplyNested", std::string(1000, '[') + std::string(1000, ']')},
+  };
+  for (const Replacement& r : kReplacements) {
+    std::string line = Good();
+    line.replace(line.find(r.from), r.from.size(), r.to);
+    cases.push_back({r.name, line});
+  }
+  return cases;
 }
 
 class JournalBadLineTest : public ::testing::TestWithParam<BadLineCase> {};
@@ -126,29 +162,8 @@ TEST_P(JournalBadLineTest, IsNoRecord) {
   EXPECT_FALSE(DecodeJournalLine(GetParam().line)) << GetParam().line;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JournalBadLineTest,
-    ::testing::Values(
-        BadLineCase{"Empty", ""}, BadLineCase{"TornInTheMiddle", Good().substr(0, 120)},
-        BadLineCase{"TornAtTheLastBrace", Good().substr(0, Good().size() - 1)},
-        BadLineCase{"TwoRunTogether", Good() + Good()},
-        BadLineCase{"AnotherVersion", Replaced("\"v\":1", "\"v\":2")},
-        BadLineCase{"NoVersion", Replaced("\"v\":1,", "")},
-        BadLineCase{"NoTime", Replaced("\"time\":\"2027-01-04T15:47:00Z\",", "")},
-        BadLineCase{"NoPoints", Replaced(",\"points\":1234", "")},
-        BadLineCase{"UnknownLanguage", Replaced("\"ru\"", "\"de\"")},
-        BadLineCase{"TextForANumber", Replaced("\"chars\":312", "\"chars\":\"312\"")},
-        BadLineCase{"NegativeCount", Replaced("\"errors\":4", "\"errors\":-4")},
-        BadLineCase{"FractionalCount", Replaced("\"errors\":4", "\"errors\":4.5")},
-        BadLineCase{"PointsPastTheirRange", Replaced("\"points\":1234", "\"points\":70000")},
-        BadLineCase{"ALetterOfTwoCharacters", Replaced("\"а\":", "\"аб\":")},
-        BadLineCase{"ALetterWithThreeFigures", Replaced("[40,1,39,8190]", "[40,1,39]")},
-        BadLineCase{"BrokenUtf8", Replaced("Иван", "\xD0")},
-        BadLineCase{"AControlCharacterInAString", Replaced("Иван", "\t")},
-        BadLineCase{"AnArray", "[1,2,3]"}, BadLineCase{"AWordOfAnotherFile", "hello world"},
-        BadLineCase{"DeeplyNested", std::string(1000, '[') + std::string(1000, ']')},
-        BadLineCase{"ALoneSurrogate", Replaced("Иван", "\\ud800")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, JournalBadLineTest, ::testing::ValuesIn(BadLineCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vedo::journal

@@ -18,18 +18,14 @@
 #include "support/busy_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/script_names.h"
 
 namespace vedo::shell {
 namespace {
 
 using journal::JournalRecord;
 using journal::ScopedEnv;
-using vedo::testing::Checkpoint;
-using vedo::testing::K;
-using vedo::testing::RowText;
-using vedo::testing::Step;
-using vedo::testing::T;
-namespace keys = vedo::testing::keys;
+using namespace vedo::testing::script_names;
 
 class JournaledRunTest : public exercise::ExerciseTest {
  protected:

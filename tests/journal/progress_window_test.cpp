@@ -13,6 +13,7 @@
 #include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/script_names.h"
 #include "toolkit/window.h"
 
 namespace vedo::journal {
@@ -22,13 +23,7 @@ using fixture::Byte;
 using fixture::Day;
 using fixture::MakeRun;
 using platform::Video;
-using vedo::testing::AttrLegend;
-using vedo::testing::Checkpoint;
-using vedo::testing::ExpectPicture;
-using vedo::testing::K;
-using vedo::testing::Rows;
-using vedo::testing::Step;
-namespace keys = vedo::testing::keys;
+using namespace vedo::testing::script_names;
 
 // The window and its shadow on the blue screen.
 constexpr platform::Rect kShown{1, 1, 80, 24};
@@ -42,18 +37,26 @@ const AttrLegend kLegend = {{'.', 0x17}, {'w', 0x70}, {'h', 0x7C}, {'l', 0x71}, 
 
 class ProgressWindowTest : public vedo::testing::ConsoleTest {
  protected:
-  // Shows the window on a blue screen through the steps, then Esc; the
-  // screen and the text attribute must come back.
-  void Show(const std::vector<JournalRecord>& journal, std::vector<Step> steps,
-            Language language = Language::Russian) {
+  // Shows the window on a blue screen through the steps; returns that
+  // screen as it was before.
+  vedo::testing::Screen ShowOnBlueScreen(const std::vector<JournalRecord>& journal,
+                                         std::vector<Step> steps, Language language) {
     Video().textAttr = 0x17;
     platform::ClearScreen();
     const vedo::testing::Screen before = vedo::testing::Snapshot();
-    steps.push_back(K(keys::Esc));
     vedo::testing::RunScripted(console, std::move(steps), [&] {
       ShowProgress(journal, language);
       return 0;
     });
+    return before;
+  }
+
+  // Shows the window through the steps, then Esc; the screen and the text
+  // attribute must come back.
+  void Show(const std::vector<JournalRecord>& journal, std::vector<Step> steps,
+            Language language = Language::Russian) {
+    steps.push_back(K(keys::Esc));
+    const vedo::testing::Screen before = ShowOnBlueScreen(journal, std::move(steps), language);
     EXPECT_EQ(Video().textAttr, 0x17);
     EXPECT_EQ(vedo::testing::Snapshot(), before) << "the screen comes back";
     EXPECT_EQ(toolkit::TopWindow(), nullptr);
@@ -341,12 +344,9 @@ TEST_F(ProgressWindowTest, ClosesOnEscCtrlBreakOrAClickAndIgnoresOtherKeys) {
   platform::EnableMouseEvents();
   for (const vedo::testing::Input& close :
        {K(keys::Esc), K(keys::CtrlBreak), vedo::testing::C(40, 12)}) {
-    Video().textAttr = 0x17;
-    platform::ClearScreen();
-    const vedo::testing::Screen before = vedo::testing::Snapshot();
     vedo::testing::Screen chart{};
-    vedo::testing::RunScripted(
-        console,
+    const vedo::testing::Screen before = ShowOnBlueScreen(
+        HundredRuns(),
         {Checkpoint("open", [&] { chart = vedo::testing::Snapshot(); }), K(keys::PgUp),
          K(keys::Enter), vedo::testing::T("x"), K(keys::PgDn), K(keys::PgDn),
          Checkpoint("still the keyboard page",
@@ -357,10 +357,7 @@ TEST_F(ProgressWindowTest, ClosesOnEscCtrlBreakOrAClickAndIgnoresOtherKeys) {
          K(keys::PgUp),
          Checkpoint("the chart as it was", [&] { EXPECT_EQ(vedo::testing::Snapshot(), chart); }),
          close},
-        [&] {
-          ShowProgress(HundredRuns(), Language::Russian);
-          return 0;
-        });
+        Language::Russian);
     EXPECT_EQ(vedo::testing::Snapshot(), before);
   }
   platform::DisableMouseEvents();

@@ -18,6 +18,7 @@
 #include "support/golden_screen.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/script_names.h"
 
 namespace vedo::results {
 namespace {
@@ -26,17 +27,7 @@ using platform::Video;
 using testing::Numbered;
 using testing::NumberedRecords;
 using testing::RecordBytesOf;
-using vedo::testing::AttrAt;
-using vedo::testing::AttrLegend;
-using vedo::testing::CharAt;
-using vedo::testing::Checkpoint;
-using vedo::testing::ExpectPicture;
-using vedo::testing::K;
-using vedo::testing::Rows;
-using vedo::testing::RowText;
-using vedo::testing::RunScripted;
-using vedo::testing::TextAt;
-namespace keys = vedo::testing::keys;
+using namespace vedo::testing::script_names;
 
 constexpr int kFirstLineRow = 7;  // interior row 2
 constexpr int kLastInteriorRow = 16;

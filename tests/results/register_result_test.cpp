@@ -19,6 +19,7 @@
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/print_case.h"
+#include "support/script_names.h"
 
 namespace vedo::results {
 namespace {
@@ -27,19 +28,8 @@ using platform::Utf8ToCp866;
 using platform::Video;
 using testing::NumberedRecords;
 using testing::RecordBytesOf;
-using vedo::testing::AttrAt;
-using vedo::testing::C;
-using vedo::testing::Checkpoint;
-using vedo::testing::K;
-using vedo::testing::Keys;
-using vedo::testing::KeyScript;
+using namespace vedo::testing::script_names;
 using vedo::testing::PrintTo;
-using vedo::testing::RowText;
-using vedo::testing::RunScripted;
-using vedo::testing::Step;
-using vedo::testing::T;
-using vedo::testing::TextAt;
-namespace keys = vedo::testing::keys;
 
 class RegisterResultTest : public testing::RegisterScreenTest {
  protected:

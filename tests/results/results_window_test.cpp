@@ -13,23 +13,16 @@
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/print_case.h"
+#include "support/script_names.h"
 #include "toolkit/window.h"
 
 namespace vedo::results {
 namespace {
 
 using platform::Video;
-using vedo::testing::AttrAt;
-using vedo::testing::AttrLegend;
-using vedo::testing::CharAt;
-using vedo::testing::Checkpoint;
-using vedo::testing::ExpectPicture;
+using namespace vedo::testing::script_names;
 using vedo::testing::InputScript;
-using vedo::testing::K;
 using vedo::testing::PrintTo;
-using vedo::testing::Rows;
-using vedo::testing::TextAt;
-namespace keys = vedo::testing::keys;
 
 class ResultsWindowTest : public vedo::testing::ConsoleTest {
  protected:

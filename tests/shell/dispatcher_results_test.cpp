@@ -9,18 +9,12 @@
 #include "shell/dispatcher.h"
 #include "support/input_script.h"
 #include "support/keys.h"
+#include "support/script_names.h"
 
 namespace vedo::shell {
 namespace {
 
-using vedo::testing::CharAt;
-using vedo::testing::Checkpoint;
-using vedo::testing::K;
-using vedo::testing::RowText;
-using vedo::testing::RunScripted;
-using vedo::testing::T;
-using vedo::testing::TextAt;
-namespace keys = vedo::testing::keys;
+using namespace vedo::testing::script_names;
 
 using DispatcherResultsTest = results::testing::RegisterScreenTest;
 

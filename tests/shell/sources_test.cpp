@@ -7,16 +7,15 @@
 #include "platform/screen.h"
 #include "support/console_fixture.h"
 #include "support/golden_screen.h"
+#include "support/script_names.h"
 #include "toolkit/window.h"
 
 namespace vedo::shell {
 namespace {
 
 using platform::Video;
-using vedo::testing::AttrLegend;
-using vedo::testing::CharAt;
+using namespace vedo::testing::script_names;
 using vedo::testing::Picture;
-using vedo::testing::Rows;
 using vedo::testing::ScreenAttrs;
 using vedo::testing::ScreenText;
 

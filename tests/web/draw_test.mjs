@@ -9,17 +9,12 @@
 // Usage: node draw_test.mjs NATIVE_BUILD WEB_BUILD
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { CTRL, check, finish, launchChromium, openPage as openVedoPage, parsePresses, press, pressAll, screenText,
+  serveBuild, typed } from './page_session.mjs';
 
 const [nativeBuild, webBuild] = process.argv.slice(2).map((p) => path.resolve(p));
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A page that draws one glyph on a canvas for each key, timed as the
@@ -41,94 +36,11 @@ window.addEventListener('keydown', (event) => {
 window.presented = () => times.slice();
 </script>`;
 
-// The page as plain static files, on this machine only.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname;
-  if (name === '/one-glyph.html') {
-    response.writeHead(200, { 'Content-Type': 'text/html' }).end(ONE_GLYPH);
-    return;
-  }
-  const file = path.join(webBuild, name === '/' ? 'index.html' : path.normalize(name));
-  if (!file.startsWith(webBuild + path.sep)) { response.writeHead(403).end(); return; }
-  fs.readFile(file, (error, bytes) => {
-    if (error) { response.writeHead(404).end(); return; }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(bytes);
-  });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await serveBuild(webBuild, { '/one-glyph.html': ONE_GLYPH });
+const origin = server.origin;
+const browser = await launchChromium('vedo-chromium-');
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vedo-chromium-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args, userDataDir: profile,
-  headless: true });
-
-async function openPage(context, viewport, query = '') {
-  const page = await context.newPage();
-  await page.setViewport(viewport);
-  page.on('console', (message) => {
-    if (message.type() === 'error') check(false, `no error in the page's console: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
-  page.cdp = await page.createCDPSession();
-  await page.goto(origin + '/' + query);
-  await ready(page);
-  return page;
-}
-
-async function ready(page) {
-  await page.waitForFunction(() => typeof VedoPage !== 'undefined' && VedoPage.stats().frames > 0 &&
-    (VedoPage.isWaiting() || VedoPage.hasEnded()), { polling: 5, timeout: 20000 });
-}
-
-// Presses as the browser reports them: named keys by their code, text on
-// the Russian layout (the first row exercise's letters) or the US one.
-const SHIFT = 1, CTRL = 2, ALT = 4;
-function typed(ch) {
-  if (ch === ' ') return { code: 'Space', key: ' ', modifiers: 0 };
-  const ru = { 'ф': 'KeyA', 'ы': 'KeyS', 'в': 'KeyD', 'а': 'KeyF', 'о': 'KeyJ', 'л': 'KeyK', 'д': 'KeyL',
-    'ж': 'Semicolon', 'к': 'KeyR' }[ch];
-  if (ru) return { code: ru, key: ch, modifiers: 0 };
-  if (/[a-z]/.test(ch)) return { code: 'Key' + ch.toUpperCase(), key: ch, modifiers: 0 };
-  if (/[A-Z]/.test(ch)) return { code: 'Key' + ch, key: ch, modifiers: SHIFT };
-  throw new Error(`no key types ${ch}`);
-}
-function named(chord) {
-  let modifiers = 0;
-  const parts = chord.split('+');
-  const code = parts.pop();
-  for (const part of parts) modifiers |= { Shift: SHIFT, Ctrl: CTRL, Alt: ALT }[part];
-  return { code, key: code, modifiers };
-}
-function parsePresses(text) {
-  const presses = [];
-  for (const token of text.match(/"[^"]*"|\S+/g) || []) {
-    if (token.startsWith('"')) for (const ch of token.slice(1, -1)) presses.push(typed(ch));
-    else presses.push(named(token));
-  }
-  return presses;
-}
-async function press(page, chord, settle = true) {
-  const { code, key, modifiers } = typeof chord === 'string' ? named(chord) : chord;
-  const cdpModifiers = (modifiers & ALT ? 1 : 0) | (modifiers & CTRL ? 2 : 0) | (modifiers & SHIFT ? 8 : 0);
-  const text = [...key].length === 1 && !(modifiers & (CTRL | ALT)) ? key : undefined;
-  await page.cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', code, key, text,
-    modifiers: cdpModifiers });
-  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', code, key, modifiers: cdpModifiers });
-  if (settle) await ready(page);
-}
-async function pressAll(page, presses) {
-  for (const p of presses) await press(page, p);
-}
-const screenText = (page) => page.evaluate(() => {
-  const rows = [];
-  for (let row = 1; row <= 25; ++row) rows.push(VedoPage.row(row));
-  return rows;
-});
+const openPage = (context, viewport, query = '') => openVedoPage(context, origin, { viewport, query });
 
 // The first row exercise's first line.
 const LINE = 'ожы вады ол фадфа лвжво жыл фыда лфо вад ожфл';
@@ -436,9 +348,7 @@ try {
 } catch (error) {
   check(false, `the draw test ran through: ${error.stack || error}`);
 } finally {
-  await browser.close();
+  await browser.closeAndRemoveProfile();
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures.length ? `${failures.length} draw check(s) failed` : 'all draw checks passed');
-process.exit(failures.length ? 1 : 0);
+finish((count) => `${count} draw check(s) failed`, 'all draw checks passed');

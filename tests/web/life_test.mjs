@@ -13,15 +13,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import { SHIFT, check, finish, has, launchChromium, openPage as openVedoPage, press, pressAll, ready, screenText }
+  from './page_session.mjs';
 
 const [, webBuild] = process.argv.slice(2).map((p) => path.resolve(p));
 const here = path.dirname(new URL(import.meta.url).pathname);
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The server of `make web-run`, on any free port.
@@ -38,90 +34,11 @@ const origin = await new Promise((resolve, reject) => {
 });
 console.log(`serving ${webBuild} on ${origin}`);
 
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vedo-life-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args, userDataDir: profile,
-  headless: true });
+const browser = await launchChromium('vedo-life-');
 
 // Every page fails the test on an error in its console; its warnings are kept.
-async function openPage(context, { wait = true } = {}) {
-  const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
-  page.warnings = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') check(false, `no error in the page's console: ${message.text()}`);
-    if (message.type() === 'warn' || message.type() === 'warning') page.warnings.push(message.text());
-  });
-  page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
-  page.cdp = await page.createCDPSession();
-  if (wait) {
-    await page.goto(origin + '/');
-    await ready(page);
-  }
-  return page;
-}
-
-async function ready(page, timeout = 20000) {
-  await page.waitForFunction(() => typeof VedoPage !== 'undefined' && VedoPage.stats().frames > 0 &&
-    (VedoPage.isWaiting() || VedoPage.hasEnded()), { polling: 5, timeout });
-}
-
-const US = { lower: "`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./", upper: '~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:"ZXCVBNM<>?' };
-const RU = { lower: 'ё1234567890-=йцукенгшщзхъ\\фывапролджэячсмитьбю.', upper: 'Ё!"№;%:?*()_+ЙЦУКЕНГШЩЗХЪ/ФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,' };
-const CODES = ['Backquote', 'Digit1', 'Digit2', 'Digit3', 'Digit4', 'Digit5', 'Digit6', 'Digit7', 'Digit8',
-  'Digit9', 'Digit0', 'Minus', 'Equal', 'KeyQ', 'KeyW', 'KeyE', 'KeyR', 'KeyT', 'KeyY', 'KeyU', 'KeyI', 'KeyO',
-  'KeyP', 'BracketLeft', 'BracketRight', 'Backslash', 'KeyA', 'KeyS', 'KeyD', 'KeyF', 'KeyG', 'KeyH', 'KeyJ',
-  'KeyK', 'KeyL', 'Semicolon', 'Quote', 'KeyZ', 'KeyX', 'KeyC', 'KeyV', 'KeyB', 'KeyN', 'KeyM', 'Comma',
-  'Period', 'Slash'];
-const SHIFT = 1, CTRL = 2, ALT = 4;
-
-function typed(ch) {
-  if (ch === ' ') return { code: 'Space', key: ' ', modifiers: 0 };
-  for (const layout of [US, RU]) {
-    let at = layout.lower.indexOf(ch);
-    if (at >= 0) return { code: CODES[at], key: ch, modifiers: 0 };
-    at = layout.upper.indexOf(ch);
-    if (at >= 0) return { code: CODES[at], key: ch, modifiers: SHIFT };
-  }
-  throw new Error(`no key types ${ch}`);
-}
-function named(chord) {
-  let modifiers = 0;
-  const parts = chord.split('+');
-  const code = parts.pop();
-  for (const part of parts) modifiers |= { Shift: SHIFT, Ctrl: CTRL, Alt: ALT }[part];
-  const at = CODES.indexOf(code);
-  const key = at >= 0 ? (modifiers & SHIFT ? US.upper : US.lower)[at] : code === 'Escape' ? 'Escape' : code;
-  return { code, key, modifiers };
-}
-function parsePresses(text) {
-  const presses = [];
-  for (const token of text.match(/"[^"]*"|\S+/g) || []) {
-    if (token.startsWith('"')) for (const ch of token.slice(1, -1)) presses.push(typed(ch));
-    else presses.push(named(token));
-  }
-  return presses;
-}
-async function press(page, chord, settle = true) {
-  const { code, key, modifiers } = typeof chord === 'string' ? named(chord) : chord;
-  const cdpModifiers = (modifiers & ALT ? 1 : 0) | (modifiers & CTRL ? 2 : 0) | (modifiers & SHIFT ? 8 : 0);
-  const text = [...key].length === 1 && !(modifiers & (CTRL | ALT)) ? key : undefined;
-  await page.cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', code, key, text,
-    modifiers: cdpModifiers });
-  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', code, key, modifiers: cdpModifiers });
-  if (settle) await ready(page);
-}
-async function pressAll(page, text) {
-  for (const p of parsePresses(text)) await press(page, p);
-}
-const screenText = (page) => page.evaluate(() => {
-  const rows = [];
-  for (let row = 1; row <= 25; ++row) rows.push(VedoPage.row(row));
-  return rows;
-});
-const has = (rows, text) => rows.some((row) => row.includes(text));
+const openPage = (context, { wait = true } = {}) =>
+  openVedoPage(context, origin, { viewport: { width: 1280, height: 900 }, wait });
 const echoLine = (rows) => (rows[rows.findIndex((r) => r.includes('Окно вводимого текста')) + 1] || '').trim();
 async function endedWith(page) {
   await page.waitForFunction(() => VedoPage.hasEnded(), { timeout: 8000 }).catch(() => {});
@@ -521,9 +438,7 @@ try {
 } catch (error) {
   check(false, `the page's life test ran through: ${error.stack || error}`);
 } finally {
-  await browser.close();
+  await browser.closeAndRemoveProfile();
   server.kill();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures.length ? `${failures.length} life check(s) failed` : 'all life checks passed');
-process.exit(failures.length ? 1 : 0);
+finish((count) => `${count} life check(s) failed`, 'all life checks passed');

@@ -7,124 +7,24 @@
 // Usage: node web_test.mjs NATIVE_BUILD WEB_BUILD
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { check, finish, has, launchChromium, openPage as openVedoPage, parsePresses, press, pressAll, ready,
+  screenText, serveBuild } from './page_session.mjs';
 
 const [nativeBuild, webBuild] = process.argv.slice(2).map((p) => path.resolve(p));
 const here = path.dirname(new URL(import.meta.url).pathname);
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
 
-// The page as plain static files, on this machine only.
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://localhost').pathname;
-  const file = path.join(webBuild, name === '/' ? 'index.html' : path.normalize(name));
-  if (!file.startsWith(webBuild + path.sep)) { response.writeHead(403).end(); return; }
-  fs.readFile(file, (error, bytes) => {
-    if (error) { response.writeHead(404).end(); return; }
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    response.end(bytes);
-  });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const server = await serveBuild(webBuild);
+const origin = server.origin;
 console.log(`serving ${webBuild} on ${origin}`);
-
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vedo-chromium-'));
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', args, userDataDir: profile,
-  headless: true });
+const browser = await launchChromium('vedo-chromium-');
 
 // Every page fails the test on an error in its console.
-async function openPage(context, query = '') {
-  const page = await context.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  page.on('console', (message) => {
-    if (message.type() === 'error') check(false, `no error in the page's console: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => check(false, `no error in the page: ${error.message}`));
-  page.cdp = await page.createCDPSession();
-  await page.goto(origin + '/' + query);
-  await ready(page);
-  return page;
-}
-
-async function ready(page) {
-  await page.waitForFunction(() => typeof VedoPage !== 'undefined' && VedoPage.stats().frames > 0 &&
-    (VedoPage.isWaiting() || VedoPage.hasEnded()), { polling: 5, timeout: 20000 });
-}
-
-// Presses as the browser reports them.
-const US = { lower: "`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./", upper: '~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:"ZXCVBNM<>?' };
-const RU = { lower: 'ё1234567890-=йцукенгшщзхъ\\фывапролджэячсмитьбю.', upper: 'Ё!"№;%:?*()_+ЙЦУКЕНГШЩЗХЪ/ФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,' };
-const CODES = ['Backquote', 'Digit1', 'Digit2', 'Digit3', 'Digit4', 'Digit5', 'Digit6', 'Digit7', 'Digit8',
-  'Digit9', 'Digit0', 'Minus', 'Equal', 'KeyQ', 'KeyW', 'KeyE', 'KeyR', 'KeyT', 'KeyY', 'KeyU', 'KeyI', 'KeyO',
-  'KeyP', 'BracketLeft', 'BracketRight', 'Backslash', 'KeyA', 'KeyS', 'KeyD', 'KeyF', 'KeyG', 'KeyH', 'KeyJ',
-  'KeyK', 'KeyL', 'Semicolon', 'Quote', 'KeyZ', 'KeyX', 'KeyC', 'KeyV', 'KeyB', 'KeyN', 'KeyM', 'Comma',
-  'Period', 'Slash'];
-const SHIFT = 1, CTRL = 2, ALT = 4;
-
-function typed(ch) {
-  if (ch === ' ') return { code: 'Space', key: ' ', modifiers: 0 };
-  for (const layout of [US, RU]) {
-    let at = layout.lower.indexOf(ch);
-    if (at >= 0) return { code: CODES[at], key: ch, modifiers: 0 };
-    at = layout.upper.indexOf(ch);
-    if (at >= 0) return { code: CODES[at], key: ch, modifiers: SHIFT };
-  }
-  throw new Error(`no key types ${ch}`);
-}
-
-function named(chord) {
-  let modifiers = 0;
-  const parts = chord.split('+');
-  const code = parts.pop();
-  for (const part of parts) modifiers |= { Shift: SHIFT, Ctrl: CTRL, Alt: ALT }[part];
-  const at = CODES.indexOf(code);
-  const key = at >= 0 ? (modifiers & SHIFT ? US.upper : US.lower)[at] : code === 'Escape' ? 'Escape' : code;
-  return { code, key, modifiers };
-}
-
-// "text" and named presses, as in key_sequences.txt.
-function parsePresses(text) {
-  const presses = [];
-  for (const token of text.match(/"[^"]*"|\S+/g) || []) {
-    if (token.startsWith('"')) for (const ch of token.slice(1, -1)) presses.push(typed(ch));
-    else presses.push(named(token));
-  }
-  return presses;
-}
-
-// One key down and up through the protocol; then the program has answered
-// and waits again.
-async function press(page, chord, settle = true) {
-  const { code, key, modifiers } = typeof chord === 'string' ? named(chord) : chord;
-  const cdpModifiers = (modifiers & ALT ? 1 : 0) | (modifiers & CTRL ? 2 : 0) | (modifiers & SHIFT ? 8 : 0);
-  const text = [...key].length === 1 && !(modifiers & (CTRL | ALT)) ? key : undefined;
-  await page.cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', code, key, text,
-    modifiers: cdpModifiers });
-  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', code, key, modifiers: cdpModifiers });
-  if (settle) await ready(page);
-}
-async function pressAll(page, presses) {
-  for (const p of presses) await press(page, p);
-}
+const openPage = (context, query = '') =>
+  openVedoPage(context, origin, { viewport: { width: 1280, height: 800 }, query });
 
 const cellsOf = (page) => page.evaluate(() => VedoPage.cells());
-const screenText = (page) => page.evaluate(() => {
-  const rows = [];
-  for (let row = 1; row <= 25; ++row) rows.push(VedoPage.row(row));
-  return rows;
-});
-const has = (rows, text) => rows.some((row) => row.includes(text));
 
 // The first row exercise's first line, as the exercise shows it.
 const LINE = 'ожы вады ол фадфа лвжво жыл фыда лфо вад ожфл';
@@ -399,9 +299,7 @@ try {
 } catch (error) {
   check(false, `the web test ran through: ${error.stack || error}`);
 } finally {
-  await browser.close();
+  await browser.closeAndRemoveProfile();
   server.close();
-  fs.rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures.length ? `${failures.length} web check(s) failed` : 'all web checks passed');
-process.exit(failures.length ? 1 : 0);
+finish((count) => `${count} web check(s) failed`, 'all web checks passed');
