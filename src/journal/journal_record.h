@@ -9,19 +9,15 @@
 #include <string>
 #include <utility>
 
+#include "exercise/keystroke_figures.h"
+
 namespace vedo::journal {
 
 enum class Language : std::uint8_t { Russian, English };
 
-// One letter of a run. Presented counts the times the letter stood under
-// the marker, Wrong the wrong keys typed there, Right the right ones and
-// RightMilliseconds their times summed, each from the key before it.
-struct LetterFigures {
-  std::uint32_t Presented = 0;
-  std::uint32_t Wrong = 0;
-  std::uint32_t Right = 0;
-  std::uint64_t RightMilliseconds = 0;
-};
+// One letter of a run: the figures the run kept of it (Presented, Wrong,
+// Right and RightMilliseconds), summed over its two cases.
+using LetterFigures = exercise::CharacterKeys;
 
 struct JournalRecord {
   std::string Time;   // UTC, ISO 8601: "2027-01-04T15:47:18Z"
