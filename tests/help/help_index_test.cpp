@@ -121,17 +121,18 @@ TEST_F(HelpViewerTest, LeavingFromTheIndexAddsNothingToTheHistory) {
   EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), K(Esc)})) << "the Esc before was pushed";
 }
 
-// While it lives, no table of the help file can be read.
+// While it lives, no table of the open help file can be read.
 struct FailingBlocks {
-  FailingBlocks() {
-    help::SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+  explicit FailingBlocks(help::HelpHandle& handle) : reader(handle.file->reader) {
+    reader.Allocate = [](std::vector<std::uint8_t>&, std::size_t) { return false; };
   }
-  ~FailingBlocks() { help::SetHelpBlockAllocator(nullptr); }
+  ~FailingBlocks() { reader.Allocate = help::AllocateHelpBlock; }
+  help::HelpReader& reader;
 };
 
 TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   Open();
-  FailingBlocks failing;
+  FailingBlocks failing(handle);
   const Screen busy = FillBusyScreen();
   EXPECT_EQ(PickTopic({}), 0);
   EXPECT_TRUE(PickFromIndex({}).unreadable);
@@ -154,7 +155,7 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
 
 TEST_F(HelpViewerTest, AFileWithoutAnIndexHasNoUnreadableOne) {
   Open(SmallHelp(), {});
-  FailingBlocks failing;
+  FailingBlocks failing(handle);
   EXPECT_FALSE(PickFromIndex({}).unreadable);
 }
 
