@@ -14,11 +14,11 @@
 
 namespace vedo::help {
 
-int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int indexColumns,
-                 const HelpColourSet& colours, HelpHandle& handle) {
+int OpenHelpFile(std::string_view name, std::string_view programDirectory, int xLow, int yLow,
+                 int yHigh, int indexColumns, const HelpColourSet& colours, HelpHandle& handle) {
   handle.file.reset();
   std::string path;
-  if (!FindHelpFile(name, path)) return platform::IoFileNotFound;
+  if (!FindHelpFile(name, programDirectory, path)) return platform::IoFileNotFound;
   std::unique_ptr<HelpFile> help(new (std::nothrow) HelpFile);
   if (!help) return platform::IoNoMemory;
   if (const platform::IoCode code = help->reader.File.Open(path)) return code;
@@ -76,7 +76,6 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
 
 void ResetHelpForTests() {
   ResetHelpMouseForTests();
-  ResetHelpSearchForTests();
 }
 
 }  // namespace vedo::help

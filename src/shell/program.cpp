@@ -28,7 +28,7 @@ namespace {
 constexpr std::uint16_t kPointerScreenMask = 0x7700;
 constexpr std::uint16_t kPointerCursorMask = 0x7703;
 
-void StartUp() {
+void StartUp(std::string_view programDirectory) {
   MouseWindow(ScreenRect);
   Video().textAttr = 0x17;
   ClearScreen();
@@ -37,8 +37,8 @@ void StartUp() {
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
   help::AttachHelpMouse();
   HideCursor();
-  if (help::OpenHelpFile("vedo.HLP"_cp, help::HelpWindow.xLow, help::HelpWindow.yLow,
-                         help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
+  if (help::OpenHelpFile("vedo.HLP"_cp, programDirectory, help::HelpWindow.xLow,
+                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
     app::ProblemBox(app::HelpFileProblem);
   MainMenu = BuildMainMenu();
   menu::SetMenuHelpHook(HelpFromMenu);
@@ -67,9 +67,9 @@ void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
   }
 }
 
-int RunProgram() {
+int RunProgram(std::string_view programDirectory) {
   const std::uint8_t savedAttr = Video().textAttr;
-  StartUp();
+  StartUp(programDirectory);
   // A menu that ran out of memory, while being built or later while drawing,
   // answers every call at once without a key: nothing the user does could
   // reach the exit entry any more.

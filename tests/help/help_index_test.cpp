@@ -187,7 +187,7 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
   // inside the topic window, filled column by column.
   const std::string path =
       scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
-  ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
+  ASSERT_EQ(help::OpenHelpFile(path, "", help::HelpWindow.xLow, help::HelpWindow.yLow,
                                help::HelpWindow.yHigh, 2, kHelpColours, handle),
             0);
   ASSERT_EQ(handle.file->IndexColumns, 2);

@@ -51,7 +51,6 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
                                    {"Rows", "About rows"},
                                    {"Gone", "", true}},
                                   {1, 2, 4}));
-    help::SetHelpProgramDirectoryForTests(scratch.path());
   }
   void TearDown() override {
     MainMenu = nullptr;
@@ -60,7 +59,8 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
   }
 
   int Run(std::vector<Step> steps) {
-    return vedo::testing::RunScripted(console, std::move(steps), RunProgram);
+    return vedo::testing::RunScripted(console, std::move(steps),
+                                      [&] { return RunProgram(scratch.path()); });
   }
 
   help::testing::ScratchDir scratch;

@@ -45,8 +45,6 @@ class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    // No help file beside the program: these tests run without help.
-    help::SetHelpProgramDirectoryForTests("/nonexistent");
     WriteExerciseFiles();
   }
 
@@ -69,7 +67,10 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   vedo::testing::TempDir files;
 
   // Runs the whole program through the script, which it must use up.
-  int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
+  // No help file beside the program: these tests run without help.
+  int Run(std::vector<Step> steps) {
+    return RunScripted(console, std::move(steps), [] { return RunProgram("/nonexistent"); });
+  }
 
   static void ExpectOnlyTopBar() {
     EXPECT_EQ(TextAt(5, 2, 12), " Знакомство ");
