@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   help::AttachHelpMouse();
 
   help::HelpHandle handle;
-  if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), help::HelpWindow.xLow,
+  if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), "", help::HelpWindow.xLow,
                          help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, kColours, handle) != 0)
     return 0;
   FillScreen();
