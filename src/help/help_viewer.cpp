@@ -62,7 +62,7 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
 
   HelpIndexPick result;
   {
-    PickMouseForIndex mouse;
+    PickMouseForIndex mouse(handle.keys);
     std::uint16_t choice = 1;
     const bool shown = toolkit::PickFromNewWindow(
         [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
@@ -72,10 +72,6 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
       result.topic = tables.Topic(choice);
   }
   return result;
-}
-
-void ResetHelpForTests() {
-  ResetHelpMouseForTests();
 }
 
 }  // namespace vedo::help

@@ -35,6 +35,4 @@ struct HelpIndexPick {
 };
 HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
 
-void ResetHelpForTests();
-
 }  // namespace vedo::help

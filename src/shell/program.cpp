@@ -35,7 +35,7 @@ void StartUp(std::string_view programDirectory) {
   app::ResetSettings();
   results::ResetExerciseStats();
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(Help);
   HideCursor();
   if (help::OpenHelpFile("vedo.HLP"_cp, programDirectory, help::HelpWindow.xLow,
                          help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
@@ -55,7 +55,7 @@ void ShutDown(std::uint8_t savedAttr) {
 }  // namespace
 
 void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(Help);
   for (;;) {
     const help::HelpIndexPick pick = help::PickFromHelpIndex(Help, 10, 13, 9, 1);
     if (pick.topic == 0) {

@@ -104,11 +104,11 @@ TEST_F(HelpViewerTest, PickHelpTopicWithoutIndexOpensNothing) {
 
 TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
   console.SetMousePresent(true);
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(handle);
   Open();
   EXPECT_EQ(PickTopic({C(14, 16), C(14, 16)}), 2);
   EXPECT_FALSE(toolkit::PickMouseAttached()) << "the list had the mouse only for the index";
-  EXPECT_TRUE(help::HelpMouseAttached());
+  EXPECT_TRUE(help::HelpMouseAttached(handle));
   EXPECT_TRUE(platform::MouseEventsEnabled());
   EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
 }

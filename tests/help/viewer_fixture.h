@@ -59,13 +59,11 @@ class HelpViewerTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    help::ResetHelpForTests();
     toolkit::ResetPickListForTests();
     console.SetMousePresent(false);
   }
   void TearDown() override {
     help::CloseHelpFile(handle);
-    help::ResetHelpForTests();
     toolkit::ResetPickListForTests();
     ConsoleTest::TearDown();
   }

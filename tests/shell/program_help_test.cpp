@@ -42,7 +42,6 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
     ConsoleTest::SetUp();
     toolkit::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
-    help::ResetHelpForTests();
     console.SetMousePresent(false);
     // The help file beside the program: four topics, the index lists three.
     scratch.Write("vedo.HLP", help::testing::BuildHelpFile(
@@ -54,7 +53,6 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
   }
   void TearDown() override {
     MainMenu = nullptr;
-    help::ResetHelpForTests();
     ConsoleTest::TearDown();
   }
 

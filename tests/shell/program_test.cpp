@@ -382,7 +382,7 @@ TEST_F(ProgramTest, StartUpSetsTheHeartPointerAndHandsTheMouseToHelp) {
                                 EXPECT_EQ(pointer.screenMask, 0x7700);
                                 EXPECT_EQ(pointer.cursorMask, 0x7703);
                                 EXPECT_EQ(pointer.visible, mouse);
-                                EXPECT_EQ(help::HelpMouseAttached(), mouse);
+                                EXPECT_EQ(help::HelpMouseAttached(Help), mouse);
                               }),
                    T("В"_cp)}),
               0);
