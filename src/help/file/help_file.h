@@ -21,7 +21,8 @@ namespace vedo::help {
 // How the reader gets its blocks; false means no memory (the block is then
 // empty).
 using BlockAllocator = bool (*)(std::vector<std::uint8_t>& block, std::size_t size);
-// The real one: size zero bytes, or false when there is no memory for them.
+// The real one: the block becomes size zero bytes; false when there is no
+// memory for them.
 bool AllocateHelpBlock(std::vector<std::uint8_t>& block, std::size_t size);
 
 // The reader's part of an open help file (the viewer's HelpHandle holds one).
