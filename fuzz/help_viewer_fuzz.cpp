@@ -87,14 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vedo::testing::ResetInput();
   vedo::testing::ResetMouse();
   toolkit::ResetWindowsForTests();
-  help::ResetHelpForTests();
   toolkit::ResetPickListForTests();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;
-  help::AttachHelpMouse();
-
   help::HelpHandle handle;
-  if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), help::HelpWindow.xLow,
+  help::AttachHelpMouse(handle);
+  if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), "", help::HelpWindow.xLow,
                          help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, kColours, handle) != 0)
     return 0;
   FillScreen();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/file_paths.h"
 #include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
 #include "shell/command_line.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   vedo::platform::InstallConsole(&console);
-  const int exitCode = vedo::shell::RunProgram();
+  const int exitCode = vedo::shell::RunProgram(vedo::platform::ProgramDirectory());
   console.Shutdown();
   vedo::platform::InstallConsole(nullptr);
   return exitCode;

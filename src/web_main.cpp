@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/console.h"
+#include "platform/file_paths.h"
 #include "platform/web/web_console.h"
 #include "shell/program.h"
 
@@ -33,7 +34,7 @@ int main() {
                                               : vedo::platform::web::WebClock::Page,
                                           kDataDirectory);
   vedo::platform::InstallConsole(&console);
-  const int exitCode = vedo::shell::RunProgram();
+  const int exitCode = vedo::shell::RunProgram(vedo::platform::ProgramDirectory());
   console.Shutdown();
   vedo::platform::InstallConsole(nullptr);
   return exitCode;

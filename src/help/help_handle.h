@@ -8,6 +8,7 @@
 #include "help/file/help_file.h"
 #include "help/help_history.h"
 #include "help/file/help_colours.h"
+#include "platform/key_reader.h"
 #include "platform/text.h"
 
 namespace vedo::help {
@@ -28,6 +29,9 @@ struct HelpFile {
 // Empty when opening failed; every operation tests it first.
 struct HelpHandle {
   std::unique_ptr<HelpFile> file;
+  // How the viewer reads its keys: alone, or with mouse buttons once it has
+  // the mouse. Kept while the file is opened and closed again.
+  platform::KeyReader keys;
   bool Empty() const { return file == nullptr; }
 };
 

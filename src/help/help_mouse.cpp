@@ -1,38 +1,26 @@
 #include "help/help_mouse.h"
 
-#include "platform/key_reader.h"
 #include "toolkit/pick_list.h"
 
 namespace vedo::help {
 
-namespace {
-platform::KeyReader helpKeys;
-}  // namespace
-
-void AttachHelpMouse() {
-  platform::AttachMouse(helpKeys);
+void AttachHelpMouse(HelpHandle& handle) {
+  platform::AttachMouse(handle.keys);
 }
 
-bool HelpMouseAttached() {
-  return helpKeys.mouse;
+bool HelpMouseAttached(const HelpHandle& handle) {
+  return handle.keys.mouse;
 }
 
-platform::KeyFunction HelpReadKey() {
-  return helpKeys.readKey;
-}
-
-PickMouseForIndex::PickMouseForIndex() : taken_(helpKeys.mouse && !toolkit::PickMouseAttached()) {
+PickMouseForIndex::PickMouseForIndex(platform::KeyReader& helpKeys)
+    : helpKeys_(helpKeys), taken_(helpKeys.mouse && !toolkit::PickMouseAttached()) {
   if (taken_) toolkit::AttachPickMouse();
 }
 
 PickMouseForIndex::~PickMouseForIndex() {
   if (!taken_) return;
   toolkit::DetachPickMouse();
-  AttachHelpMouse();
-}
-
-void ResetHelpMouseForTests() {
-  helpKeys = {};
+  platform::AttachMouse(helpKeys_);
 }
 
 }  // namespace vedo::help

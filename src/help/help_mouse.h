@@ -1,31 +1,29 @@
-// The viewer's mouse: whether it takes mouse buttons as keys, the key
-// reader that follows from it, and handing the mouse to the pick list for
-// the length of an index.
+// The viewer's mouse: whether it takes mouse buttons as keys, and handing
+// the mouse to the pick list for the length of an index. The key reader it
+// follows from is the handle's.
 #pragma once
 
-#include "platform/command_keys.h"
+#include "help/help_handle.h"
+#include "platform/key_reader.h"
 
 namespace vedo::help {
 
 // With a mouse driver, the viewer takes mouse buttons as keys.
-void AttachHelpMouse();
-bool HelpMouseAttached();
-// The keyboard, or keys and mouse buttons.
-platform::KeyFunction HelpReadKey();
+void AttachHelpMouse(HelpHandle& handle);
+bool HelpMouseAttached(const HelpHandle& handle);
 
 // The pick list takes the mouse for the length of an index when the viewer
 // has it; afterwards the viewer has it back.
 class PickMouseForIndex {
  public:
-  PickMouseForIndex();
+  explicit PickMouseForIndex(platform::KeyReader& helpKeys);
   ~PickMouseForIndex();
   PickMouseForIndex(const PickMouseForIndex&) = delete;
   PickMouseForIndex& operator=(const PickMouseForIndex&) = delete;
 
  private:
+  platform::KeyReader& helpKeys_;
   bool taken_;
 };
-
-void ResetHelpMouseForTests();
 
 }  // namespace vedo::help

@@ -1,15 +1,10 @@
 #include "help/help_search.h"
 
-#include <optional>
 #include <vector>
 
 #include "platform/file_paths.h"
 
 namespace vedo::help {
-
-namespace {
-std::optional<std::string> programDirectoryForTests;
-}
 
 bool FindHelpFileFrom(std::string_view name, std::string_view programDirectory,
                       std::string_view pathList, std::string& path) {
@@ -33,18 +28,8 @@ bool FindHelpFileFrom(std::string_view name, std::string_view programDirectory,
   return false;
 }
 
-bool FindHelpFile(std::string_view name, std::string& path) {
-  const std::string programDirectory =
-      programDirectoryForTests ? *programDirectoryForTests : platform::ProgramDirectory();
+bool FindHelpFile(std::string_view name, std::string_view programDirectory, std::string& path) {
   return FindHelpFileFrom(name, programDirectory, platform::GetEnv("PATH"), path);
-}
-
-void SetHelpProgramDirectoryForTests(std::string directory) {
-  programDirectoryForTests = std::move(directory);
-}
-
-void ResetHelpSearchForTests() {
-  programDirectoryForTests.reset();
 }
 
 }  // namespace vedo::help

@@ -9,13 +9,11 @@ namespace vedo::help {
 
 // True with the path of the first place that holds the file; false, with
 // the name unchanged, when none does. An empty name is found nowhere.
-bool FindHelpFile(std::string_view name, std::string& path);
-// The same from a given program directory and PATH value.
+// programDirectory is the directory of the running program (empty when it
+// is not known), PATH the environment's.
+bool FindHelpFile(std::string_view name, std::string_view programDirectory, std::string& path);
+// The same along a given PATH value.
 bool FindHelpFileFrom(std::string_view name, std::string_view programDirectory,
                       std::string_view pathList, std::string& path);
-
-// Tests run the program without a help file beside the test binary.
-void SetHelpProgramDirectoryForTests(std::string directory);
-void ResetHelpSearchForTests();
 
 }  // namespace vedo::help

@@ -14,11 +14,11 @@
 
 namespace vedo::help {
 
-int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int indexColumns,
-                 const HelpColourSet& colours, HelpHandle& handle) {
+int OpenHelpFile(std::string_view name, std::string_view programDirectory, int xLow, int yLow,
+                 int yHigh, int indexColumns, const HelpColourSet& colours, HelpHandle& handle) {
   handle.file.reset();
   std::string path;
-  if (!FindHelpFile(name, path)) return platform::IoFileNotFound;
+  if (!FindHelpFile(name, programDirectory, path)) return platform::IoFileNotFound;
   std::unique_ptr<HelpFile> help(new (std::nothrow) HelpFile);
   if (!help) return platform::IoNoMemory;
   if (const platform::IoCode code = help->reader.File.Open(path)) return code;
@@ -62,7 +62,7 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
 
   HelpIndexPick result;
   {
-    PickMouseForIndex mouse;
+    PickMouseForIndex mouse(handle.keys);
     std::uint16_t choice = 1;
     const bool shown = toolkit::PickFromNewWindow(
         [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
@@ -72,11 +72,6 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
       result.topic = tables.Topic(choice);
   }
   return result;
-}
-
-void ResetHelpForTests() {
-  ResetHelpMouseForTests();
-  ResetHelpSearchForTests();
 }
 
 }  // namespace vedo::help

@@ -14,9 +14,10 @@ namespace vedo::help {
 
 // IoOk when the file is open; else IoFileNotFound (found nowhere),
 // IoNoMemory, the file's I/O code, or the header reader's IoReadError or
-// IoBadFormat, and the handle stays empty.
-int OpenHelpFile(std::string_view name, int xLow, int yLow, int yHigh, int indexColumns,
-                 const HelpColourSet& colours, HelpHandle& handle);
+// IoBadFormat, and the handle stays empty. The file is searched for as
+// FindHelpFile does, from the program's directory (empty when not known).
+int OpenHelpFile(std::string_view name, std::string_view programDirectory, int xLow, int yLow,
+                 int yHigh, int indexColumns, const HelpColourSet& colours, HelpHandle& handle);
 void CloseHelpFile(HelpHandle& handle);
 
 // Shows a topic from its first page and lets the user browse until leaving.
@@ -33,7 +34,5 @@ struct HelpIndexPick {
   bool unreadable = false;
 };
 HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHigh, int columns);
-
-void ResetHelpForTests();
 
 }  // namespace vedo::help

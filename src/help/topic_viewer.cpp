@@ -26,7 +26,7 @@ constexpr std::uint8_t Track = 0xB0, Slider = 0xB2;
 
 class TopicViewer {
  public:
-  explicit TopicViewer(HelpFile& help) : help_(help) {}
+  TopicViewer(HelpFile& help, platform::KeyReader& keys) : help_(help), keys_(keys) {}
   bool Run(std::uint16_t topic);
 
  private:
@@ -71,6 +71,7 @@ class TopicViewer {
   std::uint16_t PickFromIndex();
 
   HelpFile& help_;
+  platform::KeyReader& keys_;  // the viewer's, the handle's own
   std::uint16_t topic_ = 0;
   std::uint16_t shown_ = 0;  // the topic whose text is shown: topic_ or its device's variant
   TopicLayout layout_;
@@ -131,7 +132,7 @@ bool TopicViewer::OpenWindow() {
 }
 
 void TopicViewer::TakeMouse() {
-  mouse_ = HelpMouseAttached();
+  mouse_ = keys_.mouse;
   if (!mouse_) return;
   savedMouse_.Take();
   DrawMouseMarks();
@@ -154,7 +155,7 @@ bool TopicViewer::Run(std::uint16_t topic) {
     while (!done_) {
       DrawPageIfNeeded();
       if (mouse_) platform::ShowMouse();
-      const platform::CommandLookup lookup = platform::LookupCommand(HelpKeyTable, HelpReadKey());
+      const platform::CommandLookup lookup = platform::LookupCommand(HelpKeyTable, keys_.readKey);
       if (mouse_) platform::HideMouse();
       Carry(lookup.command);
     }
@@ -390,7 +391,7 @@ void TopicViewer::Click(int x, int y) {
 std::uint16_t TopicViewer::PickFromIndex() {
   std::uint16_t choice = 1, barRow = 1;
   {
-    PickMouseForIndex mouse;
+    PickMouseForIndex mouse(keys_);
     if (help_.Framed)
       toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
                              help_.colours[HeaderColour], IndexHeader);
@@ -443,7 +444,7 @@ void TopicViewer::ShowIndex() {
 bool ShowHelpTopic(HelpHandle& handle, std::uint16_t topic) {
   if (!HelpOpen(handle) || topic == 0 || topic > handle.file->reader.Header.TopicCount)
     return false;
-  TopicViewer viewer(*handle.file);
+  TopicViewer viewer(*handle.file, handle.keys);
   return viewer.Run(topic);
 }
 

@@ -42,7 +42,7 @@ void RunAtStake(const Run& run) {
 }
 
 void ShowIntroduction() {
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(Help);
   if (!help::ShowHelpTopic(Help, 1)) app::ProblemBox(app::HelpTextProblem);
 }
 

@@ -28,17 +28,17 @@ namespace {
 constexpr std::uint16_t kPointerScreenMask = 0x7700;
 constexpr std::uint16_t kPointerCursorMask = 0x7703;
 
-void StartUp() {
+void StartUp(std::string_view programDirectory) {
   MouseWindow(ScreenRect);
   Video().textAttr = 0x17;
   ClearScreen();
   app::ResetSettings();
   results::ResetExerciseStats();
   SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(Help);
   HideCursor();
-  if (help::OpenHelpFile("vedo.HLP"_cp, help::HelpWindow.xLow, help::HelpWindow.yLow,
-                         help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
+  if (help::OpenHelpFile("vedo.HLP"_cp, programDirectory, help::HelpWindow.xLow,
+                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
     app::ProblemBox(app::HelpFileProblem);
   MainMenu = BuildMainMenu();
   menu::SetMenuHelpHook(HelpFromMenu);
@@ -55,7 +55,7 @@ void ShutDown(std::uint8_t savedAttr) {
 }  // namespace
 
 void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(Help);
   for (;;) {
     const help::HelpIndexPick pick = help::PickFromHelpIndex(Help, 10, 13, 9, 1);
     if (pick.topic == 0) {
@@ -67,9 +67,9 @@ void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
   }
 }
 
-int RunProgram() {
+int RunProgram(std::string_view programDirectory) {
   const std::uint8_t savedAttr = Video().textAttr;
-  StartUp();
+  StartUp(programDirectory);
   // A menu that ran out of memory, while being built or later while drawing,
   // answers every call at once without a key: nothing the user does could
   // reach the exit entry any more.

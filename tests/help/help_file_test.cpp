@@ -24,11 +24,6 @@ const Bytes kTextAt = {'a', 't', 0};
 
 class HelpFileTest : public vedo::testing::TempDirTest {
  protected:
-  void TearDown() override {
-    SetHelpBlockAllocator(nullptr);
-    TempDirTest::TearDown();
-  }
-
   IoCode Open(const std::string& bytes) {
     WriteFile("vedo.HLP", bytes);
     EXPECT_EQ(reader.File.Open(Path("vedo.HLP")), platform::IoOk);
@@ -98,7 +93,7 @@ TEST_F(HelpFileTest, AReadErrorGivesItsCode) {
 }
 
 TEST_F(HelpFileTest, NoMemoryForTheBufferIs203) {
-  SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+  reader.Allocate = [](std::vector<std::uint8_t>&, std::size_t) { return false; };
   HelpBytes file;
   file.topics = {{"Intro", kPackedAt}};
   EXPECT_EQ(Open(file.Build()), platform::IoNoMemory);
@@ -308,7 +303,7 @@ TEST_F(HelpFileTest, TablesThatCannotBeReadFail) {
   EXPECT_EQ(block.size(), 40u * 16);  // allocated, the caller owns it
   EXPECT_FALSE(ReadIndexOrder(reader, block));
 
-  SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+  reader.Allocate = [](std::vector<std::uint8_t>&, std::size_t) { return false; };
   EXPECT_FALSE(ReadNameTable(reader, block));
   EXPECT_TRUE(block.empty());
 }

@@ -104,11 +104,11 @@ TEST_F(HelpViewerTest, PickHelpTopicWithoutIndexOpensNothing) {
 
 TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
   console.SetMousePresent(true);
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(handle);
   Open();
   EXPECT_EQ(PickTopic({C(14, 16), C(14, 16)}), 2);
   EXPECT_FALSE(toolkit::PickMouseAttached()) << "the list had the mouse only for the index";
-  EXPECT_TRUE(help::HelpMouseAttached());
+  EXPECT_TRUE(help::HelpMouseAttached(handle));
   EXPECT_TRUE(platform::MouseEventsEnabled());
   EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
 }
@@ -121,17 +121,18 @@ TEST_F(HelpViewerTest, LeavingFromTheIndexAddsNothingToTheHistory) {
   EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), K(Esc)})) << "the Esc before was pushed";
 }
 
-// While it lives, no table of the help file can be read.
+// While it lives, no table of the open help file can be read.
 struct FailingBlocks {
-  FailingBlocks() {
-    help::SetHelpBlockAllocator([](std::vector<std::uint8_t>&, std::size_t) { return false; });
+  explicit FailingBlocks(help::HelpHandle& handle) : reader(handle.file->reader) {
+    reader.Allocate = [](std::vector<std::uint8_t>&, std::size_t) { return false; };
   }
-  ~FailingBlocks() { help::SetHelpBlockAllocator(nullptr); }
+  ~FailingBlocks() { reader.Allocate = help::AllocateHelpBlock; }
+  help::HelpReader& reader;
 };
 
 TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   Open();
-  FailingBlocks failing;
+  FailingBlocks failing(handle);
   const Screen busy = FillBusyScreen();
   EXPECT_EQ(PickTopic({}), 0);
   EXPECT_TRUE(PickFromIndex({}).unreadable);
@@ -154,7 +155,7 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
 
 TEST_F(HelpViewerTest, AFileWithoutAnIndexHasNoUnreadableOne) {
   Open(SmallHelp(), {});
-  FailingBlocks failing;
+  FailingBlocks failing(handle);
   EXPECT_FALSE(PickFromIndex({}).unreadable);
 }
 
@@ -186,7 +187,7 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
   // inside the topic window, filled column by column.
   const std::string path =
       scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
-  ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
+  ASSERT_EQ(help::OpenHelpFile(path, "", help::HelpWindow.xLow, help::HelpWindow.yLow,
                                help::HelpWindow.yHigh, 2, kHelpColours, handle),
             0);
   ASSERT_EQ(handle.file->IndexColumns, 2);

@@ -15,7 +15,7 @@ class HelpMouseTest : public HelpViewerTest {
   void SetUp() override {
     HelpViewerTest::SetUp();
     console.SetMousePresent(true);
-    help::AttachHelpMouse();
+    help::AttachHelpMouse(handle);
   }
 };
 

@@ -74,11 +74,9 @@ TEST_F(HelpSearchTest, AlongThePathOfTheEnvironment) {
   const std::string& root = scratch.path();
   scratch.Write("p2/vedo.HLP", "x");
   ::setenv("PATH", (root + "/p1:" + root + "/p2").c_str(), 1);
-  SetHelpProgramDirectoryForTests(root + "/prog/bin");
   std::string path;
-  const bool foundThere = FindHelpFile("vedo.HLP", path);
+  const bool foundThere = FindHelpFile("vedo.HLP", root + "/prog/bin", path);
   ::setenv("PATH", saved.c_str(), 1);
-  ResetHelpSearchForTests();
   EXPECT_TRUE(foundThere);
   EXPECT_EQ(path, root + "/p2/vedo.HLP");
 }
@@ -87,7 +85,7 @@ class HelpOpenTest : public ::testing::Test {
  protected:
   void TearDown() override { CloseHelpFile(handle); }
   int Open(const std::string& bytes, int columns = 1) {
-    return OpenHelpFile(scratch.Write("vedo.HLP", bytes), HelpWindow.xLow, HelpWindow.yLow,
+    return OpenHelpFile(scratch.Write("vedo.HLP", bytes), "", HelpWindow.xLow, HelpWindow.yLow,
                         HelpWindow.yHigh, columns, kColours, handle);
   }
   ScratchDir scratch;
@@ -96,7 +94,7 @@ class HelpOpenTest : public ::testing::Test {
 
 TEST_F(HelpOpenTest, Codes) {
   const std::string valid = BuildHelpFile({{"Intro", "text"}}, {1});
-  EXPECT_EQ(OpenHelpFile(scratch.path() + "/none.HLP", HelpWindow.xLow, HelpWindow.yLow,
+  EXPECT_EQ(OpenHelpFile(scratch.path() + "/none.HLP", "", HelpWindow.xLow, HelpWindow.yLow,
                          HelpWindow.yHigh, 1, kColours, handle),
             2);
   EXPECT_TRUE(handle.Empty());

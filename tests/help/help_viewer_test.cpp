@@ -286,7 +286,7 @@ TEST_F(HelpViewerTest, FiftyFirstCrossReferenceCannotBeSelected) {
 TEST_F(HelpViewerTest, RightButtonLeaves) {
   Open();
   console.SetMousePresent(true);
-  help::AttachHelpMouse();
+  help::AttachHelpMouse(handle);
   EXPECT_TRUE(Show(1, {C(30, 12, platform::RightButton)}));
 }
 

@@ -59,13 +59,11 @@ class HelpViewerTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    help::ResetHelpForTests();
     toolkit::ResetPickListForTests();
     console.SetMousePresent(false);
   }
   void TearDown() override {
     help::CloseHelpFile(handle);
-    help::ResetHelpForTests();
     toolkit::ResetPickListForTests();
     ConsoleTest::TearDown();
   }
@@ -74,7 +72,7 @@ class HelpViewerTest : public ConsoleTest {
             const std::vector<std::uint16_t>& index = {3, 1, 2}, std::uint8_t width = 40) {
     const std::string path =
         scratch.Write("vedo.HLP", help::testing::BuildHelpFile(topics, index, width));
-    ASSERT_EQ(help::OpenHelpFile(path, help::HelpWindow.xLow, help::HelpWindow.yLow,
+    ASSERT_EQ(help::OpenHelpFile(path, "", help::HelpWindow.xLow, help::HelpWindow.yLow,
                                  help::HelpWindow.yHigh, 1, kHelpColours, handle),
               0);
     // The program's help is always framed; a test may open it without.

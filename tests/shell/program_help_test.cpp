@@ -42,7 +42,6 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
     ConsoleTest::SetUp();
     toolkit::ResetWindowsForTests();
     menu::ResetMenuEngineForTests();
-    help::ResetHelpForTests();
     console.SetMousePresent(false);
     // The help file beside the program: four topics, the index lists three.
     scratch.Write("vedo.HLP", help::testing::BuildHelpFile(
@@ -51,16 +50,15 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
                                    {"Rows", "About rows"},
                                    {"Gone", "", true}},
                                   {1, 2, 4}));
-    help::SetHelpProgramDirectoryForTests(scratch.path());
   }
   void TearDown() override {
     MainMenu = nullptr;
-    help::ResetHelpForTests();
     ConsoleTest::TearDown();
   }
 
   int Run(std::vector<Step> steps) {
-    return vedo::testing::RunScripted(console, std::move(steps), RunProgram);
+    return vedo::testing::RunScripted(console, std::move(steps),
+                                      [&] { return RunProgram(scratch.path()); });
   }
 
   help::testing::ScratchDir scratch;

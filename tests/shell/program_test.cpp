@@ -45,8 +45,6 @@ class ProgramTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    // No help file beside the program: these tests run without help.
-    help::SetHelpProgramDirectoryForTests("/nonexistent");
     WriteExerciseFiles();
   }
 
@@ -69,7 +67,10 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   vedo::testing::TempDir files;
 
   // Runs the whole program through the script, which it must use up.
-  int Run(std::vector<Step> steps) { return RunScripted(console, std::move(steps), RunProgram); }
+  // No help file beside the program: these tests run without help.
+  int Run(std::vector<Step> steps) {
+    return RunScripted(console, std::move(steps), [] { return RunProgram("/nonexistent"); });
+  }
 
   static void ExpectOnlyTopBar() {
     EXPECT_EQ(TextAt(5, 2, 12), " Знакомство ");
@@ -381,7 +382,7 @@ TEST_F(ProgramTest, StartUpSetsTheHeartPointerAndHandsTheMouseToHelp) {
                                 EXPECT_EQ(pointer.screenMask, 0x7700);
                                 EXPECT_EQ(pointer.cursorMask, 0x7703);
                                 EXPECT_EQ(pointer.visible, mouse);
-                                EXPECT_EQ(help::HelpMouseAttached(), mouse);
+                                EXPECT_EQ(help::HelpMouseAttached(Help), mouse);
                               }),
                    T("В"_cp)}),
               0);

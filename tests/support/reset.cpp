@@ -21,7 +21,7 @@ void ResetProgramState() {
   shell::MainMenu.reset();
   app::ResetSettings();
   results::ResetExerciseStats();
-  help::ResetHelpForTests();
+  shell::Help = {};
   toolkit::ResetPickListForTests();
   toolkit::ResetPickKeysForTests();
   menu::ResetMenuEngineForTests();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/file_paths.h"
 #include "platform/halt.h"
 #include "platform/scripted_console.h"
 #include "platform/web/web_help.h"
@@ -45,7 +46,7 @@ int main() {
   InstallConsole(&console);
   const vedo::testing::HaltThrows haltThrows;
   try {
-    vedo::shell::RunProgram();
+    vedo::shell::RunProgram(vedo::platform::ProgramDirectory());
   } catch (const ScriptExhausted&) {
   } catch (const HaltRequest&) {
   }

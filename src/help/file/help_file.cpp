@@ -5,9 +5,7 @@
 
 namespace vedo::help {
 
-namespace {
-
-bool AllocateBlock(std::vector<std::uint8_t>& block, std::size_t size) {
+bool AllocateHelpBlock(std::vector<std::uint8_t>& block, std::size_t size) {
   try {
     block.assign(size, 0);
     return true;
@@ -18,7 +16,7 @@ bool AllocateBlock(std::vector<std::uint8_t>& block, std::size_t size) {
   }
 }
 
-BlockAllocator allocateBlock = AllocateBlock;
+namespace {
 
 bool ValidTopic(const HelpReader& reader, std::uint16_t topic) {
   return topic >= 1 && topic <= reader.Header.TopicCount;
@@ -35,7 +33,7 @@ bool ReadTable(HelpReader& reader, std::uint64_t position, std::size_t size,
                std::vector<std::uint8_t>& block) {
   block.clear();
   if (!HelpReaderOpen(reader) || size > kLargestBlock) return false;
-  if (!allocateBlock(block, size)) return false;
+  if (!reader.Allocate(block, size)) return false;
   return ReadAt(reader.File, position, block.data(), size);
 }
 
@@ -64,10 +62,6 @@ bool LoadTopicText(HelpReader& reader, std::uint16_t topic) {
 
 }  // namespace
 
-void SetHelpBlockAllocator(BlockAllocator allocator) {
-  allocateBlock = allocator ? allocator : AllocateBlock;
-}
-
 bool HelpReaderOpen(const HelpReader& reader) {
   return HasHelpSignature(reader.Header) && reader.File.IsOpen() &&
          reader.TextBuffer.size() == reader.Header.BufferSize;
@@ -84,7 +78,7 @@ platform::IoCode ReadHelpHeader(HelpReader& reader) {
   if (done < bytes.size()) return platform::IoReadError;
   const HelpFileHeader header = DecodeHelpHeader(bytes);
   if (!HasHelpSignature(header)) return platform::IoBadFormat;
-  if (!allocateBlock(reader.TextBuffer, header.BufferSize)) return platform::IoNoMemory;
+  if (!reader.Allocate(reader.TextBuffer, header.BufferSize)) return platform::IoNoMemory;
   reader.Header = header;
   return platform::IoOk;
 }

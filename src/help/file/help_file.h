@@ -18,11 +18,21 @@
 
 namespace vedo::help {
 
+// How the reader gets its blocks; false means no memory (the block is then
+// empty).
+using BlockAllocator = bool (*)(std::vector<std::uint8_t>& block, std::size_t size);
+// The real one: the block becomes size zero bytes; false when there is no
+// memory for them.
+bool AllocateHelpBlock(std::vector<std::uint8_t>& block, std::size_t size);
+
 // The reader's part of an open help file (the viewer's HelpHandle holds one).
 struct HelpReader {
   platform::ByteFile File;               // open for the handle's life
   HelpFileHeader Header;                 // Signature "TPH2" also marks it open
   std::vector<std::uint8_t> TextBuffer;  // BufferSize bytes; the text of the topic read last
+  // Makes the text buffer and the tables; a test gives one that fails, to
+  // reach the no-memory paths.
+  BlockAllocator Allocate = AllocateHelpBlock;
 };
 
 // Open: the file is open, the header was read and the buffer made.
@@ -82,10 +92,5 @@ std::string NameFromTable(const std::vector<std::uint8_t>& table, std::uint8_t n
 // The topic at index position 1..IndexEntryCount of a block from
 // ReadIndexOrder; 0 outside the block.
 std::uint16_t IndexOrderEntry(const std::vector<std::uint8_t>& block, std::uint16_t position);
-
-// How the reader gets its blocks; false means no memory. Tests install one
-// that fails, to reach the no-memory paths; nullptr restores the default.
-using BlockAllocator = bool (*)(std::vector<std::uint8_t>& block, std::size_t size);
-void SetHelpBlockAllocator(BlockAllocator allocator);
 
 }  // namespace vedo::help

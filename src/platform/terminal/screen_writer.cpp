@@ -16,16 +16,28 @@ namespace {
 // PC colour order (blue 1, red 4, brown 6) to the ANSI order (red 1, blue 4).
 constexpr std::array<std::uint8_t, 8> kAnsiColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// Every byte's PC glyph as UTF-8, so no cell byte reaches the terminal raw.
-const std::array<std::string, 256>& GlyphTable() {
-  static const std::array<std::string, 256> table = [] {
-    std::array<std::string, 256> glyphs;
-    for (int byte = 0; byte < 256; ++byte)
-      glyphs[byte] = GlyphUtf8(static_cast<std::uint8_t>(byte));
-    return glyphs;
-  }();
-  return table;
-}
+// One byte's PC glyph as UTF-8.
+struct Glyph {
+  char bytes[4]{};
+  std::uint8_t length = 0;
+  constexpr std::string_view view() const { return {bytes, length}; }
+};
+
+// Every byte's PC glyph, so no cell byte reaches the terminal raw.
+constexpr std::array<Glyph, 256> kGlyphs = [] {
+  std::array<Glyph, 256> glyphs{};
+  for (int byte = 0; byte < 256; ++byte)
+    glyphs[byte].length =
+        static_cast<std::uint8_t>(EncodeUtf8(kCp866Glyphs[byte], glyphs[byte].bytes));
+  return glyphs;
+}();
+
+// The bytes whose glyph is a plain blank.
+constexpr std::array<bool, 256> kBlank = [] {
+  std::array<bool, 256> blank{};
+  for (int byte = 0; byte < 256; ++byte) blank[byte] = kGlyphs[byte].view() == " ";
+  return blank;
+}();
 
 void AppendNumber(std::string& out, int value) {
   char digits[12];
@@ -53,12 +65,7 @@ std::size_t EraseLength(int count) {
 }
 
 bool IsBlank(const Cell& cell) {
-  static const std::array<bool, 256> blank = [] {
-    std::array<bool, 256> table{};
-    for (int byte = 0; byte < 256; ++byte) table[byte] = GlyphTable()[byte] == " ";
-    return table;
-  }();
-  return blank[cell.ch];
+  return kBlank[cell.ch];
 }
 
 // Drawing the row a scroll brings in, with the scroll's own bytes, as cells
@@ -209,7 +216,7 @@ bool ScreenWriter::Bridge(const Frame& frame, int row, int column, std::string& 
     const Cell cell = frame.at(c, row);
     const Pen pen = PenFor(cell.attr, depth_);
     if (IsBlank(cell) ? pen.background != pen_->background : pen != *pen_) return false;
-    cost += GlyphTable()[cell.ch].size();
+    cost += kGlyphs[cell.ch].length;
   }
   if (cost >= MoveLength(target.column, target.row)) return false;
   for (int c = from; c < column; ++c) PutCell(frame.at(c, row), out);
@@ -281,7 +288,7 @@ Pen ScreenWriter::BlankPen(std::uint8_t attr) const {
 }
 
 void ScreenWriter::PutCell(const Cell& cell, std::string& out) {
-  out += GlyphTable()[cell.ch];
+  out += kGlyphs[cell.ch].view();
   // Past the terminal's last column the cursor's place is the terminal's
   // business; the next cell moves it explicitly.
   if (cursor_ && cursor_->column + 1 < terminalColumns_)
