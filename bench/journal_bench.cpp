@@ -56,16 +56,16 @@ journal::JournalRecord TypedRun(std::string_view utf8Line, bool russian, std::st
                                      .File = std::string(file)});
 }
 
-const char* const kRowLine = "фыва олдж фыва олдж авыф джло ваыф длож фыва олдж фывапролджэ";
-const char* const kAlphabetLine =
+const char* const RowLine = "фыва олдж фыва олдж авыф джло ваыф длож фыва олдж фывапролджэ";
+const char* const AlphabetLine =
     "съешь же ещё этих мягких французских булок да выпей чаю, широкая электрификация";
-const char* const kTermsLine = "begin end procedure function var const type record case of";
+const char* const TermsLine = "begin end procedure function var const type record case of";
 
 void BM_JournalBytesPerRun(benchmark::State& state) {
-  const journal::JournalRecord record = state.range(0) == 0 ? TypedRun(kRowLine, true, "job1a.rus")
+  const journal::JournalRecord record = state.range(0) == 0 ? TypedRun(RowLine, true, "job1a.rus")
                                         : state.range(0) == 1
-                                            ? TypedRun(kAlphabetLine, true, "jobtext.rus")
-                                            : TypedRun(kTermsLine, false, "joblangu.eng");
+                                            ? TypedRun(AlphabetLine, true, "jobtext.rus")
+                                            : TypedRun(TermsLine, false, "joblangu.eng");
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string line = journal::EncodeJournalLine(record);
@@ -93,7 +93,7 @@ void RemoveScratch(const std::string& path) {
 // benchmark appends past them; with JournalLimit each append rewrites it).
 void BM_AppendRecord(benchmark::State& state) {
   const std::string path = ScratchJournal();
-  const journal::JournalRecord record = TypedRun(kRowLine, true, "job1a.rus");
+  const journal::JournalRecord record = TypedRun(RowLine, true, "job1a.rus");
   {
     const std::string line = journal::EncodeJournalLine(record);
     std::ofstream out(path, std::ios::binary);

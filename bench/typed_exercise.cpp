@@ -32,8 +32,8 @@ TypedExercise::~TypedExercise() {
 
 void TypedExercise::TypeNext() {
   // The run's own steps, one character of the line at a time.
-  TypeLine(std::string_view(kTypedLine).substr(next_, 1), panes_, results::ExerciseStats);
-  if (++next_ == kTypedLine.size()) {
+  TypeLine(std::string_view(TypedLine).substr(next_, 1), panes_, results::ExerciseStats);
+  if (++next_ == TypedLine.size()) {
     next_ = 0;
     panes_.sample.NewLine();
     panes_.typing.NewLine();
@@ -43,7 +43,7 @@ void TypedExercise::TypeNext() {
 
 void TypedExercise::ShowLine() {
   panes_.sample.Activate();
-  toolkit::WindowWrite(kTypedLine, 1, panes_.sample.Row(), PaneTextAttr);
+  toolkit::WindowWrite(TypedLine, 1, panes_.sample.Row(), PaneTextAttr);
 }
 
 void RenderingConsole::Present(const platform::Frame& frame) {

@@ -18,7 +18,7 @@
 namespace vedo::bench {
 
 // A line of the Latin alphabet in words, as long as the sample pane takes.
-inline const std::string kTypedLine =
+inline const std::string TypedLine =
     "abcd efgh ijkl mnop qrst uvwx yzab cdef ghij klmn opqr stuv wxy";
 
 class TypedExercise {
@@ -30,7 +30,7 @@ class TypedExercise {
   TypedExercise& operator=(const TypedExercise&) = delete;
 
   // The character the next step expects.
-  std::uint8_t NextChar() const { return static_cast<std::uint8_t>(kTypedLine[next_]); }
+  std::uint8_t NextChar() const { return static_cast<std::uint8_t>(TypedLine[next_]); }
   // The run's steps for one character (TypeLine's), its key on the way:
   // the marker on it, the keystroke check (which shows the screen and waits
   // for the key), the marker taken off; at the line's end both panes move on

@@ -36,7 +36,7 @@ void Check(bool condition) {
 
 // The program's own colours, in which a highlight and a cross-reference
 // share an attribute, so spans that meet combine as they do on screen.
-constexpr help::HelpColourSet kColours = {0x71, 0x70, 0x74, 0x1F, 0x71, 0x71, 0x74, 0x7F};
+constexpr help::HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x71, 0x71, 0x74, 0x7F};
 
 bool Open(help::HelpReader& reader, const std::uint8_t* data, std::size_t size) {
   return reader.File.Open(fuzz::MemoryFile(data, size)) == platform::IoOk &&
@@ -63,14 +63,14 @@ Shown Show(help::HelpReader& reader, std::uint16_t topic) {
   if (!shown.read) return shown;
   const std::span<const std::uint8_t> text(reader.TextBuffer);
   const help::TopicLayout layout =
-      help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), kColours);
+      help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), Colours);
   const int lastColumn = reader.Header.WindowWidth - 3;
   for (const help::TopicPage& page : layout.pages) {
-    help::DrawTopicPage(text, page, kColours, lastColumn, help::NoSelection);
+    help::DrawTopicPage(text, page, Colours, lastColumn, help::NoSelection);
     const platform::CellGrid plain = platform::Video().cells;
     shown.screens.push_back(plain);
     for (const help::CrossRef& ref : layout.crossRefs) {
-      help::DrawTopicPage(text, page, kColours, lastColumn, ref.textStart);
+      help::DrawTopicPage(text, page, Colours, lastColumn, ref.textStart);
       if (platform::Video().cells == plain) continue;
       shown.screens.push_back(platform::Video().cells);
       shown.crossRefs.push_back({ref.page, ref.row, ref.column, ref.target});

@@ -21,11 +21,11 @@ void Check(bool condition) {
 }
 
 // Enough topics to reach every table and many texts, few enough to stay fast.
-constexpr std::uint16_t kMostTopicsChecked = 300;
+constexpr std::uint16_t MostTopicsChecked = 300;
 
 void CheckTopics(HelpReader& reader) {
   const help::HelpFileHeader& header = reader.Header;
-  const std::uint16_t last = std::min(header.TopicCount, kMostTopicsChecked);
+  const std::uint16_t last = std::min(header.TopicCount, MostTopicsChecked);
   std::vector<std::uint8_t> names;
   const bool namesRead = help::ReadNameTable(reader, names);
   if (namesRead) Check(names.size() == std::size_t{header.TopicCount} * header.NameSize);
@@ -85,8 +85,8 @@ void CheckHelpReader(const std::uint8_t* data, std::size_t size) {
   HelpReader reader;
   Check(reader.File.Open(MemoryFile(data, size)) == platform::IoOk);
   const platform::IoCode code = help::ReadHelpHeader(reader);
-  const bool signed_ = size >= 4 && std::equal(data, data + 4, help::kHelpSignature.begin());
-  if (size < help::kHelpHeaderSize) {
+  const bool signed_ = size >= 4 && std::equal(data, data + 4, help::HelpSignature.begin());
+  if (size < help::HelpHeaderSize) {
     Check(code == platform::IoReadError);
   } else {
     Check(code == (signed_ ? platform::IoOk : platform::IoBadFormat));

@@ -34,7 +34,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr help::HelpColourSet kColours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
+constexpr help::HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
 
 // The keys the viewer and the pick list act on, and a few they do not.
 constexpr std::array<std::uint16_t, 24> kKeys = {
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   help::HelpHandle handle;
   help::AttachHelpMouse(handle);
   if (help::OpenHelpFile(fuzz::MemoryFile(file, fileSize), "", help::HelpWindow.xLow,
-                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, kColours, handle) != 0)
+                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, Colours, handle) != 0)
     return 0;
   FillScreen();
   const platform::VideoBuffer before = platform::Video();

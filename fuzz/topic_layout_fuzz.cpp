@@ -21,7 +21,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr help::HelpColourSet kColours = {0x71, 0x70, 0x74, 0x1F, 0x71, 0x71, 0x74, 0x7F};
+constexpr help::HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x71, 0x71, 0x74, 0x7F};
 constexpr platform::Cell kOutside = {0xEE, 0x55};
 
 }  // namespace
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::ResetWindowsForTests();
   platform::FillRect(platform::ScreenRect, kOutside);
 
-  const help::TopicLayout layout = help::LayOutTopic(text, height - 2, kColours);
+  const help::TopicLayout layout = help::LayOutTopic(text, height - 2, Colours);
   Check(layout.PageCount() >= 1 && layout.PageCount() <= help::MaxTopicPages);
   Check(layout.crossRefs.size() <= help::MaxCrossRefs);
   for (const help::TopicPage& page : layout.pages) {
@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const help::TopicPage& page = layout.pages[static_cast<std::size_t>(p - 1)];
     const std::size_t selected =
         layout.crossRefs.empty() ? help::NoSelection : layout.crossRefs.front().textStart;
-    help::DrawTopicPage(text, page, kColours, lastColumn, selected);
+    help::DrawTopicPage(text, page, Colours, lastColumn, selected);
     for (const help::CrossRef& ref : layout.crossRefs) {
       if (ref.page != p) continue;
-      help::DrawCrossRef(text, page, ref, true, kColours, lastColumn);
+      help::DrawCrossRef(text, page, ref, true, Colours, lastColumn);
       const std::size_t hit = help::CrossRefAt(text, layout, p, ref.column, ref.row);
       Check(hit <= layout.crossRefs.size());
     }

@@ -32,7 +32,7 @@ int AccessFlags(FileAccess access) {
   }
 }
 
-constexpr std::size_t kLargestTransfer = SSIZE_MAX;
+constexpr std::size_t LargestTransfer = SSIZE_MAX;
 
 // A lock taken, held by another, or not to be had this way at all (a file
 // system without it answers ENOLCK, EOPNOTSUPP or the like).
@@ -169,7 +169,7 @@ IoCode ByteFile::Read(void* buffer, std::size_t count, std::size_t& done) {
   if (access_ == FileAccess::Write) return IoNotOpenForInput;
   auto* bytes = static_cast<char*>(buffer);
   while (done < count) {
-    const ssize_t n = ::read(fd_, bytes + done, std::min(count - done, kLargestTransfer));
+    const ssize_t n = ::read(fd_, bytes + done, std::min(count - done, LargestTransfer));
     if (n < 0) {
       if (errno == EINTR) continue;
       return IoCodeFromErrno(errno, IoOperation::Read);
@@ -254,7 +254,7 @@ void ByteFile::UnlockThisFile() {
 }
 
 std::string ByteFile::LockFileName() const {
-  constexpr std::string_view kLockMark = ".vedo-lock";
+  constexpr std::string_view LockMark = ".vedo-lock";
   char target[PATH_MAX];
   const std::string link = "/proc/self/fd/" + std::to_string(fd_);
   const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
@@ -262,7 +262,7 @@ std::string ByteFile::LockFileName() const {
   const std::string_view resolved(target, n > 0 ? static_cast<std::size_t>(n) : 0);
   const bool usable = n > 0 && n < static_cast<ssize_t>(sizeof target) && target[0] == '/' &&
                       !resolved.ends_with(kGone);
-  return (usable ? std::string(resolved) : name_) + std::string(kLockMark);
+  return (usable ? std::string(resolved) : name_) + std::string(LockMark);
 }
 
 bool ByteFile::IsNamed(std::string_view name) const {

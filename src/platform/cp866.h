@@ -82,7 +82,7 @@ consteval std::array<char, Cp866Length<S>() + 1> ConvertToCp866() {
 }
 
 template <Utf8Literal S>
-inline constexpr auto kCp866Text = ConvertToCp866<S>();
+inline constexpr auto Cp866Text = ConvertToCp866<S>();
 
 }  // namespace detail
 
@@ -92,7 +92,7 @@ namespace literals {
 // page stops the build.
 template <detail::Utf8Literal S>
 constexpr std::string_view operator""_cp() {
-  return {detail::kCp866Text<S>.data(), detail::kCp866Text<S>.size() - 1};
+  return {detail::Cp866Text<S>.data(), detail::Cp866Text<S>.size() - 1};
 }
 
 }  // namespace literals

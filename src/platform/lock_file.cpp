@@ -20,9 +20,9 @@ namespace vedo::platform {
 
 namespace {
 
-constexpr std::chrono::milliseconds kLockRetry{10};
+constexpr std::chrono::milliseconds LockRetry{10};
 // More than any holder writes; a longer text names no holder.
-constexpr std::size_t kLongestText = 2 * HOST_NAME_MAX + 32;
+constexpr std::size_t LongestText = 2 * HOST_NAME_MAX + 32;
 
 bool ProcessAlive(long pid) {
   if (pid <= 0 || pid > INT_MAX) return false;
@@ -66,14 +66,14 @@ void Inspect(const std::string& path, Found& found) {
     return;
   }
   struct stat info {};
-  std::string text(kLongestText + 1, '\0');
+  std::string text(LongestText + 1, '\0');
   const ssize_t n = ::fstat(fd, &info) == 0 ? ::read(fd, text.data(), text.size()) : -1;
   found.fd = fd;
   found.there = true;
   found.device = info.st_dev;
   found.inode = info.st_ino;
   found.state.age = AgeOf(info);
-  if (n > 0 && static_cast<std::size_t>(n) <= kLongestText) {
+  if (n > 0 && static_cast<std::size_t>(n) <= LongestText) {
     text.resize(static_cast<std::size_t>(n));
     found.state.holder = ParseLockHolder(text);
   }
@@ -161,7 +161,7 @@ std::string OwnHost() {
 bool PauseForLock(std::chrono::steady_clock::time_point deadline) {
   const auto left = deadline - std::chrono::steady_clock::now();
   if (left <= left.zero()) return false;
-  const auto pause = std::min<std::chrono::nanoseconds>(left, kLockRetry);
+  const auto pause = std::min<std::chrono::nanoseconds>(left, LockRetry);
   const timespec sleep{0, static_cast<long>(pause.count())};
   ::nanosleep(&sleep, nullptr);
   return true;

@@ -30,10 +30,10 @@ namespace {
 
 // Button key words waiting to be read: as many as the key buffer holds
 // keys; presses beyond are lost, as keys are.
-constexpr std::size_t kPressQueueSize = 15;
+constexpr std::size_t PressQueueSize = 15;
 
 void QueuePress(detail::MouseState& mouse, std::uint16_t key) {
-  if (mouse.presses.size() < kPressQueueSize)
+  if (mouse.presses.size() < PressQueueSize)
     mouse.presses.push_back({key, mouse.column, mouse.row});
 }
 

@@ -43,7 +43,7 @@ struct NamedKeyWords {
 namespace named_keys_detail {
 using namespace keys;
 // Indexed by NamedKey. The grey cursor keys give the same word with Shift.
-inline constexpr std::array<NamedKeyWords, 22> kWords = {{
+inline constexpr std::array<NamedKeyWords, 22> Words = {{
     {Up, Up, CtrlUp, AltUp},
     {Down, Down, CtrlDown, AltDown},
     {Left, Left, CtrlLeft, AltLeft},
@@ -70,7 +70,7 @@ inline constexpr std::array<NamedKeyWords, 22> kWords = {{
 }  // namespace named_keys_detail
 
 constexpr const NamedKeyWords& WordsOf(NamedKey key) {
-  return named_keys_detail::kWords[static_cast<std::size_t>(key)];
+  return named_keys_detail::Words[static_cast<std::size_t>(key)];
 }
 
 }  // namespace vedo::platform

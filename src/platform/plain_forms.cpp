@@ -14,7 +14,7 @@ struct Plain {
 };
 
 // clang-format off
-constexpr std::array<Plain, 28> kPlainForms = {{
+constexpr std::array<Plain, 28> PlainForms = {{
     {0x00AB, "\""},  // «
     {0x00BB, "\""},  // »
     {0x201C, "\""},  // “
@@ -57,7 +57,7 @@ int CharacterByte(char32_t code) {
 }  // namespace
 
 std::optional<std::string_view> PlainForm(char32_t code) {
-  for (const Plain& plain : kPlainForms)
+  for (const Plain& plain : PlainForms)
     if (plain.code == code) return plain.form;
   return std::nullopt;
 }

@@ -15,11 +15,11 @@ namespace vedo::platform {
 namespace {
 
 // As many links as a chain may have, as the kernel allows.
-constexpr int kLongestChain = 40;
+constexpr int LongestChain = 40;
 
 bool InStickyDirectoryOpenToAll(mode_t directoryMode) {
-  constexpr mode_t kStickyOpenToAll = S_ISVTX | S_IWOTH;
-  return (directoryMode & kStickyOpenToAll) == kStickyOpenToAll;
+  constexpr mode_t StickyOpenToAll = S_ISVTX | S_IWOTH;
+  return (directoryMode & StickyOpenToAll) == StickyOpenToAll;
 }
 
 // A directory and a name in it, held open so that what is judged is what
@@ -54,8 +54,8 @@ FollowedLink Failure(int error) {
 }  // namespace
 
 bool MayFollowLink(const LinkOwners& owners) {
-  constexpr uid_t kSuperuser = 0;
-  const auto trusted = [&](uid_t user) { return user == owners.follower || user == kSuperuser; };
+  constexpr uid_t Superuser = 0;
+  const auto trusted = [&](uid_t user) { return user == owners.follower || user == Superuser; };
   if (trusted(owners.link)) return true;
   const bool othersMayWrite = (owners.directoryMode & (S_IWGRP | S_IWOTH)) != 0;
   return !othersMayWrite && trusted(owners.directory);
@@ -89,7 +89,7 @@ FollowedLink OpenFollowingLinks(std::string_view name, int flags) {
   if (name.empty() || name.find('\0') != std::string_view::npos) return {};
   Place place;
   if (!Locate(AT_FDCWD, std::filesystem::path(std::string(name)), place)) return {};
-  for (int followed = 0; followed < kLongestChain; ++followed) {
+  for (int followed = 0; followed < LongestChain; ++followed) {
     // The link itself, held, then judged and read.
     const int link = ::openat(place.directory, place.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (link < 0) return followed == 0 ? FollowedLink{} : Failure(errno);

@@ -23,9 +23,9 @@ namespace {
 
 // What follows the file's own name in its temporary file's: the mark, then
 // six letters and digits (mkostemp's own choice of characters).
-constexpr std::string_view kTemporaryMark = ".vedo-new-";
-constexpr std::size_t kChosenLength = 6;
-constexpr std::string_view kChosenCharacters =
+constexpr std::string_view TemporaryMark = ".vedo-new-";
+constexpr std::size_t ChosenLength = 6;
+constexpr std::string_view ChosenCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 // The part of the file's own name that its temporary file's name begins
@@ -36,17 +36,17 @@ std::string_view TemporaryBase(const std::string& directory, std::string_view ba
   long longest = ::pathconf(directory.c_str(), _PC_NAME_MAX);
   if (longest <= 0) longest = NAME_MAX;
   const std::size_t room =
-      static_cast<std::size_t>(longest) - kTemporaryMark.size() - kChosenLength;
+      static_cast<std::size_t>(longest) - TemporaryMark.size() - ChosenLength;
   return base.substr(0, std::min(base.size(), room));
 }
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view base) {
-  if (entry.size() != base.size() + kTemporaryMark.size() + kChosenLength) return false;
+  if (entry.size() != base.size() + TemporaryMark.size() + ChosenLength) return false;
   if (entry.substr(0, base.size()) != base) return false;
   entry.remove_prefix(base.size());
-  if (entry.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
-  entry.remove_prefix(kTemporaryMark.size());
-  return entry.find_first_not_of(kChosenCharacters) == std::string_view::npos;
+  if (entry.substr(0, TemporaryMark.size()) != TemporaryMark) return false;
+  entry.remove_prefix(TemporaryMark.size());
+  return entry.find_first_not_of(ChosenCharacters) == std::string_view::npos;
 }
 
 // The permissions a new file gets from this process.
@@ -158,13 +158,13 @@ bool Abandoned(int fd, const struct stat& entry, std::chrono::milliseconds older
 // Gives the unnamed file a free name beside the file it replaces; name
 // comes as the pattern, its last characters to be chosen.
 IoCode NameUnnamed(int fd, std::string& name) {
-  name.resize(name.size() - kChosenLength);
+  name.resize(name.size() - ChosenLength);
   const std::size_t base = name.size();
   std::minstd_rand random(std::random_device{}());
   for (int attempt = 0; attempt < 100; ++attempt) {
     name.resize(base);
-    for (std::size_t i = 0; i < kChosenLength; ++i)
-      name += kChosenCharacters[random() % kChosenCharacters.size()];
+    for (std::size_t i = 0; i < ChosenLength; ++i)
+      name += ChosenCharacters[random() % ChosenCharacters.size()];
     if (::linkat(AT_FDCWD, OpenFileLink(fd).c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
         0)
       return IoOk;
@@ -223,8 +223,8 @@ bool ReplacementFile::Begin(std::string_view name) {
   const std::string directory = DirectoryOf(name_);
   const std::string base = std::filesystem::path(name_).filename().string();
   std::string pattern = name_.substr(0, name_.size() - base.size()) +
-                        std::string(TemporaryBase(directory, base)) + std::string(kTemporaryMark) +
-                        std::string(kChosenLength, 'X');
+                        std::string(TemporaryBase(directory, base)) + std::string(TemporaryMark) +
+                        std::string(ChosenLength, 'X');
   if (NameFits(directory, pattern)) fd_ = OpenUnnamed(directory);
   unnamed_ = fd_ >= 0;
   if (!unnamed_) fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -6,7 +6,7 @@ namespace vedo::platform {
 
 namespace {
 // A program that keeps polling an empty script this long is stuck.
-constexpr int kIdlePollLimit = 2'000'000;
+constexpr int IdlePollLimit = 2'000'000;
 }  // namespace
 
 void ScriptedConsole::Keys(std::initializer_list<std::uint16_t> words) {
@@ -43,7 +43,7 @@ std::optional<InputEvent> ScriptedConsole::NextEvent(int timeoutMs) {
     events_.pop_front();
     return event;
   }
-  if (timeoutMs < 0 || ++idlePolls_ > kIdlePollLimit) throw ScriptExhausted();
+  if (timeoutMs < 0 || ++idlePolls_ > IdlePollLimit) throw ScriptExhausted();
   nowMs_ += static_cast<std::uint64_t>(timeoutMs);
   return std::nullopt;
 }

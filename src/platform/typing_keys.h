@@ -43,11 +43,11 @@ constexpr std::array<std::uint8_t, 128> MakeUsScanCodes() {
   return scan;
 }
 
-inline constexpr std::array<std::uint8_t, 128> kUsScanCodes = MakeUsScanCodes();
+inline constexpr std::array<std::uint8_t, 128> UsScanCodes = MakeUsScanCodes();
 
 // Ctrl with 2, 6, -, [, ] and Space: the keys that are no letters but have
 // a word of their own.
-inline constexpr std::array<std::uint16_t, 6> kCtrlSymbolWords = {0x0300, 0x071E, 0x0C1F,
+inline constexpr std::array<std::uint16_t, 6> CtrlSymbolWords = {0x0300, 0x071E, 0x0C1F,
                                                                   0x1A1B, 0x1B1D, keys::Blank};
 
 // Alt-1 has scan code 78, the rest of its row the ones after it.
@@ -56,14 +56,14 @@ inline constexpr std::uint8_t AltOneScanCode = 0x78;
 }  // namespace typing_keys_detail
 
 constexpr std::uint8_t UsScanCode(std::uint8_t character) {
-  return character < 0x80 ? typing_keys_detail::kUsScanCodes[character] : 0;
+  return character < 0x80 ? typing_keys_detail::UsScanCodes[character] : 0;
 }
 
 constexpr std::optional<std::uint16_t> CtrlTypingWord(std::uint8_t scan) {
   for (std::uint8_t letter = 'A'; letter <= 'Z'; ++letter)
     if (UsScanCode(letter) == scan) return static_cast<std::uint16_t>(scan << 8 | (letter - '@'));
   if (scan == UsScanCode('\\')) return keys::CtrlBreak;
-  for (const std::uint16_t word : typing_keys_detail::kCtrlSymbolWords)
+  for (const std::uint16_t word : typing_keys_detail::CtrlSymbolWords)
     if (ScanOf(word) == scan) return word;
   return std::nullopt;
 }

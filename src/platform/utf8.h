@@ -45,8 +45,8 @@ constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     ++pos;
     code = (code << 6) | (next & 0x3F);
   }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+  constexpr char32_t Smallest[] = {0, 0x80, 0x800, 0x10000};
+  if (code < Smallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
     return Utf8Malformed;
   return code;
 }

@@ -20,14 +20,14 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr std::size_t kFieldWidth = 10;
+constexpr std::size_t FieldWidth = 10;
 // The first letter of "Cлова" is a Latin C.
 constexpr std::string_view kHeader = "  Имя      Очки    Cлова/мин    Ошибки "_cp;
-constexpr char kRecordMarker = 0x13;
+constexpr char RecordMarker = 0x13;
 constexpr std::uint8_t kMarkerAttr = 0x34;
 
 void AppendField(std::string& line, std::string_view field) {
-  if (field.size() < kFieldWidth) line.append(kFieldWidth - field.size(), ' ');
+  if (field.size() < FieldWidth) line.append(FieldWidth - field.size(), ' ');
   line.append(field);
 }
 
@@ -79,7 +79,7 @@ void ListResults() {
   }
   if (const IoCode code = file.Close(); code != IoOk) EndWithRegisterFailure({code, "closing"});
 
-  WindowWrite(std::string_view(&kRecordMarker, 1), 1, 2, kMarkerAttr);
+  WindowWrite(std::string_view(&RecordMarker, 1), 1, 2, kMarkerAttr);
   app::WaitForUser();
   WindowClose(window);
 }

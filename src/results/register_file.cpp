@@ -95,7 +95,7 @@ std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadlin
 
 // A first register that another copy may be making at the same moment:
 // the making is tried again a few times.
-constexpr int kCreateAttempts = 3;
+constexpr int CreateAttempts = 3;
 // Each new try follows another copy's registration that put a new version
 // in place while this one waited; the wait's deadline bounds them too.
 constexpr int kOpenAttempts = 100;
@@ -114,7 +114,7 @@ RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& cur
     IoCode code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::Existing, opening);
     if (code == IoFileNotFound) {
       code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::CreateNew, opening);
-      if (code != IoOk && !opening.refusedLink && ++createFailures < kCreateAttempts) continue;
+      if (code != IoOk && !opening.refusedLink && ++createFailures < CreateAttempts) continue;
     }
     if (opening.refusedLink)
       return {.code = IoAccessDenied,

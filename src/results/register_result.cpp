@@ -46,13 +46,13 @@ bool AskForName() {
 void ShowRegisterBusy() {
   constexpr std::string_view kBusy = "Файл VEDO.RES занят"_cp;
   constexpr int kColumn = 50;
-  constexpr std::size_t kPromptAndField = 22;
-  constexpr std::uint8_t kAttr = 0x30;
-  PutText(std::string(kBusy) + std::string(kPromptAndField - kBusy.size(), ' '), kColumn, 25,
-          kAttr);
+  constexpr std::size_t PromptAndField = 22;
+  constexpr std::uint8_t Attr = 0x30;
+  PutText(std::string(kBusy) + std::string(PromptAndField - kBusy.size(), ' '), kColumn, 25,
+          Attr);
   GotoXY(kColumn + static_cast<int>(kBusy.size()), 25);
   const std::uint8_t saved = Video().textAttr;
-  Video().textAttr = kAttr;
+  Video().textAttr = Attr;
   app::WaitForUser();
   Video().textAttr = saved;
 }

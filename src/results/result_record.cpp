@@ -6,10 +6,10 @@ namespace vedo::results {
 
 namespace {
 
-constexpr std::size_t kNameAt = 1;
-constexpr std::size_t kPointsAt = 11;
-constexpr std::size_t kWordsPerMinuteAt = 13;
-constexpr std::size_t kErrorsAt = 15;
+constexpr std::size_t NameAt = 1;
+constexpr std::size_t PointsAt = 11;
+constexpr std::size_t WordsPerMinuteAt = 13;
+constexpr std::size_t ErrorsAt = 15;
 
 void PutLittleEndian(RecordBytes& bytes, std::size_t at, std::uint32_t value, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i)
@@ -44,20 +44,20 @@ RecordBytes EncodeRecord(const ResultRecord& record) {
   RecordBytes bytes{};
   const std::string_view name = RecordName(record);
   bytes[0] = static_cast<std::uint8_t>(name.size());
-  std::copy(name.begin(), name.end(), bytes.begin() + kNameAt);
-  PutLittleEndian(bytes, kPointsAt, record.Points, 2);
-  PutLittleEndian(bytes, kWordsPerMinuteAt, record.WordsPerMinute, 2);
-  PutLittleEndian(bytes, kErrorsAt, static_cast<std::uint32_t>(record.Errors), 4);
+  std::copy(name.begin(), name.end(), bytes.begin() + NameAt);
+  PutLittleEndian(bytes, PointsAt, record.Points, 2);
+  PutLittleEndian(bytes, WordsPerMinuteAt, record.WordsPerMinute, 2);
+  PutLittleEndian(bytes, ErrorsAt, static_cast<std::uint32_t>(record.Errors), 4);
   return bytes;
 }
 
 ResultRecord DecodeRecord(const RecordBytes& bytes) {
   ResultRecord record;
   record.NameLength = bytes[0];
-  std::copy_n(bytes.begin() + kNameAt, NameCapacity, record.Name.begin());
-  record.Points = static_cast<std::uint16_t>(GetLittleEndian(bytes, kPointsAt, 2));
-  record.WordsPerMinute = static_cast<std::uint16_t>(GetLittleEndian(bytes, kWordsPerMinuteAt, 2));
-  record.Errors = static_cast<std::int32_t>(GetLittleEndian(bytes, kErrorsAt, 4));
+  std::copy_n(bytes.begin() + NameAt, NameCapacity, record.Name.begin());
+  record.Points = static_cast<std::uint16_t>(GetLittleEndian(bytes, PointsAt, 2));
+  record.WordsPerMinute = static_cast<std::uint16_t>(GetLittleEndian(bytes, WordsPerMinuteAt, 2));
+  record.Errors = static_cast<std::int32_t>(GetLittleEndian(bytes, ErrorsAt, 4));
   return record;
 }
 

@@ -19,24 +19,24 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr Rect kResultsPlace = {30, 5, 67, 11};
-constexpr Rect kChartPlace = {8, 11, 50, 22};
-constexpr int kValueColumn = 5;  // of the interior, where every line starts
-constexpr int kLetterRow = 10;   // of the chart's interior
-constexpr int kFullBar = 8;
+constexpr Rect ResultsPlace = {30, 5, 67, 11};
+constexpr Rect ChartPlace = {8, 11, 50, 22};
+constexpr int ValueColumn = 5;  // of the interior, where every line starts
+constexpr int LetterRow = 10;   // of the chart's interior
+constexpr int FullBar = 8;
 constexpr std::uint8_t kLetterAttr = 0x30;
 constexpr std::uint8_t kBarAttr = 0x31;
-constexpr std::uint8_t kMainScreenAttr = 0x17;
-constexpr char kBarChar = '\xB1';  // ▒
-constexpr int kLatinLetters = 26;
-constexpr int kCyrillicLetters = ErrorTallySize;
-constexpr std::uint8_t kCyrillicA = 0x80;  // А in CP866
+constexpr std::uint8_t MainScreenAttr = 0x17;
+constexpr char BarChar = '\xB1';  // ▒
+constexpr int LatinLetters = 26;
+constexpr int CyrillicLetters = ErrorTallySize;
+constexpr std::uint8_t CyrillicA = 0x80;  // А in CP866
 
 // Writes one figure's line and adds it to the figures told to a screen
 // reader, as "символов 45".
 void WriteLine(int row, std::string_view label, const std::string& value, std::string_view after,
                std::string& told) {
-  GotoXY(kValueColumn, row);
+  GotoXY(ValueColumn, row);
   WriteText(label);
   WriteText(RightAligned(value));
   WriteText(after);
@@ -63,22 +63,22 @@ void WriteFigures(const ExerciseStatsRecord& stats) {
 // letters' otherwise.
 std::uint8_t DrawChart(const ErrorTallyCounters& tally, Alphabet alphabet, std::uint16_t maximum) {
   const bool cyrillic = alphabet == Alphabet::Cyrillic;
-  const int letters = cyrillic ? kCyrillicLetters : kLatinLetters;
-  const std::uint8_t firstLetter = cyrillic ? kCyrillicA : 'A';
+  const int letters = cyrillic ? CyrillicLetters : LatinLetters;
+  const std::uint8_t firstLetter = cyrillic ? CyrillicA : 'A';
   int lastColumn = 0, lastRow = 0;
   std::uint8_t attrAfter = kLetterAttr;
   for (int i = 0; i < letters; ++i) {
     const char letter = static_cast<char>(firstLetter + i);
     const int column = i + 2;
-    WindowWrite({&letter, 1}, column, kLetterRow, kLetterAttr);
+    WindowWrite({&letter, 1}, column, LetterRow, kLetterAttr);
     lastColumn = column;
-    lastRow = kLetterRow;
+    lastRow = LetterRow;
     attrAfter = kLetterAttr;
     const int height = BarHeight(tally[static_cast<std::size_t>(i)], maximum);
     for (int k = 1; k <= height; ++k) {
-      WindowWrite({&kBarChar, 1}, column, kLetterRow - k, kBarAttr);
-      lastRow = kLetterRow - k;
-      attrAfter = kMainScreenAttr;
+      WindowWrite({&BarChar, 1}, column, LetterRow - k, kBarAttr);
+      lastRow = LetterRow - k;
+      attrAfter = MainScreenAttr;
     }
   }
   GotoXY(lastColumn + 1, lastRow);
@@ -124,7 +124,7 @@ int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
   if (maximum == 0) return 0;
   // In whole numbers, so that a half is a half exactly: 8 ÷ maximum in
   // binary floating point can land just beside it (75 of 240 is 2.5).
-  const std::uint32_t scaled = std::uint32_t{kFullBar} * counter;
+  const std::uint32_t scaled = std::uint32_t{FullBar} * counter;
   const std::uint32_t whole = scaled / maximum;
   const std::uint32_t twiceRest = 2 * (scaled % maximum);
   const bool up = twiceRest > maximum || (twiceRest == maximum && whole % 2 == 1);
@@ -138,7 +138,7 @@ void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet,
     return;
   }
   const HelpRowNote note(helpRowNote);
-  std::unique_ptr<FramedWindow> results = ShowWindowOrHalt({.rect = kResultsPlace,
+  std::unique_ptr<FramedWindow> results = ShowWindowOrHalt({.rect = ResultsPlace,
                                                             .windowAttr = 0x71,
                                                             .frameAttr = 0x77,
                                                             .headerAttr = 0x7C,
@@ -152,7 +152,7 @@ void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet,
     return;
   }
   std::unique_ptr<FramedWindow> chart =
-      ShowWindowOrHalt({.rect = kChartPlace,
+      ShowWindowOrHalt({.rect = ChartPlace,
                         .windowAttr = 0x30,
                         .frameAttr = 0x33,
                         .headerAttr = 0x74,

@@ -25,8 +25,8 @@ using namespace platform::literals;
 namespace {
 
 // The pointer shows a heart with the cell's colours inverted.
-constexpr std::uint16_t kPointerScreenMask = 0x7700;
-constexpr std::uint16_t kPointerCursorMask = 0x7703;
+constexpr std::uint16_t PointerScreenMask = 0x7700;
+constexpr std::uint16_t PointerCursorMask = 0x7703;
 
 void StartUp(std::string_view programDirectory) {
   MouseWindow(ScreenRect);
@@ -34,7 +34,7 @@ void StartUp(std::string_view programDirectory) {
   ClearScreen();
   app::ResetSettings();
   results::ResetExerciseStats();
-  SetSoftwareTextPointer(kPointerScreenMask, kPointerCursorMask);
+  SetSoftwareTextPointer(PointerScreenMask, PointerCursorMask);
   help::AttachHelpMouse(Help);
   HideCursor();
   if (help::OpenHelpFile("vedo.HLP"_cp, programDirectory, help::HelpWindow.xLow,

@@ -18,8 +18,8 @@ using namespace platform;
 namespace {
 
 // Prompt and field up to this wide together are answered with a beep.
-constexpr int kBeepOnlyWidth = 32;
-constexpr std::string_view kInvalidNumber = "Invalid number. Press any key...";
+constexpr int BeepOnlyWidth = 32;
+constexpr std::string_view InvalidNumber = "Invalid number. Press any key...";
 
 // An optional sign and at least one digit, within the 16-bit range.
 std::optional<std::int16_t> ParseWholeNumber(std::string_view text) {
@@ -39,7 +39,7 @@ void ShowInvalidNumber(const EditorField& field, std::uint8_t attr) {
   const ScreenArea beneath = SaveArea({field.promptColumn, field.row, right, field.row});
   FillRect({field.promptColumn, field.row, right, field.row}, Cell{' ', attr});
   const int room = right - field.promptColumn + 1;
-  PutText(kInvalidNumber.substr(0, static_cast<std::size_t>(std::max(room, 0))), field.promptColumn,
+  PutText(InvalidNumber.substr(0, static_cast<std::size_t>(std::max(room, 0))), field.promptColumn,
           field.row, attr);
   ReadKeyWord();
   RestoreArea(beneath);
@@ -51,7 +51,7 @@ void NumberEditor(const NumberField& options, bool& escaped, std::int16_t& numbe
   const int width = std::clamp(options.width, 0, 255);
   const std::uint8_t textAttr = options.textAttr;
   const EditorField field = PlaceEditorField(options.prompt, options.column, options.row, width);
-  const bool beepOnly = static_cast<int>(options.prompt.size()) + width + 1 <= kBeepOnlyWidth;
+  const bool beepOnly = static_cast<int>(options.prompt.size()) + width + 1 <= BeepOnlyWidth;
   const std::string original = std::to_string(number);
   std::string text = original;
   for (;;) {

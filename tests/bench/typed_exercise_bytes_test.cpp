@@ -85,7 +85,7 @@ TEST(TypedExerciseBytesTest, BenchmarkCountsWhatTheTerminalReceives) {
   // Each key shows the marker moved on and the echo: more than a cell's
   // worth; the line's end more again.
   EXPECT_GT(received[5], 20u);
-  EXPECT_GT(received[kTypedLine.size() - 1], received[5]);
+  EXPECT_GT(received[TypedLine.size() - 1], received[5]);
 }
 
 }  // namespace

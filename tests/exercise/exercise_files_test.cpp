@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LongLineWithoutEnd", std::string(70000, 'x'), {std::string(255, 'x')}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-const std::string kMixedLine = std::string(10000, 'x') + "\xFF";
+const std::string MixedLine = std::string(10000, 'x') + "\xFF";
 
 std::string Repeated(std::string_view text, int times) {
   std::string out;
@@ -156,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OneUnlikelyCharacterAloneIsCp866", "x\xE2\x82\xAC\n", {"x\xE2\x82\xAC"}},
         ReadCase{"AMalformedSequenceMakesItCp866", "привет \xFF\n",
                  {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xFF"}},
-        ReadCase{"AMalformedSequenceFarOnToo", "д\n" + kMixedLine,
-                 {"\xD0\xB4", kMixedLine.substr(0, 255)}},
+        ReadCase{"AMalformedSequenceFarOnToo", "д\n" + MixedLine,
+                 {"\xD0\xB4", MixedLine.substr(0, 255)}},
         ReadCase{"ACutSequenceAtTheEndToo", "да\xD0", {"\xD0\xB4\xD0\xB0\xD0"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -261,14 +261,14 @@ TEST(ShippedTextsTest, NoLineOrWordOfThemIsTakenForUtf8) {
 // A line of ten megabytes, in either encoding, gives its first 255
 // characters and the next line after it.
 TEST_F(ExerciseFilesTest, ATenMegabyteLineKeepsItsFirst255Characters) {
-  constexpr std::size_t kTenMegabytes = 10 * 1024 * 1024;
+  constexpr std::size_t TenMegabytes = 10 * 1024 * 1024;
   struct {
     const char* name;
     std::string line;
     std::string kept;
   } const cases[] = {
-      {"utf8", Repeated("ж", kTenMegabytes / 2), std::string(255, '\xA6')},
-      {"cp866", std::string(kTenMegabytes, '\xA6'), std::string(255, '\xA6')},
+      {"utf8", Repeated("ж", TenMegabytes / 2), std::string(255, '\xA6')},
+      {"cp866", std::string(TenMegabytes, '\xA6'), std::string(255, '\xA6')},
   };
   for (const auto& c : cases) {
     WriteFile(c.name, c.line + "\nnext\n");
@@ -284,9 +284,9 @@ TEST_F(ExerciseFilesTest, ATenMegabyteLineKeepsItsFirst255Characters) {
 // first 64 KB only, and its first line is its first 255 bytes, the rest
 // of the line not read until the next line or the end is asked for.
 TEST_F(ExerciseFilesTest, ASparseGibibyteIsReadNoFurtherThanItsFirstLineNeeds) {
-  constexpr off_t kGibibyte = off_t{1} << 30;
+  constexpr off_t Gibibyte = off_t{1} << 30;
   WriteFile("sparse", "");
-  ASSERT_EQ(::truncate(Path("sparse").c_str(), kGibibyte), 0);
+  ASSERT_EQ(::truncate(Path("sparse").c_str(), Gibibyte), 0);
   ExerciseFile file;
   ASSERT_TRUE(OpenExerciseFile(file, Path("sparse")));
   EXPECT_EQ(file.encoding, TextEncoding::Cp866);

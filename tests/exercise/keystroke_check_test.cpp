@@ -72,20 +72,20 @@ TEST_P(KeystrokeCheckTest, CountsTalliesSoundsAndEchoes) {
   pane.Close();
 }
 
-const std::uint8_t kYe = Cp("е"_cp), kYeCapital = Cp("Е"_cp), kYo = Cp("ё"_cp);
+const std::uint8_t Ye = Cp("е"_cp), kYeCapital = Cp("Е"_cp), kYo = Cp("ё"_cp);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeystrokeCheckTest,
     ::testing::Values(
         KeystrokeCase{"RightAtOnce", 'a', {'a'}, true, false, 0, -1, {{'a', 0x71}}},
         KeystrokeCase{"CapitalForSmall",
-                      kYe,
-                      {kYeCapital, kYe},
+                      Ye,
+                      {kYeCapital, Ye},
                       true,
                       false,
                       1,
                       5,
-                      {{kYeCapital, 0x40}, {kYe, 0x71}}},
+                      {{kYeCapital, 0x40}, {Ye, 0x71}}},
         KeystrokeCase{"SmallForCapitalTalliesTheSameLetter",
                       'A',
                       {'a', 's', 'A'},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       31,
                       {{'z', 0x40}, {Cp("я"_cp), 0x71}}},
         KeystrokeCase{
-            "YoIsNotTallied", kYo, {kYe, kYo}, true, false, 1, -1, {{kYe, 0x40}, {kYo, 0x71}}},
+            "YoIsNotTallied", kYo, {Ye, kYo}, true, false, 1, -1, {{Ye, 0x40}, {kYo, 0x71}}},
         KeystrokeCase{
             "BlankIsNotTallied", ' ', {'x', ' '}, true, false, 1, -1, {{'x', 0x40}, {' ', 0x71}}},
         KeystrokeCase{

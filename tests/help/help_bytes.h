@@ -35,7 +35,7 @@ struct TopicEntry {
 struct HelpBytes {
   HelpFileHeader header = [] {
     HelpFileHeader h;
-    h.Signature = kHelpSignature;
+    h.Signature = HelpSignature;
     h.BufferSize = 64;
     h.NameSize = 16;
     h.WindowWidth = 64;

@@ -19,7 +19,7 @@ using testing::HelpBytes;
 using testing::TopicEntry;
 
 // a, t, 0 with a filler: 0x23 0x0F 0x00 under the test files' CommonChars.
-const Bytes kPackedAt = {0x23, 0x0F, 0x00};
+const Bytes PackedAt = {0x23, 0x0F, 0x00};
 const Bytes kTextAt = {'a', 't', 0};
 
 class HelpFileTest : public vedo::testing::TempDirTest {
@@ -43,7 +43,7 @@ TEST_F(HelpFileTest, HeaderIsReadAndTheBufferMade) {
   HelpBytes file;
   file.header.BufferSize = 300;
   file.header.IndexCount = 1;
-  file.topics = {{"Intro", kPackedAt}};
+  file.topics = {{"Intro", PackedAt}};
   OpenValid(file);
   EXPECT_TRUE(HelpReaderOpen(reader));
   EXPECT_EQ(reader.Header.TopicCount, 1);
@@ -57,7 +57,7 @@ TEST_F(HelpFileTest, HeaderIsReadAndTheBufferMade) {
 
 TEST_F(HelpFileTest, HeaderFailuresGiveTheirCodes) {
   HelpBytes file;
-  file.topics = {{"Intro", kPackedAt}};
+  file.topics = {{"Intro", PackedAt}};
   const std::string valid = file.Build();
   struct Case {
     std::string name;
@@ -95,7 +95,7 @@ TEST_F(HelpFileTest, AReadErrorGivesItsCode) {
 TEST_F(HelpFileTest, NoMemoryForTheBufferIs203) {
   reader.Allocate = [](std::vector<std::uint8_t>&, std::size_t) { return false; };
   HelpBytes file;
-  file.topics = {{"Intro", kPackedAt}};
+  file.topics = {{"Intro", PackedAt}};
   EXPECT_EQ(Open(file.Build()), platform::IoNoMemory);
   EXPECT_FALSE(HelpReaderOpen(reader));
   EXPECT_FALSE(ReadTopicText(reader, 1));
@@ -106,7 +106,7 @@ TEST_F(HelpFileTest, TopicTextsUnpackIntoTheBuffer) {
   // BufferSize just meets the rule for the longest: 7 packed + 6 unpacked.
   file.header.BufferSize = 13;
   file.topics = {
-      {"Example", kPackedAt},
+      {"Example", PackedAt},
       // A link to topic 13 stored as 4, 13, 0, 5, all coded long, then 0.
       {"Link", {0x4F, 0xF0, 0x0D, 0x0F, 0xF0, 0x05, 0x0E}},
       // a coded long, then 0.
@@ -133,16 +133,16 @@ TEST_F(HelpFileTest, RefusedTopicsLeaveNoText) {
   HelpBytes file;
   file.header.BufferSize = 16;
   file.topics = {
-      {"Good", kPackedAt},
-      {"No text", kPackedAt},
+      {"Good", PackedAt},
+      {"No text", PackedAt},
       {"Packed above the buffer", Bytes(17, 0xEE)},
-      {"Beyond the file end", kPackedAt},
-      {"Cut short by the file end", kPackedAt},
+      {"Beyond the file end", PackedAt},
+      {"Cut short by the file end", PackedAt},
       {"No end", {0x00, 0x00}},
       {"Long code past the end", {0x23, 0xF0}},
       {"Nothing packed", {}},
   };
-  file.topics[1].offset = kNoTextOffset;
+  file.topics[1].offset = NoTextOffset;
   file.topics[3].offset = 100000;
   const std::string bytes = file.Build();
   file.topics[4].offset = static_cast<std::int64_t>(bytes.size()) - 1;
@@ -168,7 +168,7 @@ TEST_F(HelpFileTest, ABufferThatBreaksTheInPlaceRuleIsRefused) {
   HelpBytes file;
   // a, t, 0 and a filler need 4 bytes with the 3 packed ones at the end;
   // in 3 bytes the t would land on a byte not yet fetched.
-  file.topics = {{"Tight", kPackedAt}};
+  file.topics = {{"Tight", PackedAt}};
   for (const std::uint16_t size : {4, 3, 2, 0}) {
     file.header.BufferSize = size;
     reader = {};
@@ -182,12 +182,12 @@ TEST_F(HelpFileTest, ABufferThatBreaksTheInPlaceRuleIsRefused) {
 TEST_F(HelpFileTest, AnOffsetWithOneHalfAllOnesIsAPosition) {
   for (const std::uint32_t offset : {0x0000FFFFu, 0xFFFF0000u}) {
     HelpBytes file;
-    file.topics = {{"Far", kPackedAt}};
+    file.topics = {{"Far", PackedAt}};
     file.topics[0].offset = offset;
     WriteFile("vedo.HLP", file.Build());
     const int fd = ::open(Path("vedo.HLP").c_str(), O_WRONLY);
     ASSERT_GE(fd, 0);
-    const bool written = ::pwrite(fd, kPackedAt.data(), kPackedAt.size(), offset) == 3;
+    const bool written = ::pwrite(fd, PackedAt.data(), PackedAt.size(), offset) == 3;
     ::close(fd);
     if (!written) GTEST_SKIP() << "no sparse file of 4 GB here";
     reader = {};
@@ -202,10 +202,10 @@ TEST_F(HelpFileTest, TopicNames) {
   HelpBytes file;
   file.header.NameSize = 6;
   file.topics = {
-      {"Intro", kPackedAt},  // five characters fill the slot
-      {"", kPackedAt},
-      {"Ab", kPackedAt},
-      {"Abcde", kPackedAt},
+      {"Intro", PackedAt},  // five characters fill the slot
+      {"", PackedAt},
+      {"Ab", PackedAt},
+      {"Abcde", PackedAt},
   };
   file.topics[3].nameLength = 6;  // above NameSize - 1
   OpenValid(file);
@@ -220,7 +220,7 @@ TEST_F(HelpFileTest, NameSizesBelowTwoGiveEmptyNames) {
   for (const std::uint8_t nameSize : {0, 1}) {
     HelpBytes file;
     file.header.NameSize = nameSize;
-    file.topics = {{"", kPackedAt}};
+    file.topics = {{"", PackedAt}};
     file.topics[0].nameLength = 0;
     reader = {};
     OpenValid(file);
@@ -231,7 +231,7 @@ TEST_F(HelpFileTest, NameSizesBelowTwoGiveEmptyNames) {
 
 TEST_F(HelpFileTest, ANameCutOffByTheFileEndIsEmpty) {
   HelpBytes file;
-  file.topics = {{"Intro", kPackedAt}};
+  file.topics = {{"Intro", PackedAt}};
   const std::string bytes = file.Build();
   ASSERT_EQ(Open(bytes.substr(0, 28 + 3)), platform::IoOk);
   EXPECT_EQ(ReadTopicName(reader, 1), "");
@@ -241,7 +241,7 @@ TEST_F(HelpFileTest, NameTableAndIndexOrderAreReadWhole) {
   HelpBytes file;
   file.header.NameSize = 4;
   file.header.IndexCount = 2;
-  file.topics = {{"One", kPackedAt}, {"Two", kPackedAt}, {"Thr", kPackedAt}};
+  file.topics = {{"One", PackedAt}, {"Two", PackedAt}, {"Thr", PackedAt}};
   file.indexOrder = {3, 1, 0};  // the word after IndexCount is not used
   OpenValid(file);
 
@@ -280,7 +280,7 @@ TEST_F(HelpFileTest, IndexEntriesThatNameNoTopicAreLeftOut) {
   for (const auto& c : cases) {
     HelpBytes file;
     file.header.IndexCount = c.indexCount;
-    file.topics = {{"One", kPackedAt}, {"Two", kPackedAt}, {"Thr", kPackedAt}};
+    file.topics = {{"One", PackedAt}, {"Two", PackedAt}, {"Thr", PackedAt}};
     file.indexOrder = c.order;
     reader = {};
     OpenValid(file);
@@ -296,7 +296,7 @@ TEST_F(HelpFileTest, IndexEntriesThatNameNoTopicAreLeftOut) {
 TEST_F(HelpFileTest, TablesThatCannotBeReadFail) {
   HelpBytes file;
   file.header.TopicCount = 40;  // the file holds one
-  file.topics = {{"One", kPackedAt}};
+  file.topics = {{"One", PackedAt}};
   OpenValid(file);
   std::vector<std::uint8_t> block;
   EXPECT_FALSE(ReadNameTable(reader, block));

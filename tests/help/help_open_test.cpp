@@ -16,7 +16,7 @@ namespace {
 using testing::BuildHelpFile;
 using testing::ScratchDir;
 
-constexpr HelpColourSet kColours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
+constexpr HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
 
 class HelpSearchTest : public ::testing::Test {
  protected:
@@ -86,7 +86,7 @@ class HelpOpenTest : public ::testing::Test {
   void TearDown() override { CloseHelpFile(handle); }
   int Open(const std::string& bytes, int columns = 1) {
     return OpenHelpFile(scratch.Write("vedo.HLP", bytes), "", HelpWindow.xLow, HelpWindow.yLow,
-                        HelpWindow.yHigh, columns, kColours, handle);
+                        HelpWindow.yHigh, columns, Colours, handle);
   }
   ScratchDir scratch;
   HelpHandle handle;
@@ -95,7 +95,7 @@ class HelpOpenTest : public ::testing::Test {
 TEST_F(HelpOpenTest, Codes) {
   const std::string valid = BuildHelpFile({{"Intro", "text"}}, {1});
   EXPECT_EQ(OpenHelpFile(scratch.path() + "/none.HLP", "", HelpWindow.xLow, HelpWindow.yLow,
-                         HelpWindow.yHigh, 1, kColours, handle),
+                         HelpWindow.yHigh, 1, Colours, handle),
             2);
   EXPECT_TRUE(handle.Empty());
   EXPECT_EQ(Open(valid.substr(0, 27)), 100);

@@ -54,7 +54,7 @@ inline std::string BuildHelpFile(const std::vector<TestTopic>& topics,
   std::size_t buffer = 16;
   for (const TestTopic& topic : topics) {
     TopicEntry entry{topic.name, topic.noText ? Bytes{} : PackLong(topic.text)};
-    if (topic.noText) entry.offset = kNoTextOffset;
+    if (topic.noText) entry.offset = NoTextOffset;
     buffer = std::max(buffer, entry.packed.size() + topic.text.size() + 2);
     file.topics.push_back(entry);
   }

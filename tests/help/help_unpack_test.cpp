@@ -20,12 +20,12 @@ constexpr CommonCharSet kCommon = {' ', 'e', 't', 'a', 'o', 'n', 'i', 's',
 class UnpackFixture {
  public:
   UnpackFixture(const Bytes& packed, std::size_t bufferSize, std::size_t packedStart)
-      : block_(kGuard + bufferSize + kGuard, kGuardByte),
+      : block_(Guard + bufferSize + Guard, GuardByte),
         size_(bufferSize),
         start_(packedStart),
         length_(packed.size()) {
     for (std::size_t i = 0; i < packed.size() && packedStart + i < bufferSize; ++i) {
-      block_[kGuard + packedStart + i] = packed[i];
+      block_[Guard + packedStart + i] = packed[i];
     }
   }
   // The packed bytes at the end of the buffer, as the reader places them.
@@ -33,22 +33,22 @@ class UnpackFixture {
       : UnpackFixture(packed, bufferSize, bufferSize - packed.size()) {}
 
   bool Unpack() {
-    return UnpackTopic(kCommon, std::span(block_.data() + kGuard, size_), start_, length_, written);
+    return UnpackTopic(kCommon, std::span(block_.data() + Guard, size_), start_, length_, written);
   }
-  Bytes Output() const { return Bytes(block_.begin() + kGuard, block_.begin() + kGuard + written); }
+  Bytes Output() const { return Bytes(block_.begin() + Guard, block_.begin() + Guard + written); }
   bool GuardsIntact() const {
     const auto intact = [](auto first, auto last) {
-      return std::all_of(first, last, [](std::uint8_t b) { return b == kGuardByte; });
+      return std::all_of(first, last, [](std::uint8_t b) { return b == GuardByte; });
     };
-    return intact(block_.begin(), block_.begin() + kGuard) &&
-           intact(block_.end() - kGuard, block_.end());
+    return intact(block_.begin(), block_.begin() + Guard) &&
+           intact(block_.end() - Guard, block_.end());
   }
 
   std::size_t written = 99;
 
  private:
-  static constexpr std::size_t kGuard = 8;
-  static constexpr std::uint8_t kGuardByte = 0xA5;
+  static constexpr std::size_t Guard = 8;
+  static constexpr std::uint8_t GuardByte = 0xA5;
   Bytes block_;
   std::size_t size_;
   std::size_t start_;

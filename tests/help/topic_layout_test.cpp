@@ -14,7 +14,7 @@ namespace {
 
 using testing::Link;
 
-constexpr HelpColourSet kColours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
+constexpr HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
@@ -59,7 +59,7 @@ TEST(TopicLayoutTest, Pages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto text = Bytes(c.text);
-    const TopicLayout layout = LayOutTopic(text, c.lines, kColours);
+    const TopicLayout layout = LayOutTopic(text, c.lines, Colours);
     if (c.pages.empty()) {
       ASSERT_EQ(layout.PageCount(), 19);
       EXPECT_EQ(layout.pages[18].start, 36u);
@@ -87,7 +87,7 @@ TEST(TopicLayoutTest, CrossReferences) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto text = Bytes(c.text);
-    const TopicLayout layout = LayOutTopic(text, 14, kColours);
+    const TopicLayout layout = LayOutTopic(text, 14, Colours);
     ASSERT_EQ(layout.crossRefs.size(), 1u);
     const CrossRef& ref = layout.crossRefs[0];
     EXPECT_EQ(ref.page, c.ref.page);
@@ -101,7 +101,7 @@ TEST(TopicLayoutTest, CrossReferences) {
 
 TEST(TopicLayoutTest, FiftyCrossReferencesAtMost) {
   const auto text = Bytes(Repeat(Link(1, "x") + " ", 51));
-  const TopicLayout layout = LayOutTopic(text, 14, kColours);
+  const TopicLayout layout = LayOutTopic(text, 14, Colours);
   ASSERT_EQ(layout.crossRefs.size(), 50u);
   EXPECT_EQ(layout.crossRefs[49].column, 2 + 49 * 2);
 }
@@ -110,12 +110,12 @@ TEST(TopicLayoutTest, PagesStartWithTheAttributesInForce) {
   const auto text = Bytes(
       "\x01"
       "a\rb\x02\rc\x02\x01\rd");
-  const TopicLayout layout = LayOutTopic(text, 1, kColours);
+  const TopicLayout layout = LayOutTopic(text, 1, Colours);
   ASSERT_EQ(layout.PageCount(), 4);
   EXPECT_EQ(layout.pages[0].stack.depth, 0);
-  EXPECT_EQ(layout.pages[1].stack.Top(), kColours[Highlight1Colour]);
+  EXPECT_EQ(layout.pages[1].stack.Top(), Colours[Highlight1Colour]);
   EXPECT_EQ(layout.pages[2].stack.depth, 2);
-  EXPECT_EQ(layout.pages[2].stack.Top(), kColours[Highlight2Colour]);
+  EXPECT_EQ(layout.pages[2].stack.Top(), Colours[Highlight2Colour]);
   EXPECT_EQ(layout.pages[3].stack.depth, 0);
 }
 

@@ -121,7 +121,7 @@ struct Replacement {
   const char* name;
   std::string_view from, to;
 };
-const Replacement kReplacements[] = {
+const Replacement Replacements[] = {
     {"AnotherVersion", "\"v\":1", "\"v\":2"},
     {"NoVersion", "\"v\":1,", ""},
     {"NoTime", "\"time\":\"2027-01-04T15:47:00Z\",", ""},
@@ -148,7 +148,7 @@ std::vector<BadLineCase> BadLineCases() {
       {"AWordOfAnotherFile", "hello world"},
       {"DeeplyNested", std::string(1000, '[') + std::string(1000, ']')},
   };
-  for (const Replacement& r : kReplacements) {
+  for (const Replacement& r : Replacements) {
     std::string line = Good();
     line.replace(line.find(r.from), r.from.size(), r.to);
     cases.push_back({r.name, line});

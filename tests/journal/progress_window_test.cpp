@@ -31,7 +31,7 @@ constexpr platform::Rect kShown{1, 1, 80, 24};
 // The marks of the pictures: the blue screen, the window (its frame, text and
 // scale), its header, its help line, the bars of the three bands, the keys of
 // the three bands and those never typed, and the shadow.
-const AttrLegend kLegend = {{'.', 0x17}, {'w', 0x70}, {'h', 0x7C}, {'l', 0x71}, {'g', 0x72},
+const AttrLegend Legend = {{'.', 0x17}, {'w', 0x70}, {'h', 0x7C}, {'l', 0x71}, {'g', 0x72},
                             {'y', 0x76}, {'r', 0x74}, {'G', 0x20}, {'Y', 0x60}, {'R', 0x4F},
                             {'n', 0x78}, {'s', 0x07}, {'S', 0x08}};
 
@@ -64,7 +64,7 @@ class ProgressWindowTest : public vedo::testing::ConsoleTest {
 
   static Step Picture(std::string name, const Rows& text, const Rows& attrs) {
     return Checkpoint(std::move(name), [&text, &attrs] {
-      ExpectPicture(Video().cells, kShown, text, kLegend, attrs);
+      ExpectPicture(Video().cells, kShown, text, Legend, attrs);
     });
   }
 };
@@ -84,7 +84,7 @@ std::vector<JournalRecord> HundredRuns() {
 }
 
 // clang-format off
-const Rows kEmptyText = {
+const Rows EmptyText = {
       "                                                                                ",
       " ╒════════════════════════════ История занятий ═════════════════════════════╕   ",
       " │                                                                          │   ",
@@ -110,7 +110,7 @@ const Rows kEmptyText = {
       " ╘══════════════════════════════════════════════════════════════════════════╛   ",
       "                                                                                ",
 };
-const Rows kEmptyAttrs = {
+const Rows EmptyAttrs = {
       "................................................................................",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwhhhhhhhhhhhhhhhhhwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwss.",
@@ -138,7 +138,7 @@ const Rows kEmptyAttrs = {
 };
 // clang-format on
 // clang-format off
-const Rows kOneText = {
+const Rows OneText = {
       "                                                                                ",
       " ╒════════════════════════════ История занятий ═════════════════════════════╕   ",
       " │ Скорость, слов в минуту; один столбец - одно упражнение                  │   ",
@@ -164,7 +164,7 @@ const Rows kOneText = {
       " ╘══════════════════════════════════════════════════════════════════════════╛   ",
       "                                                                                ",
 };
-const Rows kOneAttrs = {
+const Rows OneAttrs = {
       "................................................................................",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwhhhhhhhhhhhhhhhhhwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwss.",
@@ -192,7 +192,7 @@ const Rows kOneAttrs = {
 };
 // clang-format on
 // clang-format off
-const Rows kHundredText = {
+const Rows HundredText = {
       "                                                                                ",
       " ╒════════════════════════════ История занятий ═════════════════════════════╕   ",
       " │ Скорость, слов в минуту; один столбец - одно упражнение                  │   ",
@@ -218,7 +218,7 @@ const Rows kHundredText = {
       " ╘══════════════════════════════════════════════════════════════════════════╛   ",
       "                                                                                ",
 };
-const Rows kHundredAttrs = {
+const Rows HundredAttrs = {
       "................................................................................",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwhhhhhhhhhhhhhhhhhwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwss.",
@@ -246,7 +246,7 @@ const Rows kHundredAttrs = {
 };
 // clang-format on
 // clang-format off
-const Rows kKeyboardText = {
+const Rows KeyboardText = {
       "                                                                                ",
       " ╒════════════════════════════ История занятий ═════════════════════════════╕   ",
       " │ Ошибки по клавишам за последние упражнения: 1, нажатий: 374              │   ",
@@ -272,7 +272,7 @@ const Rows kKeyboardText = {
       " ╘══════════════════════════════════════════════════════════════════════════╛   ",
       "                                                                                ",
 };
-const Rows kKeyboardAttrs = {
+const Rows KeyboardAttrs = {
       "................................................................................",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwhhhhhhhhhhhhhhhhhwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...",
       ".wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwss.",
@@ -303,7 +303,7 @@ const Rows kKeyboardAttrs = {
 // With no run of the language the window says so in one line and opens all the same.
 TEST_F(ProgressWindowTest, EmptyJournalSaysSoInOneLine) {
   Show({MakeRun(Day(1), 40, 300, 1, Language::English)},
-       {Picture("empty", kEmptyText, kEmptyAttrs)});
+       {Picture("empty", EmptyText, EmptyAttrs)});
 }
 
 // One run: one bar of half cells on a scale to 40, its date, the summary
@@ -311,13 +311,13 @@ TEST_F(ProgressWindowTest, EmptyJournalSaysSoInOneLine) {
 TEST_F(ProgressWindowTest, OneRunOneBar) {
   Show({MakeRun(Day(4), 38, 312, 4, Language::Russian,
                 {{"а", 40, 1, 40, 8190}, {"ш", 10, 2, 10, 4000}})},
-       {Picture("one", kOneText, kOneAttrs)});
+       {Picture("one", OneText, OneAttrs)});
 }
 
 // A hundred runs: the newest 68 in their bands' colours, the first and last
 // date charted, the trend of the last ten against the ten before.
 TEST_F(ProgressWindowTest, HundredRunsShowTheNewestSixtyEight) {
-  Show(HundredRuns(), {Picture("hundred", kHundredText, kHundredAttrs)});
+  Show(HundredRuns(), {Picture("hundred", HundredText, HundredAttrs)});
 }
 
 // PgDn: the keyboard with each key in its band's colour (grey where never
@@ -331,7 +331,7 @@ TEST_F(ProgressWindowTest, KeyboardPageColoursEachKeyByItsErrors) {
   run.WrongKeys = {{{Byte("ш"), Byte("щ")}, 5}, {{Byte("о"), Byte("р")}, 3},
                    {{Byte("щ"), Byte("ш")}, 2}, {{Byte("ш"), ' '}, 2},
                    {{Byte("а"), 0}, 1},         {{Byte("ш"), Byte("г")}, 1}};
-  Show({run}, {K(keys::PgDn), Picture("keyboard", kKeyboardText, kKeyboardAttrs), K(keys::PgUp),
+  Show({run}, {K(keys::PgDn), Picture("keyboard", KeyboardText, KeyboardAttrs), K(keys::PgUp),
                Checkpoint("the chart again", [] {
                  EXPECT_NE(vedo::testing::RowText(3).find("Скорость, слов в минуту"),
                            std::string::npos);

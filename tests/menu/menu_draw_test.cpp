@@ -209,7 +209,7 @@ TEST_F(MenuDrawTest, HeaderWiderThanBoxIsCut) {
                            .helpRow = 0,
                            .orientation = menu::Orientation::Vertical,
                            .frame = platform::SingleLineFrame,
-                           .colours = kTestColours,
+                           .colours = TestColours,
                            .header = "LongHeader"});
   menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 0, .code = 5});
   menu::EndSubmenu(*tree);

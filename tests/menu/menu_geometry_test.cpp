@@ -35,7 +35,7 @@ TEST_P(MenuGeometryTest, BoxHoldsItsEntries) {
                            .helpRow = 0,
                            .orientation = c.orientation,
                            .frame = c.frame,
-                           .colours = kTestColours});
+                           .colours = TestColours});
   for (const auto& [position, name] : c.entries)
     menu::AddMenuEntry(*tree,
                        {.name = name, .displayPosition = position, .selectPosition = 0, .code = 1});
@@ -113,7 +113,7 @@ TEST_F(MenuGeometryTest, OpeningWithShadowKeepsShadowOnScreen) {
                            .helpRow = 0,
                            .orientation = Orientation::Vertical,
                            .frame = platform::SingleLineFrame,
-                           .colours = kTestColours});
+                           .colours = TestColours});
   menu::AddMenuEntry(
       *tree, {.name = "a long name here", .displayPosition = 3, .selectPosition = 0, .code = 7});
   menu::EndSubmenu(*tree);
@@ -136,7 +136,7 @@ TEST_F(MenuGeometryTest, UnframedColumnLayout) {
                            .helpRow = 0,
                            .orientation = Orientation::Vertical,
                            .frame = platform::NoFrame,
-                           .colours = kTestColours});
+                           .colours = TestColours});
   menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 1, .code = 1});
   menu::AddMenuEntry(*tree, {.name = "abcd", .displayPosition = 2, .selectPosition = 2, .code = 2});
   menu::EndSubmenu(*tree);
@@ -162,7 +162,7 @@ TEST_F(MenuGeometryTest, FramedBarLayout) {
                            .helpRow = 0,
                            .orientation = Orientation::Horizontal,
                            .frame = platform::SingleLineFrame,
-                           .colours = kTestColours});
+                           .colours = TestColours});
   menu::AddMenuEntry(*tree, {.name = "ab", .displayPosition = 1, .selectPosition = 2, .code = 1});
   menu::AddMenuEntry(*tree, {.name = "cd", .displayPosition = 5, .selectPosition = 1, .code = 2});
   menu::EndSubmenu(*tree);

@@ -205,14 +205,14 @@ void BuildBarUnderColumn(std::unique_ptr<menu::MenuTree>& tree, bool leftOwnsSub
                            .helpRow = 0,
                            .orientation = Orientation::Vertical,
                            .frame = platform::SingleLineFrame,
-                           .colours = kTestColours});
+                           .colours = TestColours});
   menu::AddMenuEntry(*tree, {.name = "One", .displayPosition = 1, .selectPosition = 0, .code = 1});
   menu::AddSubmenu(*tree, {.left = 10,
                            .top = 2,
                            .helpRow = 0,
                            .orientation = Orientation::Horizontal,
                            .frame = platform::NoFrame,
-                           .colours = kTestColours});
+                           .colours = TestColours});
   menu::AddMenuEntry(*tree,
                      {.name = "Left", .displayPosition = 1, .selectPosition = 0, .code = 11});
   if (leftOwnsSubmenu) {
@@ -221,7 +221,7 @@ void BuildBarUnderColumn(std::unique_ptr<menu::MenuTree>& tree, bool leftOwnsSub
                              .helpRow = 0,
                              .orientation = Orientation::Vertical,
                              .frame = platform::SingleLineFrame,
-                             .colours = kTestColours});
+                             .colours = TestColours});
     menu::AddMenuEntry(*tree,
                        {.name = "Deep", .displayPosition = 1, .selectPosition = 0, .code = 111});
     menu::EndSubmenu(*tree);

@@ -19,7 +19,7 @@
 
 namespace vedo::testing {
 
-inline constexpr menu::MenuColours kTestColours = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18};
+inline constexpr menu::MenuColours TestColours = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18};
 inline constexpr std::uint8_t FrameAttr = 0x11, HeaderAttr = 0x12, EntryAttr = 0x13,
                               SelectedAttr = 0x14, LetterAttr = 0x15, HelpAttr = 0x16,
                               ShadowAttr = 0x18;
@@ -32,7 +32,7 @@ inline void AddPlainBar(menu::MenuTree& tree, std::uint8_t left = 1, std::string
                           .helpRow = 0,
                           .orientation = menu::Orientation::Horizontal,
                           .frame = platform::NoFrame,
-                          .colours = kTestColours,
+                          .colours = TestColours,
                           .header = header});
 }
 
@@ -50,7 +50,7 @@ inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(menu::ItemTextFunction ite
                              .helpRow = 25,
                              .orientation = orientation,
                              .frame = frame,
-                             .colours = kTestColours,
+                             .colours = TestColours,
                              .header = header});
   };
   // Name, display position, select position, code, help.

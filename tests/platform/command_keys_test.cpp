@@ -91,21 +91,21 @@ TEST(LookupCommand, CutOffTableIsNotReadPastItsEnd) {
 
 // The check every table is put to at compile time.
 constexpr std::uint8_t kSound[] = {3, 0x11, 0x12, 11, 3, 0x11, 0x03, 12, 2, 0x1B, 8, 0};
-constexpr std::uint8_t kPrefix[] = {2,    0x11, 11, 3,
+constexpr std::uint8_t Prefix[] = {2,    0x11, 11, 3,
                                     0x11, 0x03, 12, 0};  // Ctrl-Q begins Ctrl-Q Ctrl-C
 constexpr std::uint8_t kSame[] = {2, 0x1B, 8, 2, 0x1B, 9, 0};
-constexpr std::uint8_t kNoEndMark[] = {2, 0x1B, 8};
-constexpr std::uint8_t kPastTheEnd[] = {5, 0x1B, 8, 0};
-constexpr std::uint8_t kRoomAfterTheEnd[] = {2, 0x1B, 8, 0, 0, 0};
+constexpr std::uint8_t NoEndMark[] = {2, 0x1B, 8};
+constexpr std::uint8_t PastTheEnd[] = {5, 0x1B, 8, 0};
+constexpr std::uint8_t RoomAfterTheEnd[] = {2, 0x1B, 8, 0, 0, 0};
 static_assert(SoundCommandKeyTable(kSound));
 
 TEST(SoundCommandKeyTable, RefusesUnreachableAndBrokenEntries) {
   EXPECT_TRUE(SoundCommandKeyTable(kTable));
-  EXPECT_FALSE(SoundCommandKeyTable(kPrefix));
+  EXPECT_FALSE(SoundCommandKeyTable(Prefix));
   EXPECT_FALSE(SoundCommandKeyTable(kSame));
-  EXPECT_FALSE(SoundCommandKeyTable(kNoEndMark));
-  EXPECT_FALSE(SoundCommandKeyTable(kPastTheEnd));
-  EXPECT_TRUE(SoundCommandKeyTable(kRoomAfterTheEnd));
+  EXPECT_FALSE(SoundCommandKeyTable(NoEndMark));
+  EXPECT_FALSE(SoundCommandKeyTable(PastTheEnd));
+  EXPECT_TRUE(SoundCommandKeyTable(RoomAfterTheEnd));
 }
 
 }  // namespace

@@ -62,23 +62,23 @@ TEST_P(TakeOverTest, OnlyFromAHolderThatIsGoneOrAfterAWhile) {
   EXPECT_EQ(MayTakeOverLock(GetParam().state, "here"), GetParam().takeOver) << GetParam().what;
 }
 
-const LockHolder kHere{10, "here"};
+const LockHolder Here{10, "here"};
 const LockHolder kThere{10, "there"};
-constexpr std::chrono::seconds kFresh{5};
-constexpr std::chrono::seconds kTenSeconds{10};
-constexpr std::chrono::seconds kMinute{60};
+constexpr std::chrono::seconds Fresh{5};
+constexpr std::chrono::seconds TenSeconds{10};
+constexpr std::chrono::seconds Minute{60};
 
 INSTANTIATE_TEST_SUITE_P(
     States, TakeOverTest,
     ::testing::Values(
-        TakeOverCase{"a living holder here", {kHere, true, kFresh}, false},
-        TakeOverCase{"a holder here that is gone", {kHere, false, kFresh}, true},
-        TakeOverCase{"a holder elsewhere", {kThere, false, kFresh}, false},
-        TakeOverCase{"a holder elsewhere, a minute on", {kThere, true, kMinute}, true},
-        TakeOverCase{"a living holder here, a minute on", {kHere, true, kMinute}, true},
-        TakeOverCase{"no holder named yet", {std::nullopt, true, kFresh}, false},
-        TakeOverCase{"no holder named, ten seconds on", {std::nullopt, true, kTenSeconds}, true},
-        TakeOverCase{"no holder named, a minute on", {std::nullopt, true, kMinute}, true}));
+        TakeOverCase{"a living holder here", {Here, true, Fresh}, false},
+        TakeOverCase{"a holder here that is gone", {Here, false, Fresh}, true},
+        TakeOverCase{"a holder elsewhere", {kThere, false, Fresh}, false},
+        TakeOverCase{"a holder elsewhere, a minute on", {kThere, true, Minute}, true},
+        TakeOverCase{"a living holder here, a minute on", {Here, true, Minute}, true},
+        TakeOverCase{"no holder named yet", {std::nullopt, true, Fresh}, false},
+        TakeOverCase{"no holder named, ten seconds on", {std::nullopt, true, TenSeconds}, true},
+        TakeOverCase{"no holder named, a minute on", {std::nullopt, true, Minute}, true}));
 
 class LockFileTest : public vedo::testing::TempDirTest {};
 

@@ -12,9 +12,9 @@
 namespace vedo::platform {
 namespace {
 
-constexpr uid_t kMe = 1000;
+constexpr uid_t Me = 1000;
 constexpr uid_t kOther = 1001;
-constexpr uid_t kRoot = 0;
+constexpr uid_t Root = 0;
 
 struct LinkCase {
   const char* what;
@@ -32,42 +32,42 @@ TEST_P(LinkRuleTest, FollowsOnlyWhereNoOtherUserCouldHavePlantedTheLink) {
 INSTANTIATE_TEST_SUITE_P(
     Owners, LinkRuleTest,
     ::testing::Values(
-        LinkCase{"my own link in /tmp", {kMe, kMe, kRoot, S_IFDIR | 01777}, true},
-        LinkCase{"another's link in /tmp", {kMe, kOther, kRoot, S_IFDIR | 01777}, false},
+        LinkCase{"my own link in /tmp", {Me, Me, Root, S_IFDIR | 01777}, true},
+        LinkCase{"another's link in /tmp", {Me, kOther, Root, S_IFDIR | 01777}, false},
         LinkCase{"another's link in a shared class folder",
-                 {kMe, kOther, kMe, S_IFDIR | 01777},
+                 {Me, kOther, Me, S_IFDIR | 01777},
                  false},
         LinkCase{"the directory owner's link in its sticky folder",
-                 {kMe, kOther, kOther, S_IFDIR | 01777},
+                 {Me, kOther, kOther, S_IFDIR | 01777},
                  false},
         LinkCase{"another's link in a sticky folder the group may write",
-                 {kMe, kOther, kRoot, S_IFDIR | 01775},
+                 {Me, kOther, Root, S_IFDIR | 01775},
                  false},
         LinkCase{"another's link in a world-writable folder without the sticky bit",
-                 {kMe, kOther, kRoot, S_IFDIR | 0777},
+                 {Me, kOther, Root, S_IFDIR | 0777},
                  false},
-        LinkCase{"another's link in a private folder", {kMe, kOther, kMe, S_IFDIR | 0755}, true},
-        LinkCase{"the superuser is no exception", {kRoot, kOther, kMe, S_IFDIR | 01777}, false},
+        LinkCase{"another's link in a private folder", {Me, kOther, Me, S_IFDIR | 0755}, true},
+        LinkCase{"the superuser is no exception", {Root, kOther, Me, S_IFDIR | 01777}, false},
         LinkCase{"another's link in the superuser's private folder",
-                 {kMe, kOther, kRoot, S_IFDIR | 0755},
+                 {Me, kOther, Root, S_IFDIR | 0755},
                  true},
         LinkCase{"another's link in my folder the group may write",
-                 {kMe, kOther, kMe, S_IFDIR | 0775},
+                 {Me, kOther, Me, S_IFDIR | 0775},
                  false},
         LinkCase{"the owner's link in another's private folder",
-                 {kMe, kOther, kOther, S_IFDIR | 0755},
+                 {Me, kOther, kOther, S_IFDIR | 0755},
                  false},
         LinkCase{"the superuser's link in a folder open to all",
-                 {kMe, kRoot, kOther, S_IFDIR | 0777},
+                 {Me, Root, kOther, S_IFDIR | 0777},
                  true},
         LinkCase{"my own link in another's folder open to all",
-                 {kMe, kMe, kOther, S_IFDIR | 0777},
+                 {Me, Me, kOther, S_IFDIR | 0777},
                  true},
         LinkCase{"another's link in a private folder, followed by the superuser",
-                 {kRoot, kOther, kRoot, S_IFDIR | 0700},
+                 {Root, kOther, Root, S_IFDIR | 0700},
                  true},
         LinkCase{"another's link in a folder open to all, followed by the superuser",
-                 {kRoot, kOther, kRoot, S_IFDIR | 0777},
+                 {Root, kOther, Root, S_IFDIR | 0777},
                  false}));
 
 class LinkAtTest : public vedo::testing::TempDirTest {};
@@ -85,10 +85,10 @@ TEST_F(LinkAtTest, TellsLinksFromOtherNames) {
 // The real case, with another user as the planter.
 TEST_F(LinkAtTest, AnotherUsersLinkInAStickyDirectoryOpenToAllIsProtected) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can plant a link as another user";
-  constexpr uid_t kNobody = 65534;
+  constexpr uid_t Nobody = 65534;
   ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
   std::filesystem::create_symlink(Path("target"), Path("planted"));
-  ASSERT_EQ(::lchown(Path("planted").c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::lchown(Path("planted").c_str(), Nobody, Nobody), 0);
   EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Protected);
   ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
   EXPECT_EQ(LinkAt(Path("planted")), LinkAtName::Protected) << "without the sticky bit";

@@ -29,8 +29,8 @@ using testing::NumberedRecords;
 using testing::RecordBytesOf;
 using namespace vedo::testing::script_names;
 
-constexpr int kFirstLineRow = 7;  // interior row 2
-constexpr int kLastInteriorRow = 16;
+constexpr int FirstLineRow = 7;  // interior row 2
+constexpr int LastInteriorRow = 16;
 
 class ListResultsTest : public testing::RegisterScreenTest {
  protected:
@@ -178,19 +178,19 @@ TEST_F(ListResultsTest, AnEmptyRegisterShowsTheMarkerAndTheSpinnerOnTheFirstRow)
   ListAndCheck(15, 6, [] {
     EXPECT_EQ(CharAt(14, 7), 0x13);
     EXPECT_EQ(AttrAt(14, 7), 0x34);
-    for (int row = 7; row <= kLastInteriorRow; ++row)
+    for (int row = 7; row <= LastInteriorRow; ++row)
       EXPECT_EQ(TextAt(15, row, 49), std::string(49, ' ')) << row;
   });
 }
 
 TEST_F(ListResultsTest, TenRecordsFillTheWindowExactly) {
   files.WriteFile("vedo.res", NumberedRecords(1, 10));
-  ListAndCheck(55, kLastInteriorRow, [] {
+  ListAndCheck(55, LastInteriorRow, [] {
     EXPECT_EQ(TextAt(14, 6, 50), std::string(50, ' '));
     for (int n = 1; n <= 10; ++n) {
       const std::string number = std::to_string(n);
       EXPECT_EQ(
-          TextAt(15, kFirstLineRow + n - 1, 39),
+          TextAt(15, FirstLineRow + n - 1, 39),
           Line(("r" + number).c_str(), "100", number.c_str(), ("-" + number).c_str()).substr(1));
     }
   });
@@ -198,12 +198,12 @@ TEST_F(ListResultsTest, TenRecordsFillTheWindowExactly) {
 
 TEST_F(ListResultsTest, LongerRegistersScrollAndTheMarkerStaysOnTheSecondRow) {
   files.WriteFile("vedo.res", NumberedRecords(1, 12));
-  ListAndCheck(55, kLastInteriorRow, [] {
+  ListAndCheck(55, LastInteriorRow, [] {
     // Two lines scrolled away: the first record's line went past the top.
     EXPECT_EQ(TextAt(14, 6, 40), Line("r2", "100", "2", "-2"));
     EXPECT_EQ(TextAt(15, 7, 39), Line("r3", "100", "3", "-3").substr(1));
     EXPECT_EQ(CharAt(14, 7), 0x13);
-    EXPECT_EQ(TextAt(14, kLastInteriorRow, 40), Line("r12", "100", "12", "-12"));
+    EXPECT_EQ(TextAt(14, LastInteriorRow, 40), Line("r12", "100", "12", "-12"));
   });
 }
 

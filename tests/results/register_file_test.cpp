@@ -277,7 +277,7 @@ TEST(RegisterFailureDeathTest, EndsWithTheRunTimeErrorNamingTheFile) {
 // sticky bit, as /tmp or a shared class folder.
 class RegisterLinkTest : public RegisterFileTest {
  protected:
-  static constexpr uid_t kNobody = 65534;
+  static constexpr uid_t Nobody = 65534;
   void SetUp() override {
     RegisterFileTest::SetUp();
     ASSERT_EQ(::chmod(dir.c_str(), 01777), 0);
@@ -301,7 +301,7 @@ TEST_F(RegisterLinkTest, AnotherUsersLinkIsRefused) {
     std::filesystem::remove(Path("vedo.res"));
     std::filesystem::remove(Path("victim"));
     if (!dangling) WriteFile("victim", "precious");
-    LinkRegisterTo(Path("victim"), kNobody);
+    LinkRegisterTo(Path("victim"), Nobody);
     const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r1", 100, 1, -1));
     EXPECT_EQ(failure.code, platform::IoAccessDenied);
     EXPECT_EQ(failure.reason, PlantedLinkReason);
@@ -314,20 +314,20 @@ TEST_F(RegisterLinkTest, AnotherUsersLinkIsRefused) {
 
 struct LinkPlace {
   const char* what;
-  uid_t linkOwner;  // kMe: the user running the test
+  uid_t linkOwner;  // Me: the user running the test
   mode_t directoryMode;
   uid_t directoryOwner;
 };
-constexpr uid_t kMe = static_cast<uid_t>(-2);
-constexpr uid_t kRoot = 0;
+constexpr uid_t Me = static_cast<uid_t>(-2);
+constexpr uid_t Root = 0;
 
 // Puts the register link of the case in place, in the test's directory as
 // the case has it; false when the case needs the superuser and this is none.
 bool PlaceLink(const LinkPlace& place, const std::string& dir, const std::string& link,
                const std::string& target) {
   const uid_t me = ::geteuid();
-  const uid_t linkOwner = place.linkOwner == kMe ? me : place.linkOwner;
-  const uid_t directoryOwner = place.directoryOwner == kMe ? me : place.directoryOwner;
+  const uid_t linkOwner = place.linkOwner == Me ? me : place.linkOwner;
+  const uid_t directoryOwner = place.directoryOwner == Me ? me : place.directoryOwner;
   if (me != 0 && (linkOwner != me || directoryOwner != me)) return false;
   std::filesystem::create_symlink(target, link);
   if (linkOwner != me && ::lchown(link.c_str(), linkOwner, linkOwner) != 0) return false;
@@ -340,11 +340,11 @@ bool PlaceLink(const LinkPlace& place, const std::string& dir, const std::string
 // it there.
 TEST_F(RegisterLinkTest, LinksNoOtherUserCouldHavePlantedAreFollowed) {
   const std::vector<LinkPlace> places = {
-      {"my own", kMe, 01777, kMe},
-      {"my own, in a directory open to all", kMe, 0777, kNobody},
-      {"the superuser's, in a directory open to all", kRoot, 0777, kNobody},
-      {"another's, in my directory only I may write", kNobody, 0755, kMe},
-      {"another's, in the superuser's directory only it may write", kNobody, 0755, kRoot},
+      {"my own", Me, 01777, Me},
+      {"my own, in a directory open to all", Me, 0777, Nobody},
+      {"the superuser's, in a directory open to all", Root, 0777, Nobody},
+      {"another's, in my directory only I may write", Nobody, 0755, Me},
+      {"another's, in the superuser's directory only it may write", Nobody, 0755, Root},
   };
   for (const LinkPlace& place : places) {
     SCOPED_TRACE(place.what);
@@ -370,16 +370,16 @@ TEST_F(RegisterLinkTest, LinksAnotherUserCouldHavePlantedAreRefusedEverywhere) {
     std::string_view reason;
   };
   const std::vector<Case> cases = {
-      {{"another's, open to all, no sticky bit", kNobody, 0777, kMe}, UntrustedLinkReason},
-      {{"another's, open to all, no sticky bit, the superuser's directory", kNobody, 0777, kRoot},
+      {{"another's, open to all, no sticky bit", Nobody, 0777, Me}, UntrustedLinkReason},
+      {{"another's, open to all, no sticky bit, the superuser's directory", Nobody, 0777, Root},
        UntrustedLinkReason},
-      {{"another's, my directory the group may write", kNobody, 0775, kMe}, UntrustedLinkReason},
-      {{"another's, sticky, the group may write", kNobody, 01775, kMe}, UntrustedLinkReason},
-      {{"the directory owner's, in its own directory", kNobody, 0755, kNobody},
+      {{"another's, my directory the group may write", Nobody, 0775, Me}, UntrustedLinkReason},
+      {{"another's, sticky, the group may write", Nobody, 01775, Me}, UntrustedLinkReason},
+      {{"the directory owner's, in its own directory", Nobody, 0755, Nobody},
        UntrustedLinkReason},
-      {{"the directory owner's, in its sticky directory open to all", kNobody, 01777, kNobody},
+      {{"the directory owner's, in its sticky directory open to all", Nobody, 01777, Nobody},
        PlantedLinkReason},
-      {{"another's, in a sticky directory open to all", kNobody, 01777, kMe}, PlantedLinkReason},
+      {{"another's, in a sticky directory open to all", Nobody, 01777, Me}, PlantedLinkReason},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place.what);
@@ -408,7 +408,7 @@ TEST_F(RegisterLinkTest, EachLinkOfAChainIsJudged) {
   EXPECT_EQ(ReadFile("history"), NumberedRecords(1, 3)) << "my own links only";
 
   if (!CanPlant()) GTEST_SKIP() << "only the superuser can plant a link as another user";
-  ASSERT_EQ(::lchown(Path("open/next").c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::lchown(Path("open/next").c_str(), Nobody, Nobody), 0);
   const RegisterFailure failure = AddToRegister(Path("vedo.res"), Result("r4", 100, 4, -4));
   EXPECT_EQ(failure.code, platform::IoAccessDenied);
   EXPECT_EQ(failure.reason, UntrustedLinkReason);

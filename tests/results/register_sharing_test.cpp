@@ -31,7 +31,7 @@ using testing::NumberedRecords;
 using testing::RecordBytesOf;
 using testing::Result;
 
-constexpr std::uint16_t kPlainPoints = 100;
+constexpr std::uint16_t PlainPoints = 100;
 
 // The k-th result of copy c, known again by its name.
 std::string CopyName(int copy, int k) {
@@ -44,7 +44,7 @@ struct Registrations {
   // The one result with more points than any other, if any: (copy, k).
   std::pair<int, int> best{-1, -1};
   std::uint16_t Points(int copy, int k) const {
-    return std::make_pair(copy, k) == best ? 900 : kPlainPoints;
+    return std::make_pair(copy, k) == best ? 900 : PlainPoints;
   }
   std::string Bytes(int copy, int k) const {
     return RecordBytesOf(CopyName(copy, k), Points(copy, k), static_cast<std::uint16_t>(k), copy);
@@ -215,8 +215,8 @@ TEST_P(KilledRegistrationTest, LeavesOnlyTheRegister) {
   std::mt19937 random(18);
   std::uniform_int_distribution<int> delay(0, 4000);
   int strays = 0;
-  constexpr int kKills = 150;
-  for (int kill = 0; kill < kKills; ++kill) {
+  constexpr int Kills = 150;
+  for (int kill = 0; kill < Kills; ++kill) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();
@@ -237,7 +237,7 @@ TEST_P(KilledRegistrationTest, LeavesOnlyTheRegister) {
     if (Names().size() > 1) ++strays;
   }
   RecordProperty("kills_that_left_a_temporary_file", strays);
-  std::cout << strays << " of " << kKills << " kills left a temporary file beside the register\n";
+  std::cout << strays << " of " << Kills << " kills left a temporary file beside the register\n";
 
   ASSERT_EQ(AddToRegister(Path("vedo.res"), Result("last", 100, 1, 1)).code, IoOk);
   EXPECT_EQ(Names(), std::vector<std::string>{"vedo.res"});

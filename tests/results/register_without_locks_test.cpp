@@ -116,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LockFileRegisterTest : public vedo::testing::TempDirTest {
  protected:
-  static constexpr const char* kNoLocks = "flock,fcntl";
+  static constexpr const char* NoLocks = "flock,fcntl";
   int RegisterOnce() {
     return ExitStatusOf(
-        StartCopy(kNoLocks, {"register", Path("vedo.res"), "1", "1", "0", "300"}));
+        StartCopy(NoLocks, {"register", Path("vedo.res"), "1", "1", "0", "300"}));
   }
   void PlantLockFile(const std::string& text, std::chrono::seconds age) {
     WriteFile("vedo.res.vedo-lock", text);
@@ -173,7 +173,7 @@ TEST_F(LockFileRegisterTest, WithoutLocksOnlyOldLeftoversAreRemoved) {
   WriteFile("vedo.res.vedo-new-young1", NumberedRecords(1, 3));
   WriteFile("vedo.res.vedo-new-old123", NumberedRecords(1, 3));
   MakeOlder(Path("vedo.res.vedo-new-old123"), std::chrono::seconds(10));
-  EXPECT_EQ(ExitStatusOf(StartCopy(kNoLocks, {"clean", Path("vedo.res"), "3000"})), 0);
+  EXPECT_EQ(ExitStatusOf(StartCopy(NoLocks, {"clean", Path("vedo.res"), "3000"})), 0);
   EXPECT_EQ(Names(), (std::vector<std::string>{"vedo.res", "vedo.res.vedo-new-young1"}));
 }
 

@@ -61,7 +61,7 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
   // The marks of the pictures: the blue screen, the results window (grey),
   // its frame and header, the chart (cyan), its bars, frame and header, and
   // the shadow.
-  static inline const AttrLegend kLegend = {{'.', 0x17}, {'g', 0x71}, {'f', 0x77},
+  static inline const AttrLegend Legend = {{'.', 0x17}, {'g', 0x71}, {'f', 0x77},
                                             {'h', 0x7C}, {'c', 0x30}, {'b', 0x31},
                                             {'F', 0x33}, {'H', 0x74}, {'s', 0x07}};
 
@@ -117,7 +117,7 @@ TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
   };
   // clang-format on
   constexpr platform::Rect kShown{29, 4, 70, 13};
-  Show([&] { ExpectPicture(Video().cells, kShown, text, kLegend, attrs); }, OnBlue);
+  Show([&] { ExpectPicture(Video().cells, kShown, text, Legend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
@@ -177,7 +177,7 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
   };
   // clang-format on
   constexpr platform::Rect kShown{7, 11, 53, 24};
-  Show([&] { ExpectPicture(Video().cells, kShown, text, kLegend, attrs); }, OnBlue);
+  Show([&] { ExpectPicture(Video().cells, kShown, text, Legend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {

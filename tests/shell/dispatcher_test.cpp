@@ -35,7 +35,7 @@ using vedo::testing::T;
 namespace keys = vedo::testing::keys;
 
 using Flag = bool SettingsRecord::*;
-constexpr Flag kFlags[] = {&SettingsRecord::RussianText, &SettingsRecord::ShowWrongChars,
+constexpr Flag Flags[] = {&SettingsRecord::RussianText, &SettingsRecord::ShowWrongChars,
                            &SettingsRecord::LowerCaseText, &SettingsRecord::ShowKeyboard,
                            &SettingsRecord::ErrorBell};
 
@@ -74,11 +74,11 @@ TEST_P(DispatcherToggleTest, FlipsItsOwnSettingOnlyAndAgainBack) {
   const ToggleCase& c = GetParam();
   const SettingsRecord initial = app::Settings;
   CarryOut(c.code);
-  for (const Flag flag : kFlags)
+  for (const Flag flag : Flags)
     EXPECT_EQ(app::Settings.*flag, flag == c.setting ? !(initial.*flag) : initial.*flag);
   EXPECT_EQ(app::Settings.LinesPerExercise, initial.LinesPerExercise);
   CarryOut(c.code);
-  for (const Flag flag : kFlags) EXPECT_EQ(app::Settings.*flag, initial.*flag);
+  for (const Flag flag : Flags) EXPECT_EQ(app::Settings.*flag, initial.*flag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, DispatcherToggleTest,
@@ -101,7 +101,7 @@ TEST_F(DispatcherTest, CodesWithoutAnActionLeaveSettingsScreenAndMenuAlone) {
     CarryOut(code);
     EXPECT_EQ(Snapshot(), before) << code;
     const SettingsRecord defaults{};
-    for (const Flag flag : kFlags) EXPECT_EQ(app::Settings.*flag, defaults.*flag) << code;
+    for (const Flag flag : Flags) EXPECT_EQ(app::Settings.*flag, defaults.*flag) << code;
     EXPECT_EQ(app::Settings.LinesPerExercise, 50) << code;
     EXPECT_FALSE(results::ExerciseStats.ResultAvailable) << code;
   }

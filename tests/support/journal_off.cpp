@@ -4,7 +4,7 @@
 
 namespace {
 
-const bool kJournalOff = [] {
+const bool JournalOff = [] {
   ::setenv("VEDO_JOURNAL", "off", 1);
   return true;
 }();

@@ -36,14 +36,14 @@ using vedo::testing::TextAt;
 
 constexpr int kRow = 5, kColumn = 3;
 constexpr std::string_view kPrompt = "Name: ";
-constexpr int kFieldColumn = kColumn + 6;
-constexpr std::uint8_t kPromptAttr = 0x1E, kTextAttr = 0x30, kCtrlAttr = 0x7C;
+constexpr int FieldColumn = kColumn + 6;
+constexpr std::uint8_t PromptAttr = 0x1E, kTextAttr = 0x30, kCtrlAttr = 0x7C;
 // The field most tests edit in: the prompt at (kColumn, kRow), ten characters.
-constexpr LineField kField = {.prompt = kPrompt,
+constexpr LineField Field = {.prompt = kPrompt,
                               .column = kColumn,
                               .row = kRow,
                               .maxLength = 10,
-                              .promptAttr = kPromptAttr,
+                              .promptAttr = PromptAttr,
                               .textAttr = kTextAttr,
                               .ctrlAttr = kCtrlAttr};
 
@@ -69,10 +69,10 @@ TEST_P(LineEditorKeys, EditsText) {
   const LineCase& c = GetParam();
   int cursor = -1;
   InputScript script(
-      console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - kFieldColumn; }, K(c.endKey)});
+      console, {Keys(c.keys), [&] { cursor = Video().cursorColumn - FieldColumn; }, K(c.endKey)});
   std::string text = Utf8ToCp866(c.start);
   bool escaped = !c.escaped;
-  LineField field = kField;
+  LineField field = Field;
   field.maxLength = c.maxLength;
   LineEditor(field, escaped, text);
   EXPECT_EQ(text, Utf8ToCp866(c.expected));
@@ -82,7 +82,7 @@ TEST_P(LineEditorKeys, EditsText) {
   }
 }
 
-const LineCase kLineCases[] = {
+const LineCase LineCases[] = {
     {"EnterKeepsText", "Man", 10, {}, Enter, "Man", false, 3},
     {"FirstPrintableKeyReplacesText", "Man", 10, KeyScript({"Bob"}), Enter, "Bob", false, 3},
     {"FirstBlankReplacesText", "Man", 10, KeyScript({" x"}), Enter, "x", false, 2},
@@ -197,7 +197,7 @@ const LineCase kLineCases[] = {
     {"OnlyBlanksGiveEmptyText", "Man", 10, KeyScript({"  "}), Enter, "", false, 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, LineEditorKeys, ::testing::ValuesIn(kLineCases),
+INSTANTIATE_TEST_SUITE_P(Keys, LineEditorKeys, ::testing::ValuesIn(LineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class LineEditorScreen : public testing::ConsoleTest {
@@ -219,7 +219,7 @@ class LineEditorScreen : public testing::ConsoleTest {
     EXPECT_EQ(CharAt(promptColumn - 1, row), '#');
     EXPECT_EQ(TextAt(promptColumn, row, static_cast<int>(prompt.size())), prompt);
     for (int i = 0; i < static_cast<int>(prompt.size()); ++i)
-      EXPECT_EQ(AttrAt(promptColumn + i, row), kPromptAttr);
+      EXPECT_EQ(AttrAt(promptColumn + i, row), PromptAttr);
     std::string padded(shown);
     padded.resize(static_cast<std::size_t>(fieldWidth), ' ');
     EXPECT_EQ(TextAt(fieldColumn, row, fieldWidth), padded);
@@ -233,13 +233,13 @@ TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
   InputScript script(
       console, {[] {
                   ExpectField(kRow, kColumn, kPrompt, "Man", 11);
-                  EXPECT_EQ(Video().cursorColumn, kFieldColumn + 3);
+                  EXPECT_EQ(Video().cursorColumn, FieldColumn + 3);
                   EXPECT_EQ(Video().cursorRow, kRow);
                 },
                 T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
-  LineEditor(kField, escaped, text);
+  LineEditor(Field, escaped, text);
   // The field is left showing the text given back.
   ExpectField(kRow, kColumn, kPrompt, "Bob", 11);
 }
@@ -248,7 +248,7 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
   InputScript script(console, {T("Bob"), K(Esc)});
   std::string text = "Man";
   bool escaped = false;
-  LineEditor(kField, escaped, text);
+  LineEditor(Field, escaped, text);
   ExpectField(kRow, kColumn, kPrompt, "Man", 11);
 }
 
@@ -257,16 +257,16 @@ TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
       console, {Keys({CtrlChar('P'), CtrlChar('A'), "b", CtrlChar('P'), CtrlChar('Z'), Enter})});
   std::string text;
   bool escaped = false;
-  LineEditor(kField, escaped, text);
+  LineEditor(Field, escaped, text);
   EXPECT_EQ(text,
             "\x01"
             "b\x1A");
-  EXPECT_EQ(CharAt(kFieldColumn, kRow), 'A');
-  EXPECT_EQ(AttrAt(kFieldColumn, kRow), kCtrlAttr);
-  EXPECT_EQ(CharAt(kFieldColumn + 1, kRow), 'b');
-  EXPECT_EQ(AttrAt(kFieldColumn + 1, kRow), kTextAttr);
-  EXPECT_EQ(CharAt(kFieldColumn + 2, kRow), 'Z');
-  EXPECT_EQ(AttrAt(kFieldColumn + 2, kRow), kCtrlAttr);
+  EXPECT_EQ(CharAt(FieldColumn, kRow), 'A');
+  EXPECT_EQ(AttrAt(FieldColumn, kRow), kCtrlAttr);
+  EXPECT_EQ(CharAt(FieldColumn + 1, kRow), 'b');
+  EXPECT_EQ(AttrAt(FieldColumn + 1, kRow), kTextAttr);
+  EXPECT_EQ(CharAt(FieldColumn + 2, kRow), 'Z');
+  EXPECT_EQ(AttrAt(FieldColumn + 2, kRow), kCtrlAttr);
 }
 
 TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
@@ -277,7 +277,7 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   InputScript script(console, {K(Enter)});
   std::string text = "Man";
   bool escaped = false;
-  LineField field = kField;
+  LineField field = Field;
   field.column = 3;
   field.row = 2;
   LineEditor(field, escaped, text);
@@ -304,7 +304,7 @@ TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {
                                K(Enter)});
   std::string text;
   bool escaped = false;
-  LineField field = kField;
+  LineField field = Field;
   field.prompt = "P:";
   field.column = 35;
   field.row = 1;
@@ -319,7 +319,7 @@ TEST_F(LineEditorScreen, CursorShowsInsertAndOvertype) {
   InputScript script(console, {record, K(Ins), record, K(Ins), record, K(Enter)});
   std::string text;
   bool escaped = false;
-  LineEditor(kField, escaped, text);
+  LineEditor(Field, escaped, text);
   EXPECT_EQ(shapes, (std::vector{CursorShape::Insert, CursorShape::Normal, CursorShape::Insert}));
 }
 
@@ -335,7 +335,7 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
                        {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
-    LineEditor(kField, escaped, text);
+    LineEditor(Field, escaped, text);
     EXPECT_FALSE(breakCheckedWhileEditing);
     EXPECT_TRUE(CheckBreak);
     EXPECT_EQ(Video().cursorColumn, 40);
@@ -356,7 +356,7 @@ TEST_F(LineEditorScreen, ClicksWhileEditingAreNotKept) {
     InputScript script(console, {T("ab"), C(10, 10), C(12, 12, RightButton), T("c"), K(Enter)});
     std::string text;
     bool escaped = false;
-    LineEditor(kField, escaped, text);
+    LineEditor(Field, escaped, text);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(MouseEventsEnabled(), eventsOn);
     EXPECT_FALSE(KeyOrButtonPressed());

@@ -27,7 +27,7 @@ using vedo::testing::RowText;
 using vedo::testing::T;
 using vedo::testing::TextAt;
 
-constexpr std::int16_t kStartNumber = 50;
+constexpr std::int16_t StartNumber = 50;
 
 struct NumberCase {
   const char* name;
@@ -49,7 +49,7 @@ class NumberEditorEntries : public testing::ConsoleTest,
 TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   const NumberCase& c = GetParam();
   for (const auto word : c.keys) console.Key(word);
-  std::int16_t number = kStartNumber;
+  std::int16_t number = StartNumber;
   bool escaped = !c.escaped;
   NumberEditor({.prompt = " ",
                 .column = 60,
@@ -73,28 +73,28 @@ TEST_P(NumberEditorEntries, AcceptsOnlyWholeNumbersInRange) {
   EXPECT_EQ(console.Pending(), 0u) << "the editor ended before the script did";
 }
 
-const NumberCase kNumberCases[] = {
+const NumberCase NumberCases[] = {
     {"Zero", KeyScript({"0", Enter, "7", Enter}), 7, false, 1, "7"},
     {"UpperBound", KeyScript({"5000", Enter}), 5000, false, 0, "5000"},
     {"LowerBound", KeyScript({"1", Enter}), 1, false, 0, "1"},
-    {"AboveRange", KeyScript({"5001", Enter, Esc}), kStartNumber, true, 1, "50"},
+    {"AboveRange", KeyScript({"5001", Enter, Esc}), StartNumber, true, 1, "50"},
     {"NotANumber", KeyScript({"abc", Enter, "12", Enter}), 12, false, 1, "12"},
-    {"Empty", KeyScript({CtrlChar('Y'), Enter, Esc}), kStartNumber, true, 1, "50"},
-    {"Negative", KeyScript({"-3", Enter, Esc}), kStartNumber, true, 1, "50"},
-    {"Esc", {Esc}, kStartNumber, true, 0, "50"},
-    {"StartNumberAccepted", {Enter}, kStartNumber, false, 0, "50"},
+    {"Empty", KeyScript({CtrlChar('Y'), Enter, Esc}), StartNumber, true, 1, "50"},
+    {"Negative", KeyScript({"-3", Enter, Esc}), StartNumber, true, 1, "50"},
+    {"Esc", {Esc}, StartNumber, true, 0, "50"},
+    {"StartNumberAccepted", {Enter}, StartNumber, false, 0, "50"},
     {"BlanksAround", KeyScript({" 42 ", Enter}), 42, false, 0, "42"},
     {"PlusSign", KeyScript({"+7", Enter}), 7, false, 0, "7"},
     {"LeadingZeros", KeyScript({"0042", Enter}), 42, false, 0, "42"},
-    {"SignAlone", KeyScript({"-", Enter, Esc}), kStartNumber, true, 1, "50"},
-    {"DigitsThenLetter", KeyScript({"12x", Enter, Esc}), kStartNumber, true, 1, "50"},
-    {"BeyondSixteenBits", KeyScript({"99999", Enter, Esc}), kStartNumber, true, 1, "50"},
+    {"SignAlone", KeyScript({"-", Enter, Esc}), StartNumber, true, 1, "50"},
+    {"DigitsThenLetter", KeyScript({"12x", Enter, Esc}), StartNumber, true, 1, "50"},
+    {"BeyondSixteenBits", KeyScript({"99999", Enter, Esc}), StartNumber, true, 1, "50"},
     {"TwoRejections", KeyScript({"0", Enter, "abc", Enter, "9", Enter}), 9, false, 2, "9"},
     // The rejected text comes back for editing.
     {"RejectedTextEditedAgain", KeyScript({"5001", Enter, Backspace, Enter}), 500, false, 1, "500"},
 };
 
-INSTANTIATE_TEST_SUITE_P(LineCount, NumberEditorEntries, ::testing::ValuesIn(kNumberCases),
+INSTANTIATE_TEST_SUITE_P(LineCount, NumberEditorEntries, ::testing::ValuesIn(NumberCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using NumberEditorText = testing::ConsoleTest;
@@ -155,7 +155,7 @@ class NumberEditorMessage : public testing::ConsoleTest {
 };
 
 // 36 prompt characters and a field of 6 cells: columns 2..43 of row 10.
-constexpr std::string_view kWidePrompt = "Lines in every exercise, 1 to 5000: ";
+constexpr std::string_view WidePrompt = "Lines in every exercise, 1 to 5000: ";
 
 TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
   std::string messageRow, restoredRow;
@@ -166,9 +166,9 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
                                  EXPECT_EQ(AttrAt(43, 10), 0x1E);
                                },
                                K('x'), [&] { restoredRow = TextAt(1, 10, 45); }, K(Esc)});
-  std::int16_t number = kStartNumber;
+  std::int16_t number = StartNumber;
   bool escaped = false;
-  NumberEditor({.prompt = kWidePrompt,
+  NumberEditor({.prompt = WidePrompt,
                 .column = 2,
                 .row = 10,
                 .width = 5,
@@ -180,13 +180,13 @@ TEST_F(NumberEditorMessage, WidePromptShowsMessageUntilAKeyThenRestores) {
 
   EXPECT_EQ(messageRow, "#Invalid number. Press any key...          ##");
   // The key that ends the message is not typed: the rejected text is back.
-  EXPECT_EQ(restoredRow, "#" + std::string(kWidePrompt) + "abc   ##");
+  EXPECT_EQ(restoredRow, "#" + std::string(WidePrompt) + "abc   ##");
   EXPECT_EQ(AttrAt(38, 10), 0x30);
   EXPECT_EQ(AttrAt(37, 10), 0x1E);
   EXPECT_TRUE(escaped);
-  EXPECT_EQ(number, kStartNumber);
+  EXPECT_EQ(number, StartNumber);
   EXPECT_EQ(console.BeepCount(), 0u);
-  EXPECT_EQ(TextAt(1, 10, 45), "#" + std::string(kWidePrompt) + "50    ##");
+  EXPECT_EQ(TextAt(1, 10, 45), "#" + std::string(WidePrompt) + "50    ##");
 }
 
 // Prompt and field up to 32 cells beep; one cell more shows the message.
@@ -199,7 +199,7 @@ TEST_F(NumberEditorMessage, BeepsUpToThirtyTwoCells) {
     InputScript script(
         console,
         {T("0"), K(Enter), [&] { sawMessage = TextAt(1, 12, 7) == "Invalid"; }, K(Esc), K(Esc)});
-    std::int16_t number = kStartNumber;
+    std::int16_t number = StartNumber;
     bool escaped = false;
     NumberEditor({.prompt = prompt,
                   .column = 1,

@@ -29,7 +29,7 @@ struct CommandCase {
 constexpr bool Stop = true, NoStop = false, MovesBar = true, KeepsBar = false;
 
 // clang-format off
-const CommandCase kCommandCases[] = {
+const CommandCase CommandCases[] = {
     // Twenty items, six rows in view: the list stops at its ends.
     {"StartChoiceOutOfRange",      20, 1, 6, Stop, MovesBar, 25, 3, {},       1, 1},
     {"StartBarBelowWindow",        20, 1, 6, Stop, MovesBar, 10, 9, {},      10, 6},
@@ -94,7 +94,7 @@ const CommandCase kCommandCases[] = {
 // clang-format on
 
 TEST_F(PickTest, CommandsMoveChoiceAndBar) {
-  for (const CommandCase& c : kCommandCases) {
+  for (const CommandCase& c : CommandCases) {
     SCOPED_TRACE(c.name);
     toolkit::ResetPickListForTests();
     settings = {};
@@ -103,7 +103,7 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     settings.pageMovesBar = c.pageMovesBar;
     std::unique_ptr<toolkit::FramedWindow> window;
     ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 31, 6 + c.rows}, toolkit::WindowAllFlags,
-                                      kItemAttr, kPickFrameAttr, 0x74, "W"));
+                                      ItemAttr, kPickFrameAttr, 0x74, "W"));
     ASSERT_TRUE(toolkit::WindowShow(*window));
     std::vector<Step> script;
     for (const std::uint16_t key : c.keys) script.push_back(K(key));
@@ -175,7 +175,7 @@ struct ClickCase {
 };
 
 // clang-format off
-const ClickCase kClickCases[] = {
+const ClickCase ClickCases[] = {
     // Twenty items in a window from (10, 5) to (30, 12): interior columns
     // 11..29, rows 6..11, a scroll bar in column 30.
     {"ItemInScrolledList",   20, 1, 30, 5, 12, Stop, {End},  12,  7, toolkit::PickQuit,  16, 11, 7},
@@ -198,7 +198,7 @@ const ClickCase kClickCases[] = {
 // clang-format on
 
 TEST_F(PickTest, ClicksChooseByPlace) {
-  for (const ClickCase& c : kClickCases) {
+  for (const ClickCase& c : ClickCases) {
     SCOPED_TRACE(c.name);
     toolkit::ResetPickListForTests();
     settings = {};

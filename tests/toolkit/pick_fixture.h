@@ -12,7 +12,7 @@
 namespace vedo::testing {
 
 inline constexpr toolkit::PickColours kPickColours = {0x71, 0x70, 0x74, 0x1F, 0x00, 0x00};
-inline constexpr std::uint8_t kItemAttr = 0x71, kPickFrameAttr = 0x70, kBarAttr = 0x1F;
+inline constexpr std::uint8_t ItemAttr = 0x71, kPickFrameAttr = 0x70, kBarAttr = 0x1F;
 
 inline std::string ItemName(std::uint16_t item) {
   return "Item " + std::to_string(item);

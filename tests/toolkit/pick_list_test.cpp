@@ -38,7 +38,7 @@ TEST_F(PickTest, WindowBelowYHighIsAsTallAsItsItemsAndWraps) {
                                  EXPECT_EQ(TextAt(10, 13, 21), "╒════════Hd═════════╕");
                                  EXPECT_EQ(TextAt(10, 19, 21), "╘═══════════════════╛");
                                  EXPECT_EQ(TextAt(10, 15, 21), "│Item 2             │");
-                                 EXPECT_EQ(AttrAt(12, 15), kItemAttr);
+                                 EXPECT_EQ(AttrAt(12, 15), ItemAttr);
                                  EXPECT_EQ(AttrAt(10, 15), kPickFrameAttr);
                                }),
                     BarOn(14, "Item 1"), K(Up), BarOn(18, "Item 5"), K(Down), BarOn(14, "Item 1"),
@@ -163,7 +163,7 @@ TEST_F(PickTest, ClickMovesBarThenSelects) {
   toolkit::AttachPickMouse();
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9,
                    {C(12, 16), BarOn(16, "Item 3"),
-                    Checkpoint("old bar plain", [] { EXPECT_EQ(AttrAt(11, 14), kItemAttr); }),
+                    Checkpoint("old bar plain", [] { EXPECT_EQ(AttrAt(11, 14), ItemAttr); }),
                     C(29, 17), BarOn(16, "Item 3"),  // the last cell of the column
                     C(15, 16)}));
   EXPECT_EQ(PickEndCommand(), toolkit::PickSelect);

@@ -21,7 +21,7 @@ using testing::AttrAt;
 using testing::BusyCell;
 using testing::CharAt;
 
-constexpr std::uint8_t kWindowAttr = 0x1E;
+constexpr std::uint8_t WindowAttr = 0x1E;
 constexpr std::uint8_t kFrameAttr = 0x1F;
 
 // A window whose interior is 5 × 3, from screen column 11, row 6, with the
@@ -30,7 +30,7 @@ class WindowOutputTest : public testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    ASSERT_TRUE(WindowCreate(window, {10, 5, 16, 9}, WindowAllFlags, kWindowAttr, kFrameAttr,
+    ASSERT_TRUE(WindowCreate(window, {10, 5, 16, 9}, WindowAllFlags, WindowAttr, kFrameAttr,
                              kFrameAttr, ""));
     ASSERT_TRUE(WindowShow(*window));
     WindowWrite("AAAAA", 1, 1, 0x21);
@@ -157,7 +157,7 @@ TEST_P(WindowWriteTest, CutAtTheInteriorsEdgesWithoutMovingTheCursor) {
   for (int row = 1; row <= 3; ++row) EXPECT_EQ(InteriorRow(row), c.rows[row - 1]) << "row " << row;
   EXPECT_EQ(WhereX(), 2);
   EXPECT_EQ(WhereY(), 3);
-  EXPECT_EQ(Video().textAttr, kWindowAttr);
+  EXPECT_EQ(Video().textAttr, WindowAttr);
   ExpectFrameIntact();
 }
 

@@ -25,14 +25,14 @@ using testing::FillBusyScreen;
 using testing::RowText;
 using testing::TextAt;
 
-constexpr std::uint8_t kWindowAttr = 0x74;
+constexpr std::uint8_t WindowAttr = 0x74;
 constexpr std::uint8_t kFrameAttr = 0x7F;
 constexpr std::uint8_t kHeaderAttr = 0x7C;
 
 std::unique_ptr<FramedWindow> MakeWindow(Rect rect, std::uint8_t flags = WindowAllFlags,
                                          std::string_view header = {}) {
   std::unique_ptr<FramedWindow> window;
-  EXPECT_TRUE(WindowCreate(window, rect, flags, kWindowAttr, kFrameAttr, kHeaderAttr, header));
+  EXPECT_TRUE(WindowCreate(window, rect, flags, WindowAttr, kFrameAttr, kHeaderAttr, header));
   return window;
 }
 
@@ -47,7 +47,7 @@ TEST_F(WindowShowTest, CreateTakesTheDefaultFrameAndDrawsNothing) {
   auto first = MakeWindow({5, 5, 20, 10});
   EXPECT_EQ(first->frame, ToolkitDefaultFrame);
   std::unique_ptr<FramedWindow> second;
-  ASSERT_TRUE(WindowCreate(second, {5, 5, 20, 10}, WindowAllFlags, kWindowAttr, kFrameAttr,
+  ASSERT_TRUE(WindowCreate(second, {5, 5, 20, 10}, WindowAllFlags, WindowAttr, kFrameAttr,
                            kHeaderAttr, {}, DoubleLineFrame));
   EXPECT_EQ(second->frame, DoubleLineFrame);
   EXPECT_EQ(first->frame, ToolkitDefaultFrame);
@@ -63,10 +63,10 @@ TEST_F(WindowShowTest, DrawsFrameClearsInteriorAndBecomesCurrent) {
   EXPECT_EQ(TextAt(10, 9, 20), "╘══════════════════╛");
   EXPECT_EQ(AttrAt(10, 5), kFrameAttr);
   EXPECT_EQ(AttrAt(29, 7), kFrameAttr);
-  EXPECT_EQ(AttrAt(15, 7), kWindowAttr);
+  EXPECT_EQ(AttrAt(15, 7), WindowAttr);
   EXPECT_EQ(CurrentWindow(), window.get());
   EXPECT_EQ(TopWindow(), window.get());
-  EXPECT_EQ(Video().textAttr, kWindowAttr);
+  EXPECT_EQ(Video().textAttr, WindowAttr);
   EXPECT_EQ(Video().cursorColumn, 11);
   EXPECT_EQ(Video().cursorRow, 6);
   EXPECT_EQ(WhereX(), 1);
@@ -90,7 +90,7 @@ TEST_F(WindowShowTest, WithoutClearFlagTheInteriorIsNotClearedAfterTheAnimation)
   // The last animation step leaves the full rectangle blank in the window
   // attribute; the frame is then drawn over it.
   EXPECT_EQ(TextAt(10, 7, 20), "│                  │");
-  EXPECT_EQ(AttrAt(15, 7), kWindowAttr);
+  EXPECT_EQ(AttrAt(15, 7), WindowAttr);
 }
 
 TEST_F(WindowShowTest, RefusesAWindowShownTwiceOrNotOnTheScreen) {
@@ -206,7 +206,7 @@ TEST_F(WindowShowTest, UnframedWindowHasNoFrameNorHeader) {
   ASSERT_TRUE(WindowShow(*window));
   for (int row = 5; row <= 8; ++row) {
     EXPECT_EQ(TextAt(10, row, 10), "          ") << row;
-    EXPECT_EQ(AttrAt(10, row), kWindowAttr);
+    EXPECT_EQ(AttrAt(10, row), WindowAttr);
   }
   EXPECT_EQ(window->Interior(), window->rect);
   EXPECT_EQ(Video().cursorColumn, 10);
@@ -234,7 +234,7 @@ TEST_P(InteriorTest, FramedWindowBelow3By3IsAllInterior) {
   for (int row = c.interior.top; row <= c.interior.bottom; ++row)
     for (int column = c.interior.left; column <= c.interior.right; ++column) {
       EXPECT_EQ(CharAt(column, row), ' ') << column << "," << row;
-      EXPECT_EQ(AttrAt(column, row), kWindowAttr) << column << "," << row;
+      EXPECT_EQ(AttrAt(column, row), WindowAttr) << column << "," << row;
     }
   // Output stays inside the interior.
   const auto before = Video().cells;

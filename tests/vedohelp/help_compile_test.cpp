@@ -299,7 +299,7 @@ class HelpFileRoundTest : public vedo::testing::TempDirTest {
   help::HelpReader reader;
 };
 
-const std::string kSample =
+const std::string Sample =
     "# The sample help source of the tests.\n"
     "@width 40\n"
     "@index keys intro\n"
@@ -316,7 +316,7 @@ const std::string kSample =
     "@page\n";
 
 TEST_F(HelpFileRoundTest, TheReaderGetsBackWhatWasCompiled) {
-  CompileAndOpen(kSample);
+  CompileAndOpen(Sample);
   const help::HelpFileHeader& header = reader.Header;
   EXPECT_EQ(header.TopicCount, 2);
   EXPECT_EQ(header.IndexCount, 2);
@@ -331,7 +331,7 @@ TEST_F(HelpFileRoundTest, TheReaderGetsBackWhatWasCompiled) {
   EXPECT_EQ(help::IndexOrderEntry(order, 2), 1);
 
   std::vector<SourceError> errors;
-  const HelpSource source = ParseHelpSource(kSample, errors);
+  const HelpSource source = ParseHelpSource(Sample, errors);
   for (std::uint16_t topic = 1; topic <= 2; ++topic) {
     EXPECT_EQ(Text(topic), source.topics[topic - 1].text) << topic;
   }
@@ -355,7 +355,7 @@ TEST_F(HelpFileRoundTest, PrintingAndCompilingAgainGivesTheSameFile) {
     const char* name;
     std::string source;
   } cases[] = {
-      {"the sample", kSample},
+      {"the sample", Sample},
       {"page breaks first and last", "@width 30\n@topic a A\n@page\n@page\na\n@page\n@page\n"},
       {"an empty last line before a page break", "@width 30\n@topic a A\na\n\n@page\n"},
       {"only page breaks", "@width 30\n@topic a A\n@page\n@page\n"},
@@ -398,7 +398,7 @@ TEST_F(HelpFileRoundTest, PrintingShowsTheSourceForm) {
 TEST_F(HelpFileRoundTest, PrintingRefusesTextsTheSourceCannotHold) {
   // A LinkMark with no LinkTarget before it: a 5 coded long, then the end.
   help::HelpFileHeader header;
-  header.Signature = help::kHelpSignature;
+  header.Signature = help::HelpSignature;
   header.TopicCount = 1;
   header.BufferSize = 16;
   header.NameSize = 2;

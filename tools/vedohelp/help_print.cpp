@@ -157,7 +157,7 @@ bool CountsFit(help::HelpReader& reader, std::string& reason) {
     }
     // Texts outside the file cannot be read, and cost nothing to print.
     const std::uint64_t end = std::uint64_t{entry.TextOffset} + entry.PackedLength;
-    if (entry.TextOffset != help::kNoTextOffset && end <= fileSize) texts += entry.PackedLength;
+    if (entry.TextOffset != help::NoTextOffset && end <= fileSize) texts += entry.PackedLength;
   }
   if (texts > fileSize) {
     reason = "its topic directory names " + std::to_string(texts) +

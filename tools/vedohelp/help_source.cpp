@@ -14,7 +14,7 @@ namespace vedo::vedohelp {
 
 namespace {
 
-constexpr std::size_t kLongestName = 254;
+constexpr std::size_t LongestName = 254;
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
@@ -350,9 +350,9 @@ class SourceParser {
         return {};
       }
     }
-    if (name.size() > kLongestName) {
+    if (name.size() > LongestName) {
       errors_.push_back(
-          {lineNumber, "topic name longer than " + std::to_string(kLongestName) + " characters"});
+          {lineNumber, "topic name longer than " + std::to_string(LongestName) + " characters"});
       return {};
     }
     // The index inside a topic window shows names side by side; a name

@@ -11,7 +11,7 @@ namespace vedo::vedohelp {
 
 namespace {
 
-constexpr std::uint8_t kLongCode = 15;
+constexpr std::uint8_t LongCode = 15;
 
 void PutWord(std::vector<std::uint8_t>& out, std::uint16_t value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -25,9 +25,9 @@ void PutLong(std::vector<std::uint8_t>& out, std::uint32_t value) {
 
 // The largest topic count the tables allow with this name size.
 std::size_t MostTopics(std::size_t nameSize) {
-  const std::size_t byNames = help::kLargestBlock / nameSize;
-  const std::size_t byDirectory = help::kLargestBlock / help::kDirectoryEntrySize + 1;
-  const std::size_t byIndex = help::kLargestBlock / 2;
+  const std::size_t byNames = help::LargestBlock / nameSize;
+  const std::size_t byDirectory = help::LargestBlock / help::DirectoryEntrySize + 1;
+  const std::size_t byIndex = help::LargestBlock / 2;
   return std::min({byNames, byDirectory, byIndex});
 }
 
@@ -45,10 +45,10 @@ std::size_t PackTopics(const HelpSource& source, const help::CommonCharSet& comm
     std::size_t unpacked = 0;
     packed.push_back(PackTopic(commonChars, topic.text, unpacked));
     const std::size_t needed = packed.back().size() + unpacked;
-    if (needed > help::kLargestBlock) {
+    if (needed > help::LargestBlock) {
       errors.push_back({topic.line, "topic is too long: packed and unpacked it needs " +
                                         std::to_string(needed) + " bytes, a help file allows " +
-                                        std::to_string(help::kLargestBlock)});
+                                        std::to_string(help::LargestBlock)});
     }
     bufferSize = std::max(bufferSize, needed);
   }
@@ -128,12 +128,12 @@ std::vector<std::uint8_t> LayOutFile(const help::HelpFileHeader& header, const H
   for (std::size_t k = 0; k < packed.size(); ++k) {
     const auto& text = packed[k];
     if (!source.topics[k].hasText) {
-      PutLong(out, help::kNoTextOffset);
+      PutLong(out, help::NoTextOffset);
       PutWord(out, 0);
       continue;
     }
     // The last offset must not be all ones: that marks a topic without text.
-    if (textAt + text.size() > help::kNoTextOffset) {
+    if (textAt + text.size() > help::NoTextOffset) {
       errors.push_back({source.topics.back().line, "help file would exceed 4 GB"});
       return {};
     }
@@ -174,7 +174,7 @@ std::vector<std::uint8_t> PackTopic(const help::CommonCharSet& commonChars,
     if (common != commonChars.end()) {
       nibbles.push_back(static_cast<std::uint8_t>(common - commonChars.begin()));
     } else {
-      nibbles.push_back(kLongCode);
+      nibbles.push_back(LongCode);
       nibbles.push_back(byte & 0x0F);
       nibbles.push_back(byte >> 4);
     }
@@ -199,7 +199,7 @@ std::vector<std::uint8_t> WriteHelpFile(const HelpSource& source,
     if (topic.hasText) texts.push_back(topic.text);
   }
   help::HelpFileHeader header;
-  header.Signature = help::kHelpSignature;
+  header.Signature = help::HelpSignature;
   header.NameSize = ChosenNameSize(source, errors);
   if (!errors.empty()) return {};
   header.WindowWidth = static_cast<std::uint8_t>(source.windowWidth);

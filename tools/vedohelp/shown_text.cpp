@@ -12,10 +12,10 @@ namespace vedo::vedohelp {
 namespace {
 
 // Distinct attributes, so that the layout's stacks follow the markup.
-constexpr help::HelpColourSet kDistinctColours = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr help::HelpColourSet DistinctColours = {1, 2, 3, 4, 5, 6, 7, 8};
 
 int PageCount(std::span<const std::uint8_t> text) {
-  return help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), kDistinctColours).PageCount();
+  return help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), DistinctColours).PageCount();
 }
 
 // Walks the shown part of a text and writes it out again, checking that its
@@ -197,7 +197,7 @@ bool ShownTopicText(std::span<const std::uint8_t> text, int windowWidth, std::ui
                     std::vector<std::uint8_t>& shown, LeftOut& leftOut, std::string& reason) {
   shown.clear();
   const help::TopicLayout layout =
-      help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), kDistinctColours);
+      help::LayOutTopic(text, help::HelpWindow.LinesPerPage(), DistinctColours);
   if (const auto hidden = help::HiddenTextStart(text, layout)) {
     text = text.first(*hidden);
     leftOut.lastPages = true;

@@ -12,7 +12,7 @@ namespace vedo::vedohelp {
 
 namespace {
 
-constexpr std::string_view kEscapable = "\\[]|^#@";
+constexpr std::string_view Escapable = "\\[]|^#@";
 
 bool IsKeyChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -86,7 +86,7 @@ void TopicMarkup::AddLine(std::string_view line, int lineNumber, std::vector<std
       errors.push_back({lineNumber, "']' inside a cross-reference text (write \\] for a bracket)"});
       ++at;
     } else if (c == '\\') {
-      if (at + 1 >= line.size() || kEscapable.find(line[at + 1]) == std::string_view::npos) {
+      if (at + 1 >= line.size() || Escapable.find(line[at + 1]) == std::string_view::npos) {
         errors.push_back(
             {lineNumber, "unknown escape; a backslash goes before one of \\ [ ] | ^ # @"});
         ++at;

@@ -32,7 +32,7 @@ bool ReadAt(platform::ByteFile& file, std::uint64_t position, std::uint8_t* byte
 bool ReadTable(HelpReader& reader, std::uint64_t position, std::size_t size,
                std::vector<std::uint8_t>& block) {
   block.clear();
-  if (!HelpReaderOpen(reader) || size > kLargestBlock) return false;
+  if (!HelpReaderOpen(reader) || size > LargestBlock) return false;
   if (!reader.Allocate(block, size)) return false;
   return ReadAt(reader.File, position, block.data(), size);
 }
@@ -52,7 +52,7 @@ bool LoadTopicText(HelpReader& reader, std::uint16_t topic) {
   const std::uint32_t textOffset = entry.TextOffset;
   const std::uint16_t packedLength = entry.PackedLength;
   std::vector<std::uint8_t>& buffer = reader.TextBuffer;
-  if (textOffset == kNoTextOffset || packedLength > buffer.size()) return false;
+  if (textOffset == NoTextOffset || packedLength > buffer.size()) return false;
   const std::size_t packedStart = buffer.size() - packedLength;
   std::size_t written = 0;
   return ReadAt(reader.File, textOffset, buffer.data() + packedStart, packedLength) &&
@@ -103,7 +103,7 @@ bool ReadTopicText(HelpReader& reader, std::uint16_t topic) {
 }
 
 bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic, DirectoryEntry& entry) {
-  std::uint8_t bytes[kDirectoryEntrySize];
+  std::uint8_t bytes[DirectoryEntrySize];
   if (!HelpReaderOpen(reader) || !ValidTopic(reader, topic) ||
       !ReadAt(reader.File, DirectoryPosition(reader.Header, topic), bytes, sizeof bytes))
     return false;
@@ -113,12 +113,12 @@ bool ReadDirectoryEntry(HelpReader& reader, std::uint16_t topic, DirectoryEntry&
 
 bool TopicWithoutText(HelpReader& reader, std::uint16_t topic) {
   DirectoryEntry entry;
-  return ReadDirectoryEntry(reader, topic, entry) && entry.TextOffset == kNoTextOffset;
+  return ReadDirectoryEntry(reader, topic, entry) && entry.TextOffset == NoTextOffset;
 }
 
 bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block) {
   const std::size_t size = std::size_t{reader.Header.TopicCount} * reader.Header.NameSize;
-  return ReadTable(reader, kHelpHeaderSize, size, block);
+  return ReadTable(reader, HelpHeaderSize, size, block);
 }
 
 bool ReadIndexOrder(HelpReader& reader, std::vector<std::uint8_t>& block) {

@@ -60,7 +60,7 @@ std::string ReadTopicName(HelpReader& reader, std::uint16_t topic);
 bool ReadTopicText(HelpReader& reader, std::uint16_t topic);
 // A topic's entry in the directory: where its packed text lies.
 struct DirectoryEntry {
-  std::uint32_t TextOffset = 0;  // kNoTextOffset: a topic without text
+  std::uint32_t TextOffset = 0;  // NoTextOffset: a topic without text
   std::uint16_t PackedLength = 0;
 };
 // False when the reader is not open, the topic is not 1..TopicCount or the
@@ -71,7 +71,7 @@ bool TopicWithoutText(HelpReader& reader, std::uint16_t topic);
 
 // The whole name table (TopicCount x NameSize bytes after the header) into a
 // new block owned by the caller. False when the reader is not open, the table
-// exceeds kLargestBlock bytes or there is no memory (the block is then
+// exceeds LargestBlock bytes or there is no memory (the block is then
 // empty), or the read fails (the block keeps its size).
 bool ReadNameTable(HelpReader& reader, std::vector<std::uint8_t>& block);
 

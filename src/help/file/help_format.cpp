@@ -15,7 +15,7 @@ void PutWord(HeaderBytes& bytes, std::size_t at, std::uint16_t value) {
   bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
 }
 
-constexpr std::size_t kCommonCharsAt = 12;
+constexpr std::size_t CommonCharsAt = 12;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ HelpFileHeader DecodeHelpHeader(const HeaderBytes& bytes) {
   header.IndexCount = Word(bytes, 8);
   header.NameSize = bytes[10];
   header.WindowWidth = bytes[11];
-  std::copy_n(bytes.begin() + kCommonCharsAt, kCommonCharCount, header.CommonChars.begin());
+  std::copy_n(bytes.begin() + CommonCharsAt, CommonCharCount, header.CommonChars.begin());
   return header;
 }
 
@@ -39,26 +39,26 @@ HeaderBytes EncodeHelpHeader(const HelpFileHeader& header) {
   PutWord(bytes, 8, header.IndexCount);
   bytes[10] = header.NameSize;
   bytes[11] = header.WindowWidth;
-  std::copy(header.CommonChars.begin(), header.CommonChars.end(), bytes.begin() + kCommonCharsAt);
+  std::copy(header.CommonChars.begin(), header.CommonChars.end(), bytes.begin() + CommonCharsAt);
   return bytes;
 }
 
 bool HasHelpSignature(const HelpFileHeader& header) {
-  return header.Signature == kHelpSignature;
+  return header.Signature == HelpSignature;
 }
 
 std::uint64_t NameSlotPosition(const HelpFileHeader& header, std::uint16_t topic) {
-  return kHelpHeaderSize + std::uint64_t{topic - 1u} * header.NameSize;
+  return HelpHeaderSize + std::uint64_t{topic - 1u} * header.NameSize;
 }
 
 std::uint64_t DirectoryPosition(const HelpFileHeader& header, std::uint16_t topic) {
-  return kHelpHeaderSize + std::uint64_t{header.TopicCount} * header.NameSize +
-         std::uint64_t{topic - 1u} * kDirectoryEntrySize;
+  return HelpHeaderSize + std::uint64_t{header.TopicCount} * header.NameSize +
+         std::uint64_t{topic - 1u} * DirectoryEntrySize;
 }
 
 std::uint64_t IndexOrderPosition(const HelpFileHeader& header) {
-  return kHelpHeaderSize +
-         std::uint64_t{header.TopicCount} * (header.NameSize + kDirectoryEntrySize);
+  return HelpHeaderSize +
+         std::uint64_t{header.TopicCount} * (header.NameSize + DirectoryEntrySize);
 }
 
 std::uint64_t TextsPosition(const HelpFileHeader& header) {

@@ -13,14 +13,14 @@
 
 namespace vedo::help {
 
-inline constexpr std::size_t kHelpHeaderSize = 28;
-inline constexpr std::size_t kDirectoryEntrySize = 6;
-inline constexpr std::array<std::uint8_t, 4> kHelpSignature = {'T', 'P', 'H', '2'};
+inline constexpr std::size_t HelpHeaderSize = 28;
+inline constexpr std::size_t DirectoryEntrySize = 6;
+inline constexpr std::array<std::uint8_t, 4> HelpSignature = {'T', 'P', 'H', '2'};
 // A directory entry whose offset is all ones belongs to a topic without text.
-inline constexpr std::uint32_t kNoTextOffset = 0xFFFFFFFF;
-inline constexpr std::size_t kCommonCharCount = 15;
+inline constexpr std::uint32_t NoTextOffset = 0xFFFFFFFF;
+inline constexpr std::size_t CommonCharCount = 15;
 // Every block the reader makes for a table is at most this big.
-inline constexpr std::size_t kLargestBlock = 0xFFFF;
+inline constexpr std::size_t LargestBlock = 0xFFFF;
 
 // Control bytes of an unpacked topic text; every other byte is a character.
 inline constexpr std::uint8_t EndOfTopic = 0;
@@ -41,10 +41,10 @@ struct HelpFileHeader {
   std::uint16_t IndexCount = 0;
   std::uint8_t NameSize = 0;  // a length byte and up to NameSize - 1 characters
   std::uint8_t WindowWidth = 0;
-  std::array<std::uint8_t, kCommonCharCount> CommonChars{};  // nibble values 0..14
+  std::array<std::uint8_t, CommonCharCount> CommonChars{};  // nibble values 0..14
 };
 
-using HeaderBytes = std::array<std::uint8_t, kHelpHeaderSize>;
+using HeaderBytes = std::array<std::uint8_t, HelpHeaderSize>;
 
 HelpFileHeader DecodeHelpHeader(const HeaderBytes& bytes);
 // The reserved last byte is written as 0.

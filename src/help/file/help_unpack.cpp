@@ -43,7 +43,7 @@ class NibbleSource {
   std::uint8_t held_ = 0;
 };
 
-constexpr std::uint8_t kLongCode = 15;
+constexpr std::uint8_t LongCode = 15;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ bool UnpackTopic(const CommonCharSet& commonChars, std::span<std::uint8_t> buffe
     std::uint8_t nibble = 0;
     source.Take(nibble);
     std::uint8_t out = 0;
-    if (nibble < kLongCode) {
+    if (nibble < LongCode) {
       out = commonChars[nibble];
     } else {
       std::uint8_t low = 0;

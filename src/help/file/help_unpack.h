@@ -16,7 +16,7 @@
 
 namespace vedo::help {
 
-using CommonCharSet = std::array<std::uint8_t, kCommonCharCount>;
+using CommonCharSet = std::array<std::uint8_t, CommonCharCount>;
 
 // Unpacks the packedLength bytes at buffer[packedStart...] into the same
 // buffer from its first byte on; written is the number of bytes produced.

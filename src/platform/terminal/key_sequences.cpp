@@ -9,8 +9,8 @@ namespace {
 
 // The US key of each Cyrillic letter on the Russian layout, in alphabetical
 // order а..я (Ё apart, on the ` key).
-constexpr char kCyrillicKeys[] = "f,dult;pbqrkvyjghcnea[wxio]sm'.z";
-static_assert(sizeof kCyrillicKeys - 1 == 32);
+constexpr char CyrillicKeys[] = "f,dult;pbqrkvyjghcnea[wxio]sm'.z";
+static_assert(sizeof CyrillicKeys - 1 == 32);
 
 }  // namespace
 
@@ -48,9 +48,9 @@ std::optional<std::uint16_t> AltKeyWord(std::uint8_t cp866) {
       (cp866 >= '0' && cp866 <= '9')) {
     key = cp866;
   } else if (cp866 >= 0x80 && cp866 <= 0xAF) {  // А..Я, а..п
-    key = kCyrillicKeys[(cp866 - 0x80) % 32];
+    key = CyrillicKeys[(cp866 - 0x80) % 32];
   } else if (cp866 >= 0xE0 && cp866 <= 0xEF) {  // р..я
-    key = kCyrillicKeys[16 + (cp866 - 0xE0)];
+    key = CyrillicKeys[16 + (cp866 - 0xE0)];
   } else if (cp866 == 0xF0 || cp866 == 0xF1) {  // Ё, ё
     key = '`';
   } else {

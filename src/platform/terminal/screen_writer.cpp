@@ -14,7 +14,7 @@ namespace vedo::platform::terminal {
 namespace {
 
 // PC colour order (blue 1, red 4, brown 6) to the ANSI order (red 1, blue 4).
-constexpr std::array<std::uint8_t, 8> kAnsiColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr std::array<std::uint8_t, 8> AnsiColourOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // One byte's PC glyph as UTF-8.
 struct Glyph {
@@ -24,7 +24,7 @@ struct Glyph {
 };
 
 // Every byte's PC glyph, so no cell byte reaches the terminal raw.
-constexpr std::array<Glyph, 256> kGlyphs = [] {
+constexpr std::array<Glyph, 256> Glyphs = [] {
   std::array<Glyph, 256> glyphs{};
   for (int byte = 0; byte < 256; ++byte)
     glyphs[byte].length =
@@ -35,7 +35,7 @@ constexpr std::array<Glyph, 256> kGlyphs = [] {
 // The bytes whose glyph is a plain blank.
 constexpr std::array<bool, 256> kBlank = [] {
   std::array<bool, 256> blank{};
-  for (int byte = 0; byte < 256; ++byte) blank[byte] = kGlyphs[byte].view() == " ";
+  for (int byte = 0; byte < 256; ++byte) blank[byte] = Glyphs[byte].view() == " ";
   return blank;
 }();
 
@@ -70,7 +70,7 @@ bool IsBlank(const Cell& cell) {
 
 // Drawing the row a scroll brings in, with the scroll's own bytes, as cells
 // of a row sent again: the whole row and a few more.
-constexpr int kScrolledInRowCost = ScreenWidth + 10;
+constexpr int ScrolledInRowCost = ScreenWidth + 10;
 
 }  // namespace
 
@@ -78,9 +78,9 @@ Pen PenFor(std::uint8_t attr, ColourDepth depth) {
   const int foreground = attr & 0x0F;
   const int background = (attr >> 4) & 0x07;
   const bool bright = foreground >= 8;
-  const std::uint8_t colour = kAnsiColourOfPc[foreground & 7];
+  const std::uint8_t colour = AnsiColourOfPc[foreground & 7];
   Pen pen{};
-  pen.background = static_cast<std::uint8_t>(40 + kAnsiColourOfPc[background]);
+  pen.background = static_cast<std::uint8_t>(40 + AnsiColourOfPc[background]);
   if (depth == ColourDepth::Sixteen) {
     pen.foreground = static_cast<std::uint8_t>((bright ? 90 : 30) + colour);
     pen.bold = false;
@@ -143,7 +143,7 @@ void ScreenWriter::ScrollMovedRows(const Frame& frame, std::string& out) {
     return count;
   };
   const std::vector<ScrollBand> bands =
-      FindScrollBands(ScreenHeight, ScreenWidth, differing, kScrolledInRowCost);
+      FindScrollBands(ScreenHeight, ScreenWidth, differing, ScrolledInRowCost);
   if (bands.empty()) return;
   // Whether the terminal fills a row scrolled in with the current background
   // or its default one, in the default colours the row is blank either way,
@@ -216,7 +216,7 @@ bool ScreenWriter::Bridge(const Frame& frame, int row, int column, std::string& 
     const Cell cell = frame.at(c, row);
     const Pen pen = PenFor(cell.attr, depth_);
     if (IsBlank(cell) ? pen.background != pen_->background : pen != *pen_) return false;
-    cost += kGlyphs[cell.ch].length;
+    cost += Glyphs[cell.ch].length;
   }
   if (cost >= MoveLength(target.column, target.row)) return false;
   for (int c = from; c < column; ++c) PutCell(frame.at(c, row), out);
@@ -288,7 +288,7 @@ Pen ScreenWriter::BlankPen(std::uint8_t attr) const {
 }
 
 void ScreenWriter::PutCell(const Cell& cell, std::string& out) {
-  out += kGlyphs[cell.ch].view();
+  out += Glyphs[cell.ch].view();
   // Past the terminal's last column the cursor's place is the terminal's
   // business; the next cell moves it explicitly.
   if (cursor_ && cursor_->column + 1 < terminalColumns_)

@@ -21,13 +21,13 @@ namespace {
 
 // CAN first, so that a sequence cut off by a signal does not swallow the rest;
 // the scroll region of a frame cut off there is set back to the whole screen.
-constexpr char kResetBase[] =
+constexpr char ResetBase[] =
     "\x18\x1b[0m\x1b[r\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?7h\x1b[0 q\x1b[?25h"
     "\x1b[?1049l";
 // The screen is cleared by the first frame drawn after it (or the notice of
 // a small terminal), not here: once is enough.
-constexpr char kSetupBase[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
-constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr char SetupBase[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
+constexpr char MouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 
 // Everything a signal handler needs, prepared beforehand.
 struct SavedTerminal {
@@ -35,7 +35,7 @@ struct SavedTerminal {
   int outFd = -1;
   termios original{};
   termios raw{};
-  char setup[sizeof kSetupBase + sizeof kMouseOn] = {};
+  char setup[sizeof SetupBase + sizeof MouseOn] = {};
   int setupLength = 0;
   int pipe[2] = {-1, -1};
   // The window sizes asked for on taking the terminal and on giving it
@@ -73,9 +73,9 @@ bool handlersInstalled = false;
 
 // How long the ways out wait in all for a terminal that takes nothing more:
 // one that has stopped reading must not keep the program from ending.
-constexpr int kExitPatienceMs = 5000;
+constexpr int ExitPatienceMs = 5000;
 // How long the way out waits for the terminal to tell its size.
-constexpr int kSizeAnswerMs = 500;
+constexpr int SizeAnswerMs = 500;
 
 // Milliseconds of the monotonic clock. Async-signal-safe.
 long long NowMs() {
@@ -84,18 +84,18 @@ long long NowMs() {
   return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-constexpr long long kNoDeadline = -1;
+constexpr long long NoDeadline = -1;
 
 // The wait left until deadline for poll: -1 without one, 0 once past.
 int WaitLeft(long long deadline) {
-  if (deadline == kNoDeadline) return -1;
+  if (deadline == NoDeadline) return -1;
   const long long left = deadline - NowMs();
   return left <= 0 ? 0 : static_cast<int>(left);
 }
 
 // Writes every byte to a terminal that takes what it can without blocking:
 // while it takes no more, waits in poll, where signals get through, until
-// it does or the deadline (monotonic ms, or kNoDeadline) passes. Gives the
+// it does or the deadline (monotonic ms, or NoDeadline) passes. Gives the
 // rest up when a stop or continue has come since the count given in
 // (unless that is null). Async-signal-safe. False when it gave up.
 bool WriteWhole(int fd, const char* bytes, std::size_t length, long long deadline,
@@ -203,7 +203,7 @@ bool WindowIsOneOf(std::initializer_list<winsize> sizes) {
 void ApplyProgramMode() {
   tcsetattr(saved.inFd, TCSANOW, &saved.raw);
   SetOutputBlocking(false);
-  const long long deadline = NowMs() + kExitPatienceMs;
+  const long long deadline = NowMs() + ExitPatienceMs;
   WriteWhole(saved.outFd, saved.setup, saved.setupLength, deadline);
   // Asked again only while the window is as small as it was found.
   if (saved.askSizeLength > 0 && WindowIsOneOf({saved.found})) {
@@ -215,10 +215,10 @@ void ApplyProgramMode() {
 
 bool StillTheAskedSize(long long deadline) {
   if (userResized) return false;
-  static constexpr char kAskSize[] = "\x1b[18t\x1b[c";
+  static constexpr char AskSize[] = "\x1b[18t\x1b[c";
   winsize answer{};
-  if (WriteWhole(saved.outFd, kAskSize, static_cast<int>(sizeof kAskSize - 1), deadline) &&
-      ReadSizeAnswer(std::min(deadline, NowMs() + kSizeAnswerMs), answer))
+  if (WriteWhole(saved.outFd, AskSize, static_cast<int>(sizeof AskSize - 1), deadline) &&
+      ReadSizeAnswer(std::min(deadline, NowMs() + SizeAnswerMs), answer))
     return SameSize(answer, saved.asked);
   // Or where the request has not been acted on yet, the size found.
   return WindowIsOneOf({saved.asked, saved.found});
@@ -307,11 +307,11 @@ void Install(int signo, void (*handler)(int), int flags) {
 // Every signal whose default action ends the program, apart from SIGKILL.
 // SIGPIPE is among them: the terminal itself never raises it, but a closed
 // pipe on standard error or a kill -PIPE would end the program all the same.
-constexpr int kEndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,   SIGALRM,
+constexpr int EndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,   SIGALRM,
                                   SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,   SIGSTKFLT, SIGPWR};
 // Those whose default action also dumps core: raised again once the terminal
 // is back, so that the core dump and the exit status stay as they would be.
-constexpr int kCoreSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
+constexpr int CoreSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
                                 SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 
 // A stack overflow leaves no stack for the crash handler: it runs on a
@@ -330,9 +330,9 @@ void InstallHandlers() {
   if (handlersInstalled) return;
   handlersInstalled = true;
   ProvideCrashStack();
-  for (const int signo : kEndingSignals) Install(signo, OnEndingSignal, 0);
+  for (const int signo : EndingSignals) Install(signo, OnEndingSignal, 0);
   for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) Install(signo, OnEndingSignal, 0);
-  for (const int signo : kCoreSignals) Install(signo, OnCrash, SA_RESETHAND | SA_ONSTACK);
+  for (const int signo : CoreSignals) Install(signo, OnCrash, SA_RESETHAND | SA_ONSTACK);
   Install(SIGWINCH, OnResize, SA_RESTART);
   Install(SIGCONT, OnContinue, SA_RESTART);
   Install(SIGTSTP, OnStop, SA_RESTART);
@@ -359,11 +359,11 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
 
   saved.askSizeLength = 0;
   saved.restoreSizeLength = 0;
-  std::memcpy(saved.setup, kSetupBase, sizeof kSetupBase - 1);
-  saved.setupLength = sizeof kSetupBase - 1;
+  std::memcpy(saved.setup, SetupBase, sizeof SetupBase - 1);
+  saved.setupLength = sizeof SetupBase - 1;
   if (mouse) {
-    std::memcpy(saved.setup + saved.setupLength, kMouseOn, sizeof kMouseOn - 1);
-    saved.setupLength += sizeof kMouseOn - 1;
+    std::memcpy(saved.setup + saved.setupLength, MouseOn, sizeof MouseOn - 1);
+    saved.setupLength += sizeof MouseOn - 1;
   }
   if (saved.pipe[0] < 0) {
     if (pipe(saved.pipe) != 0) return false;
@@ -384,7 +384,7 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
     return false;
   }
   SetOutputBlocking(false);
-  WriteWhole(outFd, saved.setup, saved.setupLength, NowMs() + kExitPatienceMs);
+  WriteWhole(outFd, saved.setup, saved.setupLength, NowMs() + ExitPatienceMs);
   return true;
 }
 
@@ -397,8 +397,8 @@ void LeaveTerminalMode() {
   sigprocmask(SIG_BLOCK, &all, &before);
   if (active) {
     // Five seconds in all for everything the terminal is sent here.
-    const long long deadline = NowMs() + kExitPatienceMs;
-    WriteWhole(saved.outFd, kResetBase, static_cast<int>(sizeof kResetBase - 1), deadline);
+    const long long deadline = NowMs() + ExitPatienceMs;
+    WriteWhole(saved.outFd, ResetBase, static_cast<int>(sizeof ResetBase - 1), deadline);
     // Not over a size the user chose since: only from the one asked for.
     if (saved.restoreSizeLength > 0 && StillTheAskedSize(deadline))
       WriteWhole(saved.outFd, saved.restoreSize, saved.restoreSizeLength, deadline);
@@ -429,7 +429,7 @@ void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows) {
 void SendToTerminal(std::string_view bytes) {
   if (!active) return;
   const sig_atomic_t stops = stopsAndContinues;
-  WriteWhole(saved.outFd, bytes.data(), bytes.size(), kNoDeadline, &stops);
+  WriteWhole(saved.outFd, bytes.data(), bytes.size(), NoDeadline, &stops);
 }
 
 int RepaintNotifyFd() {

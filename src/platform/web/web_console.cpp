@@ -86,7 +86,7 @@ EM_JS(void, PageToneOff, (), { VedoPage.toneOff(); });
 
 // So many polls without a wait in between are a loop that waits for the
 // page by polling: it is given a turn of the browser's event loop.
-constexpr unsigned kPollsBeforeYield = 1000;
+constexpr unsigned PollsBeforeYield = 1000;
 
 }  // namespace
 
@@ -135,7 +135,7 @@ std::optional<InputEvent> WebConsole::TakeQueued() {
 std::optional<InputEvent> WebConsole::NextEvent(int timeoutMs) {
   if (auto event = TakeQueued()) return event;
   if (timeoutMs == 0) {
-    if (++pollsInARow_ < kPollsBeforeYield) return std::nullopt;
+    if (++pollsInARow_ < PollsBeforeYield) return std::nullopt;
     timeoutMs = 1;
   }
   pollsInARow_ = 0;

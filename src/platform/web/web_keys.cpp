@@ -22,7 +22,7 @@ struct ScannedKey {
 
 // The typing keys, each by the character it types on a US layout.
 // clang-format off
-constexpr std::array<ScannedKey, 49> kTypingKeys = {{
+constexpr std::array<ScannedKey, 49> TypingKeys = {{
     {"Digit1", UsScanCode('1')}, {"Digit2", UsScanCode('2')}, {"Digit3", UsScanCode('3')},
     {"Digit4", UsScanCode('4')}, {"Digit5", UsScanCode('5')}, {"Digit6", UsScanCode('6')},
     {"Digit7", UsScanCode('7')}, {"Digit8", UsScanCode('8')}, {"Digit9", UsScanCode('9')},
@@ -51,7 +51,7 @@ struct CodedKey {
 
 // Alt-Esc, Alt-Backspace and the like are the enhanced keyboard's.
 // clang-format off
-constexpr std::array<CodedKey, 27> kNamedKeys = {{
+constexpr std::array<CodedKey, 27> NamedKeys = {{
     {"ArrowUp", WordsOf(NamedKey::Up)},             {"ArrowDown", WordsOf(NamedKey::Down)},
     {"ArrowLeft", WordsOf(NamedKey::Left)},         {"ArrowRight", WordsOf(NamedKey::Right)},
     {"Home", WordsOf(NamedKey::Home)},              {"End", WordsOf(NamedKey::End)},
@@ -69,7 +69,7 @@ constexpr std::array<CodedKey, 27> kNamedKeys = {{
 // clang-format on
 
 // The keypad's keys that type with NumLock on.
-constexpr std::array<ScannedKey, 15> kKeypadKeys = {{
+constexpr std::array<ScannedKey, 15> KeypadKeys = {{
     {"Numpad7", 0x47},
     {"Numpad8", 0x48},
     {"Numpad9", 0x49},
@@ -162,12 +162,12 @@ std::optional<std::uint16_t> WebKeyWord(std::string_view code, std::string_view 
     if (key == "Tab") return Tab;
     return CharacterWord(key);
   }
-  if (const CodedKey* named = Find(kNamedKeys, code)) return NamedWord(*named, modifiers);
-  if (const ScannedKey* typing = Find(kTypingKeys, code))
+  if (const CodedKey* named = Find(NamedKeys, code)) return NamedWord(*named, modifiers);
+  if (const ScannedKey* typing = Find(TypingKeys, code))
     return TypingWord(*typing, key, modifiers);
-  if (const ScannedKey* keypad = Find(kKeypadKeys, code)) {
+  if (const ScannedKey* keypad = Find(KeypadKeys, code)) {
     // Without NumLock the keypad is the cursor block, and says so in key.
-    if (const CodedKey* named = Find(kNamedKeys, key)) return NamedWord(*named, modifiers);
+    if (const CodedKey* named = Find(NamedKeys, key)) return NamedWord(*named, modifiers);
     if (modifiers & (WebCtrl | WebAlt)) return std::nullopt;
     const auto character = TypedKeyValue(key);
     if (!character) return std::nullopt;

@@ -19,7 +19,7 @@ struct Press {
 
 // A few of each kind of key: the layout's character with the physical
 // key's scan code, Cyrillic as its CP866 letter, the chords as on the PC.
-constexpr Press kPresses[] = {
+constexpr Press Presses[] = {
     {"KeyA", "a", 0, 0x1E61},
     {"KeyA", "A", WebShift, 0x1E41},
     {"KeyF", "а", 0, 0x21A0},              // Russian layout: а on the F key
@@ -61,7 +61,7 @@ constexpr Press kPresses[] = {
 };
 
 TEST(WebKeysTest, PressesBecomeThePcKeyWords) {
-  for (const Press& press : kPresses) {
+  for (const Press& press : Presses) {
     EXPECT_EQ(WebKeyWord(press.code, press.key, press.modifiers), press.word)
         << press.code << " " << press.key << " modifiers " << int(press.modifiers);
   }

@@ -23,7 +23,7 @@ struct BrowserName {
 };
 
 // In the order of NamedKey.
-constexpr std::array<BrowserName, 22> kBrowserNames = {{
+constexpr std::array<BrowserName, 22> BrowserNames = {{
     {NamedKey::Up, "ArrowUp", "Numpad8"},
     {NamedKey::Down, "ArrowDown", "Numpad2"},
     {NamedKey::Left, "ArrowLeft", "Numpad4"},
@@ -47,7 +47,7 @@ constexpr std::array<BrowserName, 22> kBrowserNames = {{
     {NamedKey::F11, "F11", ""},
     {NamedKey::F12, "F12", ""},
 }};
-static_assert(kBrowserNames.size() == static_cast<std::size_t>(NamedKey::F12) + 1,
+static_assert(BrowserNames.size() == static_cast<std::size_t>(NamedKey::F12) + 1,
               "every named key has its browser name");
 
 // Alt wins over Ctrl, Ctrl over Shift, as on the PC.
@@ -67,8 +67,8 @@ std::string Chord(std::string_view code, std::uint8_t modifiers) {
 }
 
 TEST(WebNamedKeysTest, EveryNamedKeyWithEveryModifierGivesItsPcWord) {
-  for (std::size_t i = 0; i < kBrowserNames.size(); ++i) {
-    const BrowserName& name = kBrowserNames[i];
+  for (std::size_t i = 0; i < BrowserNames.size(); ++i) {
+    const BrowserName& name = BrowserNames[i];
     ASSERT_EQ(static_cast<std::size_t>(name.key), i) << name.code << " out of NamedKey's order";
     for (std::uint8_t modifiers = 0; modifiers <= (WebShift | WebCtrl | WebAlt); ++modifiers) {
       EXPECT_EQ(WebKeyWord(name.code, name.code, modifiers), Expected(WordsOf(name.key), modifiers))
@@ -80,7 +80,7 @@ TEST(WebNamedKeysTest, EveryNamedKeyWithEveryModifierGivesItsPcWord) {
 // Without NumLock the browser names the keypad key by its place and says
 // which key it is in KeyboardEvent.key.
 TEST(WebNamedKeysTest, TheKeypadWithoutNumLockIsTheNamedKeyItStandsFor) {
-  for (const BrowserName& name : kBrowserNames) {
+  for (const BrowserName& name : BrowserNames) {
     if (name.keypad.empty()) continue;
     for (std::uint8_t modifiers = 0; modifiers <= (WebShift | WebCtrl | WebAlt); ++modifiers) {
       EXPECT_EQ(WebKeyWord(name.keypad, name.code, modifiers),
