@@ -32,7 +32,7 @@ TypedExercise::~TypedExercise() {
 
 void TypedExercise::TypeNext() {
   // The run's own steps, one character of the line at a time.
-  TypeLine(std::string_view(TypedLine).substr(next_, 1), panes_, results::ExerciseStats);
+  TypeLine(std::string_view(TypedLine).substr(next_, 1), panes_, results::ExerciseStats, keys_);
   if (++next_ == TypedLine.size()) {
     next_ = 0;
     panes_.sample.NewLine();

@@ -42,6 +42,7 @@ class TypedExercise {
 
   std::unique_ptr<toolkit::FramedWindow> keyboard_;
   exercise::ExercisePanes panes_;
+  exercise::KeystrokeFigures keys_;
   std::size_t next_ = 0;
 };
 

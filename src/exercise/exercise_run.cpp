@@ -34,12 +34,6 @@ std::string SampleHeader(std::string_view fileName) {
   return header;
 }
 
-float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats) {
-  KeystrokeFigures unused;
-  unused.LastKeyMs = ClockMilliseconds();
-  return TypeLine(line, panes, stats, unused);
-}
-
 float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats,
                KeystrokeFigures& keys) {
   const std::uint32_t start = TickCount();

@@ -54,9 +54,8 @@ void RunExercise(LineSource& lines, std::string_view sampleHeader,
 // Lets the user type the line character by character, with the marker in
 // the sample pane and the echo in the typing pane, until its end or Esc
 // (StopRequested of stats); counts the characters presented in TypedChars
-// and the errors. Returns the seconds it took.
-float TypeLine(std::string_view line, ExercisePanes& panes, results::ExerciseStatsRecord& stats);
-// The same, with what each key cost noted in keys.
+// and the errors, with what each key cost noted in keys. Returns the seconds
+// it took.
 float TypeLine(std::string_view line, ExercisePanes& panes, results::ExerciseStatsRecord& stats,
                KeystrokeFigures& keys);
 

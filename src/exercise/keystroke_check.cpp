@@ -24,11 +24,6 @@ void CountError(std::uint8_t expected, ExerciseStatsRecord& stats) {
   if (index >= 0) ++stats.ErrorTally[static_cast<std::size_t>(index)];
 }
 
-void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats) {
-  KeystrokeFigures unused;
-  CheckKeystroke(expected, echo, stats, unused);
-}
-
 void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats,
                     KeystrokeFigures& keys) {
   for (;;) {

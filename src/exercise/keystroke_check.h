@@ -15,10 +15,8 @@ inline constexpr std::uint8_t EscapeChar = 27;
 
 // Returns once the expected character has been typed (echoed in MarkerAttr), or
 // at once on Esc, which sets StopRequested of stats; wrong keys count in
-// stats. The pane is already active.
-void CheckKeystroke(std::uint8_t expected, TextPane& echo, results::ExerciseStatsRecord& stats);
-// The same, with every key typed noted in keys (the character's presenting
-// is the caller's).
+// stats, and every key typed is noted in keys (the character's presenting is
+// the caller's). The pane is already active.
 void CheckKeystroke(std::uint8_t expected, TextPane& echo, results::ExerciseStatsRecord& stats,
                     KeystrokeFigures& keys);
 

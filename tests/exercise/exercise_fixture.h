@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "exercise/keystroke_figures.h"
 #include "results/exercise_stats.h"
 #include "support/console_fixture.h"
 #include "support/temp_dir.h"
@@ -30,6 +31,7 @@ class ExerciseTest : public vedo::testing::ConsoleTest {
   }
 
   results::ExerciseStatsRecord stats;
+  KeystrokeFigures keys;  // what the keys of a check cost
   vedo::testing::TempDir files;
 };
 
