@@ -163,7 +163,9 @@ JournalFailure AppendToJournal(const std::string& path, const JournalRecord& rec
     JournalFailure failure = AppendLocked(path, file, line);
     if (const IoCode closed = file.Close(); !failure.failed() && closed != IoOk)
       failure = {closed, Closing};
-    CurrentConsole().FilesChanged();
+    // A device that keeps files elsewhere may refuse the save (a page over
+    // its quota): the line is not kept, as on a full disk.
+    if (!CurrentConsole().FilesChanged() && !failure.failed()) failure = {IoWriteError, Writing};
     return failure;
   }
   return {.busy = true};

@@ -16,7 +16,9 @@
 #include "journal/journal_format.h"
 #include "journal_fixture.h"
 #include "platform/byte_file.h"
+#include "platform/console.h"
 #include "support/print_case.h"
+#include "support/quiet_console.h"
 
 namespace vedo::journal {
 namespace {
@@ -44,6 +46,19 @@ TEST_F(JournalFileTest, RecordsAppendedReadBackInTheirOrder) {
   for (int n = 0; n < 3; ++n) EXPECT_TRUE(SameRecord(reading.records[n], SampleRecord(n)));
   EXPECT_EQ(reading.skipped, 0U);
   EXPECT_FALSE(reading.failure.failed());
+}
+
+// A device that keeps files elsewhere and refuses the save (a page over its
+// storage quota) has not kept the line: a write failure, as on a full disk.
+TEST_F(JournalFileTest, ASaveTheDeviceRefusesIsAFailedWrite) {
+  struct RefusingConsole final : vedo::testing::QuietConsole {
+    bool FilesChanged() override { return false; }
+  } refusing;
+  platform::InstallConsole(&refusing);
+  const JournalFailure failure = AppendToJournal(journal, SampleRecord());
+  platform::InstallConsole(nullptr);
+  EXPECT_EQ(failure.code, platform::IoWriteError);
+  EXPECT_EQ(failure.doing, "writing");
 }
 
 TEST_F(JournalFileTest, TheDirectoriesAboveAreMadeAsTheUsersOwn) {
