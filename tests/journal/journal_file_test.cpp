@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -118,13 +119,15 @@ TEST_F(JournalFileTest, PastTenThousandRunsTheOldestGoAndEveryOtherLineStays) {
   // The lines are counted through each time the journal passes a multiple
   // of the step; until then it holds at most that many bytes more.
   const std::size_t mostAppends = JournalTrimStep / Line(0).size() + 2;
+  // An append that does not grow the file by its line is the trim; the
+  // size tells it without reading the 10,000 lines after every append.
   int appended = 0;
-  std::size_t lines = JournalLimit;
+  std::uintmax_t size = bytes.size();
   for (; appended < static_cast<int>(mostAppends); ++appended) {
     ASSERT_FALSE(AppendToJournal(journal, SampleRecord(10000 + appended)).failed());
-    const std::size_t now = LinesInFile();
-    if (now < lines + 1) break;
-    lines = now;
+    const std::uintmax_t now = std::filesystem::file_size(journal);
+    if (now != size + Line(10000 + appended).size()) break;
+    size = now;
     if (appended == 1) {
       const JournalReading reading = ReadJournalFile(journal);
       ASSERT_EQ(reading.records.size(), JournalLimit) << "whoever reads sees the newest runs";
