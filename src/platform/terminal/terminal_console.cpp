@@ -100,17 +100,17 @@ bool TerminalConsole::Wait(int timeoutMs) {
   pollfd fds[2] = {{inFd_, POLLIN, 0}, {RepaintNotifyFd(), POLLIN, 0}};
   const int ready = poll(fds, 2, timeoutMs);
   if (ready == 0) return false;
-  if (ready < 0 && errno == EINTR) return true;
+  if (ready < 0 && errno == EINTR) return false;
   if (ready > 0) {
     if (fds[1].revents & POLLIN) Show();
-    if (fds[0].revents == 0) return true;
+    if (fds[0].revents == 0) return false;
     std::uint8_t bytes[4096];
     const ssize_t count = read(inFd_, bytes, sizeof bytes);
     if (count > 0) {
       input_.Append({bytes, static_cast<std::size_t>(count)});
       return true;
     }
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
   }
   // The terminal has gone away: nobody is left to answer.
   Halt(128 + SIGHUP);

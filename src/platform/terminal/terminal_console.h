@@ -42,7 +42,8 @@ class TerminalConsole final : public Console {
   // Brings the terminal to the last frame presented.
   void Show();
   // Waits at most timeoutMs (negative: without limit) for input or a repaint
-  // request; false when the time ran out.
+  // request, repainting for the latter; true only when input arrived, so
+  // that no stream of repaints or signals holds a caller past its time.
   bool Wait(int timeoutMs);
   // The terminal's event as the program is to see it, or none.
   std::optional<InputEvent> ToScreen(const InputEvent& event);

@@ -436,14 +436,15 @@ int RepaintNotifyFd() {
   return saved.pipe[0];
 }
 
-// A request made while the pipe is being drained leaves the flag set and a
-// byte for the next look.
+// The pipe is drained whatever the flag says, so that a byte left by a
+// request already taken cannot keep every later wait awake; a request made
+// while it is being drained is still seen in the flag, read after.
 bool TakeRepaintRequest() {
-  if (!repaintRequested) return false;
-  repaintRequested = 0;
   char drain[64];
   while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) {
   }
+  if (!repaintRequested) return false;
+  repaintRequested = 0;
   return true;
 }
 

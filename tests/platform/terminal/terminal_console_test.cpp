@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "platform/mouse.h"
 #include "platform/present.h"
 #include "platform/screen.h"
+#include "platform/terminal/terminal_mode.h"
 #include "support/fresh_platform.h"
 #include "support/halt_throws.h"
 #include "support/read_available.h"
@@ -161,6 +163,23 @@ TEST_F(TerminalConsoleTest, LoneEscArrivesWithoutFurtherBytes) {
 
 TEST_F(TerminalConsoleTest, WaitEndsWithoutInput) {
   EXPECT_FALSE(console.NextEvent(5));
+}
+
+// A wake-up byte the console did not ask for (here one left in the shared
+// pipe by a forked child's own resize) is taken away with the rest, so the
+// wait does not wake on it over and over and ends at its limit.
+TEST_F(TerminalConsoleTest, WaitEndsOverAWakeUpItDidNotAskFor) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    raise(SIGWINCH);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_FALSE(console.NextEvent(20));
+  pollfd notify{RepaintNotifyFd(), POLLIN, 0};
+  EXPECT_EQ(poll(&notify, 1, 0), 0) << "the byte is still there";
 }
 
 // Centred in a larger terminal: presses and releases in the margin around
