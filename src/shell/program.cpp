@@ -56,8 +56,16 @@ void StartUp(std::string_view programDirectory, ProgramState& state) {
   });
 }
 
+// The menu's help key refers into the state: it goes with the run however
+// the run ends, a halt that unwinds included.
+struct MenuHelpKeyRemover {
+  MenuHelpKeyRemover() = default;
+  MenuHelpKeyRemover(const MenuHelpKeyRemover&) = delete;
+  MenuHelpKeyRemover& operator=(const MenuHelpKeyRemover&) = delete;
+  ~MenuHelpKeyRemover() { menu::SetMenuHelpHook(nullptr); }
+};
+
 void ShutDown(ProgramState& state, std::uint8_t savedAttr) {
-  menu::SetMenuHelpHook(nullptr);  // it refers into the state
   menu::DestroyMenu(state.MainMenu);
   help::CloseHelpFile(state.Help);
   NormalCursor();
@@ -88,6 +96,7 @@ int RunProgram(std::string_view programDirectory) {
 
 int RunProgram(std::string_view programDirectory, ProgramState& state) {
   const std::uint8_t savedAttr = Video().textAttr;
+  const MenuHelpKeyRemover removeHelpKey;
   StartUp(programDirectory, state);
   // A menu that ran out of memory, while being built or later while drawing,
   // answers every call at once without a key: nothing the user does could

@@ -117,7 +117,7 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
   for (const auto& cell : Video().cells) ASSERT_EQ(cell, (platform::Cell{' ', 0x07}));
 }
 
-// Whatever an earlier run left in the globals, every run starts from the
+// Whatever an earlier run left in the state, every run starts from the
 // built-in values.
 TEST_F(ProgramTest, StartUpGivesTheSettingsAndGlobalsTheirBuiltInValues) {
   state.run.Settings = {.LinesPerExercise = 7,
