@@ -4,7 +4,6 @@
 #include "exercise/exercise_run.h"
 #include "exercise/keyboard_picture.h"
 #include "platform/screen.h"
-#include "results/exercise_stats.h"
 
 namespace vedo::bench {
 
@@ -13,10 +12,9 @@ using namespace vedo::exercise;
 TypedExercise::TypedExercise() {
   vedo::testing::ResetVideo();
   toolkit::ResetWindowsForTests();
-  results::ResetExerciseStats();
   platform::Video().textAttr = 0x17;
   platform::ClearScreen();
-  keyboard_ = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top);
+  keyboard_ = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top, settings_.RussianText);
   panes_.typing.Open(TypingPlace.left, TypingPlace.top, TypingPlace.right,
                      TypingPlace.bottom, " Typing ");
   panes_.sample.Open(SamplePlace.left, SamplePlace.top, SamplePlace.right,
@@ -32,7 +30,7 @@ TypedExercise::~TypedExercise() {
 
 void TypedExercise::TypeNext() {
   // The run's own steps, one character of the line at a time.
-  TypeLine(std::string_view(TypedLine).substr(next_, 1), panes_, results::ExerciseStats, keys_);
+  TypeLine(std::string_view(TypedLine).substr(next_, 1), panes_, settings_, stats_, keys_);
   if (++next_ == TypedLine.size()) {
     next_ = 0;
     panes_.sample.NewLine();

@@ -40,6 +40,8 @@ class TypedExercise {
  private:
   void ShowLine();
 
+  app::SettingsRecord settings_;  // the built-in ones
+  results::ExerciseStatsRecord stats_;
   std::unique_ptr<toolkit::FramedWindow> keyboard_;
   exercise::ExercisePanes panes_;
   exercise::KeystrokeFigures keys_;

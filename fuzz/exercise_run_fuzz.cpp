@@ -73,18 +73,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   toolkit::ResetWindowsForTests();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;
-  app::ResetSettings();
 
-  const std::uint8_t settings = data[0];
-  app::Settings.RussianText = settings & 1;
-  app::Settings.ShowWrongChars = settings & 2;
-  app::Settings.LowerCaseText = settings & 4;
-  app::Settings.ShowKeyboard = settings & 8;
-  app::Settings.ErrorBell = settings & 16;
+  const std::uint8_t flags = data[0];
+  app::SettingsRecord settings;
+  settings.RussianText = flags & 1;
+  settings.ShowWrongChars = flags & 2;
+  settings.LowerCaseText = flags & 4;
+  settings.ShowKeyboard = flags & 8;
+  settings.ErrorBell = flags & 16;
   const exercise::RowExercise& row =
       exercise::RowExercises[data[1] % exercise::RowExercises.size()];
-  app::Settings.LinesPerExercise = static_cast<std::int16_t>(1 + data[2] % 60);
-  const std::string_view name = exercise::ExerciseFileName(row.position, app::Settings.RussianText);
+  settings.LinesPerExercise = static_cast<std::int16_t>(1 + data[2] % 60);
+  const std::string_view name = exercise::ExerciseFileName(row.position, settings.RussianText);
 
   const std::uint8_t* rest = data + 3;
   const std::size_t restSize = size - 3;
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FillScreen();
   const platform::VideoBuffer before = platform::Video();
   results::ExerciseStatsRecord stats;
-  exercise::RunExercise(name, row.linesSkipped, stats);
+  exercise::RunExercise(name, row.linesSkipped, settings, stats);
 
   Check(platform::Video().cells == before.cells);
   Check(stats.TypedChars >= 0 && stats.ErrorCount >= 0 && stats.WordCount >= 0);

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const VideoBuffer before = Video();
 
   FuzzConsole().Key(0x011B);  // the answer to the window's wait
-  vedo::results::ListResults();
+  vedo::results::ListResults(/*errorBell=*/false);
   Check(Video().cells == before.cells);
   Check(FuzzConsole().Pending() == 0);
   return 0;

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/settings.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/timer.h"
@@ -31,8 +30,8 @@ std::string_view ProblemMessage(std::uint8_t code) {
   }
 }
 
-void ProblemBox(std::uint8_t code) {
-  if (Settings.ErrorBell) ShortBeep();
+void ProblemBox(std::uint8_t code, bool errorBell) {
+  if (errorBell) ShortBeep();
   const std::string_view message = ProblemMessage(code);
   const int length = static_cast<int>(message.size());
 

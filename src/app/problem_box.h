@@ -18,7 +18,8 @@ enum ProblemCode : std::uint8_t {
 // The message for a code (CP866); any unknown code has a general one.
 std::string_view ProblemMessage(std::uint8_t code);
 
-// A red box at rows 18–20 with the message, held until the user answers.
-void ProblemBox(std::uint8_t code);
+// A red box at rows 18–20 with the message, held until the user answers;
+// with errorBell (the setting) a short beep first.
+void ProblemBox(std::uint8_t code, bool errorBell);
 
 }  // namespace vedo::app

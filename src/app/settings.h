@@ -1,9 +1,8 @@
-// The user's settings and the globals of the program's run: built-in values
-// at every start, changed from the menu, never stored.
+// The user's settings: built-in values at every start, changed from the
+// menu, never stored. The run keeps them in app::RunState.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "menu/command_code.h"
 
@@ -18,14 +17,6 @@ struct SettingsRecord {
   bool ErrorBell = false;              // beep on wrong keys and problem boxes
 };
 
-extern SettingsRecord Settings;
-extern std::string UserName;  // CP866, at most 10 characters
-extern bool NameEntered;
-extern menu::CommandCode CurrentCommand;
-
 inline constexpr menu::CommandCode ExitCommand = 99;
-
-// The built-in values, as at start-up.
-void ResetSettings();
 
 }  // namespace vedo::app

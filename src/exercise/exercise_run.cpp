@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/problem_box.h"
-#include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "exercise/figures.h"
 #include "exercise/keyboard_picture.h"
@@ -34,8 +33,8 @@ std::string SampleHeader(std::string_view fileName) {
   return header;
 }
 
-float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord& stats,
-               KeystrokeFigures& keys) {
+float TypeLine(std::string_view line, ExercisePanes& panes, const app::SettingsRecord& settings,
+               ExerciseStatsRecord& stats, KeystrokeFigures& keys) {
   const std::uint32_t start = TickCount();
   for (const char c : line) {
     if (stats.StopRequested) break;
@@ -44,7 +43,7 @@ float TypeLine(std::string_view line, ExercisePanes& panes, ExerciseStatsRecord&
     panes.sample.Activate();
     panes.sample.MarkNext();
     panes.typing.Activate();
-    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, stats, keys);
+    CheckKeystroke(static_cast<std::uint8_t>(c), panes.typing, settings, stats, keys);
     panes.sample.UnmarkPrevious();
   }
   // The tick count only grows (it does not start again at midnight), and
@@ -88,7 +87,7 @@ void TypeLines(LineSource& lines, const app::SettingsRecord& settings, ExerciseP
     WindowWrite(line.text, 1, sample.Row(), PaneTextAttr);
     CurrentConsole().Announce(Announcement::LineToType, line.text);
     const std::int32_t presentedBefore = stats.TypedChars;
-    stats.ElapsedSeconds += TypeLine(line.text, panes, stats, keys);
+    stats.ElapsedSeconds += TypeLine(line.text, panes, settings, stats, keys);
     stats.WordCount +=
         WordsTyped(line, CharsTyped(stats.TypedChars - presentedBefore, stats.StopRequested));
     sample.NewLine();
@@ -98,38 +97,41 @@ void TypeLines(LineSource& lines, const app::SettingsRecord& settings, ExerciseP
 
 }  // namespace
 
-void RunExercise(std::string_view fileName, std::uint16_t linesSkipped, ExerciseStatsRecord& stats,
+void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
+                 const app::SettingsRecord& settings, ExerciseStatsRecord& stats,
                  const FiguresReady& figuresReady) {
   ExerciseFile file;
   if (!OpenExerciseFile(file, fileName)) {
-    app::ProblemBox(app::ExerciseFileProblem);
+    app::ProblemBox(app::ExerciseFileProblem, settings.ErrorBell);
     return;
   }
   FileLines lines(file, linesSkipped);
-  RunExercise(lines, SampleHeader(fileName), stats, figuresReady);
+  RunExercise(lines, SampleHeader(fileName), settings, stats, figuresReady);
   CloseExerciseFile(file);
 }
 
-void RunExercise(LineSource& lines, std::string_view sampleHeader, ExerciseStatsRecord& stats,
+void RunExercise(LineSource& lines, std::string_view sampleHeader,
+                 const app::SettingsRecord& settings, ExerciseStatsRecord& stats,
                  const FiguresReady& figuresReady) {
   ResetFigures(stats);
 
   std::unique_ptr<FramedWindow> keyboard;
-  if (app::Settings.ShowKeyboard)
-    keyboard = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top);
+  if (settings.ShowKeyboard)
+    keyboard = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top, settings.RussianText);
   ExercisePanes panes;
   Open(panes.typing, TypingPlace, " Окно вводимого текста "_cp);
   Open(panes.sample, SamplePlace, sampleHeader);
 
   KeystrokeFigures keys;
   keys.LastKeyMs = ClockMilliseconds();
-  TypeLines(lines, app::Settings, panes, stats, keys);
+  TypeLines(lines, settings, panes, stats, keys);
 
   if (stats.TypedChars > 1) {
     stats.ResultAvailable = true;
     ComputeFigures(stats);
     const std::string helpRowNote = figuresReady ? figuresReady(stats, keys) : std::string();
-    results::ShowResults(stats, results::TextAlphabet(app::Settings.RussianText), helpRowNote);
+    results::ShowResults(stats, results::TextAlphabet(settings.RussianText), settings.ErrorBell,
+                         helpRowNote);
   }
   if (keyboard) WindowClose(keyboard);
   panes.sample.Close();

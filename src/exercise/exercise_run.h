@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
 #include "exercise/keystroke_figures.h"
 #include "exercise/line_source.h"
 #include "exercise/text_pane.h"
@@ -41,22 +42,26 @@ using FiguresReady =
     std::function<std::string(const results::ExerciseStatsRecord&, const KeystrokeFigures&)>;
 
 // Runs the exercise of the named file, passing over linesSkipped lines
-// before each line typed; its results are the figures of stats. A file that
-// cannot be opened shows the exercise file problem and changes nothing.
-// figuresReady, where given, is called once the run has its result.
+// before each line typed, as the settings say (line limit, capitals,
+// keyboard picture, wrong keys, bell, language of the results); its results
+// are the figures of stats. A file that cannot be opened shows the exercise
+// file problem and changes nothing. figuresReady, where given, is called
+// once the run has its result.
 void RunExercise(std::string_view fileName, std::uint16_t linesSkipped,
-                 results::ExerciseStatsRecord& stats, const FiguresReady& figuresReady = nullptr);
+                 const app::SettingsRecord& settings, results::ExerciseStatsRecord& stats,
+                 const FiguresReady& figuresReady = nullptr);
 // The same exercise on lines from any source, with the sample pane's header
 // given (a text made in memory has no file to name).
 void RunExercise(LineSource& lines, std::string_view sampleHeader,
-                 results::ExerciseStatsRecord& stats, const FiguresReady& figuresReady = nullptr);
+                 const app::SettingsRecord& settings, results::ExerciseStatsRecord& stats,
+                 const FiguresReady& figuresReady = nullptr);
 
 // Lets the user type the line character by character, with the marker in
 // the sample pane and the echo in the typing pane, until its end or Esc
 // (StopRequested of stats); counts the characters presented in TypedChars
-// and the errors, with what each key cost noted in keys. Returns the seconds
-// it took.
-float TypeLine(std::string_view line, ExercisePanes& panes, results::ExerciseStatsRecord& stats,
-               KeystrokeFigures& keys);
+// and the errors, with what each key cost noted in keys; wrong keys are
+// sounded and echoed as the settings say. Returns the seconds it took.
+float TypeLine(std::string_view line, ExercisePanes& panes, const app::SettingsRecord& settings,
+               results::ExerciseStatsRecord& stats, KeystrokeFigures& keys);
 
 }  // namespace vedo::exercise

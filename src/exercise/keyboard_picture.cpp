@@ -1,6 +1,5 @@
 #include "exercise/keyboard_picture.h"
 
-#include "app/settings.h"
 #include "platform/cp866.h"
 #include "toolkit/window.h"
 
@@ -21,13 +20,13 @@ std::array<std::string_view, 3> KeyboardRows(bool russianText) {
   return {" Q W E R T Y U I O P", "  A S D F G H J K L", "   Z X C V B N M"};
 }
 
-std::unique_ptr<FramedWindow> OpenKeyboardPicture(int left, int top) {
+std::unique_ptr<FramedWindow> OpenKeyboardPicture(int left, int top, bool russianText) {
   std::unique_ptr<FramedWindow> window = ShowWindowOrHalt({.rect = {left, top, left + 24, top + 4},
                                                            .windowAttr = KeyboardAttr,
                                                            .frameAttr = KeyboardAttr,
                                                            .headerAttr = KeyboardHeaderAttr,
                                                            .frame = DoubleLineFrame});
-  const auto rows = KeyboardRows(app::Settings.RussianText);
+  const auto rows = KeyboardRows(russianText);
   for (int row = 1; row <= 3; ++row) WindowWrite(rows[row - 1], 2, row, KeyboardAttr);
   return window;
 }

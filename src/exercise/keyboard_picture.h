@@ -16,8 +16,8 @@ namespace vedo::exercise {
 std::array<std::string_view, 3> KeyboardRows(bool russianText);
 
 // A double-framed grey window from (left, top) to (left + 24, top + 4) with
-// the rows of the current language. A window that cannot be built or shown
+// the rows of the exercise language. A window that cannot be built or shown
 // ends the program with exit code 0.
-std::unique_ptr<toolkit::FramedWindow> OpenKeyboardPicture(int left, int top);
+std::unique_ptr<toolkit::FramedWindow> OpenKeyboardPicture(int left, int top, bool russianText);
 
 }  // namespace vedo::exercise

@@ -1,6 +1,5 @@
 #include "exercise/keystroke_check.h"
 
-#include "app/settings.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -24,8 +23,8 @@ void CountError(std::uint8_t expected, ExerciseStatsRecord& stats) {
   if (index >= 0) ++stats.ErrorTally[static_cast<std::size_t>(index)];
 }
 
-void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& stats,
-                    KeystrokeFigures& keys) {
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, const app::SettingsRecord& settings,
+                    ExerciseStatsRecord& stats, KeystrokeFigures& keys) {
   for (;;) {
     const platform::TypedKey typed = platform::ReadTypedKey();
     const std::uint8_t key = typed.character;
@@ -40,9 +39,9 @@ void CheckKeystroke(std::uint8_t expected, TextPane& echo, ExerciseStatsRecord& 
       break;
     }
     NoteWrongKey(keys, expected, key, typedAt);
-    if (app::Settings.ErrorBell) platform::ShortBeep();
+    if (settings.ErrorBell) platform::ShortBeep();
     CountError(expected, stats);
-    if (app::Settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
+    if (settings.ShowWrongChars) echo.PutChar(key, WrongKeyAttr);
     const char still = static_cast<char>(expected);
     platform::CurrentConsole().Announce(platform::Announcement::ExpectedKey, {&still, 1});
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/settings.h"
 #include "exercise/keystroke_figures.h"
 #include "exercise/text_pane.h"
 #include "results/exercise_stats.h"
@@ -16,9 +17,10 @@ inline constexpr std::uint8_t EscapeChar = 27;
 // Returns once the expected character has been typed (echoed in MarkerAttr), or
 // at once on Esc, which sets StopRequested of stats; wrong keys count in
 // stats, and every key typed is noted in keys (the character's presenting is
-// the caller's). The pane is already active.
-void CheckKeystroke(std::uint8_t expected, TextPane& echo, results::ExerciseStatsRecord& stats,
-                    KeystrokeFigures& keys);
+// the caller's). The pane is already active; the settings say whether a
+// wrong key beeps and is echoed.
+void CheckKeystroke(std::uint8_t expected, TextPane& echo, const app::SettingsRecord& settings,
+                    results::ExerciseStatsRecord& stats, KeystrokeFigures& keys);
 
 // One wrong key while this character was expected: ErrorCount and the
 // letter's ErrorTally counter.

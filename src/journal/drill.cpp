@@ -90,17 +90,17 @@ DrillText MakeDrill(const LetterRates& rates, const std::vector<std::string>& vo
 }
 
 void RunDrill(const std::vector<JournalRecord>& journal, Language language, std::size_t lineCount,
-              std::uint32_t seed, results::ExerciseStatsRecord& stats,
-              const exercise::FiguresReady& figuresReady) {
+              std::uint32_t seed, const app::SettingsRecord& settings,
+              results::ExerciseStatsRecord& stats, const exercise::FiguresReady& figuresReady) {
   const std::vector<std::string> vocabulary = ReadVocabulary(language);
   DrillText drill = MakeDrill(RecentLetterRates(journal, language), vocabulary, lineCount,
                               exercise::SampleTextWidth, seed);
   if (drill.lines.empty()) {
-    app::ProblemBox(app::ExerciseFileProblem);
+    app::ProblemBox(app::ExerciseFileProblem, settings.ErrorBell);
     return;
   }
   exercise::TextLines lines(std::move(drill.lines));
-  exercise::RunExercise(lines, drill.header, stats, figuresReady);
+  exercise::RunExercise(lines, drill.header, settings, stats, figuresReady);
 }
 
 }  // namespace vedo::journal

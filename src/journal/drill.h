@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/settings.h"
 #include "exercise/exercise_run.h"
 #include "journal/journal_record.h"
 #include "journal/letter_rates.h"
@@ -37,11 +38,13 @@ std::uint32_t WordWeight(std::string_view word, const std::vector<std::uint8_t>&
 DrillText MakeDrill(const LetterRates& rates, const std::vector<std::string>& vocabulary,
                     std::size_t lineCount, std::size_t width, std::uint32_t seed);
 
-// Runs the drill of the language as an exercise of lineCount lines, its
-// figures handed to figuresReady as any run's; without any vocabulary to
-// draw from it shows the exercise file problem and changes nothing.
+// Runs the drill of the language as an exercise of lineCount lines under
+// the settings, its figures handed to figuresReady as any run's; without
+// any vocabulary to draw from it shows the exercise file problem and
+// changes nothing.
 void RunDrill(const std::vector<JournalRecord>& journal, Language language, std::size_t lineCount,
-              std::uint32_t seed, results::ExerciseStatsRecord& stats,
+              std::uint32_t seed, const app::SettingsRecord& settings,
+              results::ExerciseStatsRecord& stats,
               const exercise::FiguresReady& figuresReady = nullptr);
 
 }  // namespace vedo::journal

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "menu/menu_tree.h"
 #include "platform/command_keys.h"
@@ -10,8 +11,9 @@
 namespace vedo::menu {
 
 // Called on the help command with the caller code 3, the menu and the low
-// 16 bits of the current entry's code (0 when there is no entry).
-using MenuHelpHook = void (*)(std::uint8_t caller, MenuTree& menu, std::uint16_t code);
+// 16 bits of the current entry's code (0 when there is no entry); it may
+// carry the state the help needs.
+using MenuHelpHook = std::function<void(std::uint8_t caller, MenuTree& menu, std::uint16_t code)>;
 inline constexpr std::uint8_t MenuHelpCaller = 3;
 
 // Set for good when memory runs out; the operations then do nothing and

@@ -4,6 +4,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,9 @@ namespace vedo::menu {
 struct MenuTree;
 struct Submenu;
 
-// Supplies the text actually drawn for an entry, given the laid-out text.
-using ItemTextFunction = std::string (*)(std::string_view text, CommandCode code);
+// Supplies the text actually drawn for an entry, given the laid-out text;
+// it may carry the state the text shows.
+using ItemTextFunction = std::function<std::string(std::string_view text, CommandCode code)>;
 
 enum class Orientation : std::uint8_t { Vertical = 0, Horizontal = 1 };
 

@@ -1,5 +1,7 @@
 // The figures of the current or last exercise: written by the exercise run
 // and its keystroke check, read by the results windows and the register.
+// The run keeps one record (shell::ProgramState); a fresh one is the
+// start-up value, ResultAvailable false.
 #pragma once
 
 #include <array>
@@ -23,10 +25,5 @@ struct ExerciseStatsRecord {
   bool ResultAvailable = false;  // a run presented at least two characters
   bool StopRequested = false;    // Esc during an exercise
 };
-
-extern ExerciseStatsRecord ExerciseStats;
-
-// Everything as at start-up, ResultAvailable false included.
-void ResetExerciseStats();
 
 }  // namespace vedo::results

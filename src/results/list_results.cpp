@@ -52,11 +52,11 @@ void WriteRecordLine(const ResultRecord& record) {
 
 }  // namespace
 
-void ListResults() {
+void ListResults(bool errorBell) {
   RecordFile file;
   SharedOpening opening;
   if (file.OpenShared(RegisterFileName, ResultRecordSize, SharedOpen::Existing, opening) != IoOk) {
-    app::ProblemBox(app::ResultsRegisterMissing);
+    app::ProblemBox(app::ResultsRegisterMissing, errorBell);
     return;
   }
   // Shared, so that no registration writes while the list is read. A

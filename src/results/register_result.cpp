@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/problem_box.h"
-#include "app/settings.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
@@ -22,9 +21,9 @@ using namespace platform::literals;
 namespace {
 
 // The prompt on the bottom row of the screen; it stays there afterwards.
-// True when the user accepted a name.
-bool AskForName() {
-  std::string name = app::UserName;
+// True when the user accepted a name, which is then the run's.
+bool AskForName(app::RunState& run) {
+  std::string name = run.UserName;
   bool escaped = false;
   LineEditor({.prompt = "Ваше имя : "_cp,
               .column = 50,
@@ -35,8 +34,8 @@ bool AskForName() {
               .ctrlAttr = 0x7C},
              escaped, name);
   if (escaped) return false;
-  app::UserName = name;
-  app::NameEntered = true;
+  run.UserName = name;
+  run.NameEntered = true;
   return true;
 }
 
@@ -59,14 +58,14 @@ void ShowRegisterBusy() {
 
 }  // namespace
 
-bool RegisterResult() {
-  if (!ExerciseStats.ResultAvailable) {
-    app::ProblemBox(app::NoResultYet);
+bool RegisterResult(app::RunState& run, const ExerciseStatsRecord& stats) {
+  if (!stats.ResultAvailable) {
+    app::ProblemBox(app::NoResultYet, run.Settings.ErrorBell);
     return false;
   }
-  if (!app::NameEntered && !AskForName()) return false;
+  if (!run.NameEntered && !AskForName(run)) return false;
   const RegisterFailure failure =
-      AddToRegister(RegisterFileName, CurrentResultRecord(app::UserName, ExerciseStats));
+      AddToRegister(RegisterFileName, CurrentResultRecord(run.UserName, stats));
   if (failure.busy)
     ShowRegisterBusy();
   else if (failure.code != IoOk)

@@ -131,10 +131,10 @@ int BarHeight(std::uint16_t counter, std::uint16_t maximum) {
   return static_cast<int>(whole + (up ? 1 : 0));
 }
 
-void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet,
+void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet, bool errorBell,
                  std::string_view helpRowNote) {
   if (!stats.ResultAvailable) {
-    app::ProblemBox(app::NoResultYet);
+    app::ProblemBox(app::NoResultYet, errorBell);
     return;
   }
   const HelpRowNote note(helpRowNote);

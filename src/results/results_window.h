@@ -36,10 +36,10 @@ inline constexpr int HelpRow = 25;
 inline constexpr std::uint8_t HelpRowAttr = 0x30;
 
 // Shows the figures of stats (the no-result problem box when there are none
-// yet) and the chart in the letters of the alphabet, waits for a key or a
-// mouse button and gives the screen back. A note (CP866) stands on the help
-// row meanwhile, where one is given.
-void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet,
+// yet, with the bell where errorBell says) and the chart in the letters of
+// the alphabet, waits for a key or a mouse button and gives the screen back.
+// A note (CP866) stands on the help row meanwhile, where one is given.
+void ShowResults(const ExerciseStatsRecord& stats, Alphabet alphabet, bool errorBell,
                  std::string_view helpRowNote = {});
 
 }  // namespace vedo::results

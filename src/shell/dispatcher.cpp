@@ -5,9 +5,9 @@
 
 #include "app/command_codes.h"
 #include "app/problem_box.h"
-#include "app/settings.h"
 #include "exercise/exercise_files.h"
 #include "exercise/exercise_run.h"
+#include "help/help_viewer.h"
 #include "journal/drill.h"
 #include "journal/journal_file.h"
 #include "journal/progress_window.h"
@@ -20,7 +20,6 @@
 #include "results/results_window.h"
 #include "shell/journaled_run.h"
 #include "shell/main_menu.h"
-#include "shell/program_objects.h"
 #include "shell/sources.h"
 #include "toolkit/number_editor.h"
 
@@ -28,26 +27,23 @@ namespace vedo::shell {
 
 namespace {
 
-// A result shown and not yet registered: work the user would lose.
-bool ResultUnregistered = false;
-
 // An exercise, told to the console as work at stake while it runs and,
 // where it gave a result, until that is registered.
 template <typename Run>
-void RunAtStake(const Run& run) {
+void RunAtStake(ProgramState& state, const Run& run) {
   platform::CurrentConsole().SetWorkAtStake(true);
   run();
-  ResultUnregistered = results::ExerciseStats.ResultAvailable;
-  platform::CurrentConsole().SetWorkAtStake(ResultUnregistered);
+  state.ResultUnregistered = state.ExerciseStats.ResultAvailable;
+  platform::CurrentConsole().SetWorkAtStake(state.ResultUnregistered);
 }
 
-void ShowIntroduction() {
-  help::AttachHelpMouse(Help);
-  if (!help::ShowHelpTopic(Help, 1)) app::ProblemBox(app::HelpTextProblem);
+void ShowIntroduction(help::HelpHandle& helpHandle, bool errorBell) {
+  help::AttachHelpMouse(helpHandle);
+  if (!help::ShowHelpTopic(helpHandle, 1)) app::ProblemBox(app::HelpTextProblem, errorBell);
 }
 
 // The line limit, edited in the parameters submenu over its entry.
-void EditLinesPerExercise() {
+void EditLinesPerExercise(app::SettingsRecord& settings) {
   bool escaped = false;
   toolkit::NumberEditor({.prompt = " ",
                          .column = LineCountColumn,
@@ -57,80 +53,87 @@ void EditLinesPerExercise() {
                          .textAttr = 0x70,
                          .low = 1,
                          .high = 5000},
-                        escaped, app::Settings.LinesPerExercise);
+                        escaped, settings.LinesPerExercise);
 }
 
 // A row exercise in the current language; the submenu that held the entry
 // closes afterwards. Any other code does nothing.
-void RunRowExercise(menu::CommandCode code) {
+void RunRowExercise(ProgramState& state, menu::CommandCode code) {
   const exercise::RowExercise* row = exercise::FindRowExercise(code);
   if (!row) return;
-  RunAtStake([row] {
-    RunJournaledExercise(exercise::ExerciseFileName(row->position, app::Settings.RussianText),
+  RunAtStake(state, [&state, row] {
+    RunJournaledExercise(state.run, state.ExerciseStats,
+                         exercise::ExerciseFileName(row->position, state.run.Settings.RussianText),
                          row->linesSkipped);
   });
-  menu::CloseTopSubmenu(*MainMenu);
+  menu::CloseTopSubmenu(*state.MainMenu);
 }
 
-journal::Language CurrentLanguage() { return journal::LanguageOf(app::Settings.RussianText); }
+journal::Language CurrentLanguage(const app::SettingsRecord& settings) {
+  return journal::LanguageOf(settings.RussianText);
+}
 
 // The drill of the current language from the journal as it stands, other
 // words each time, journaled as any run.
-void RunWeakLettersDrill() {
-  const auto lineCount =
-      static_cast<std::size_t>(std::max<int>(0, app::Settings.LinesPerExercise)) + 1;
-  journal::RunDrill(journal::ReadJournal(journal::JournalPath()), CurrentLanguage(), lineCount,
-                    std::random_device{}(), results::ExerciseStats,
-                    JournalFiguresReady(journal::DrillFileName, 0));
+void RunWeakLettersDrill(ProgramState& state) {
+  const app::SettingsRecord& settings = state.run.Settings;
+  const auto lineCount = static_cast<std::size_t>(std::max<int>(0, settings.LinesPerExercise)) + 1;
+  journal::RunDrill(journal::ReadJournal(journal::JournalPath()), CurrentLanguage(settings),
+                    lineCount, std::random_device{}(), settings, state.ExerciseStats,
+                    JournalFiguresReady(state.run, journal::DrillFileName, 0));
 }
 
 }  // namespace
 
-void CarryOut(menu::CommandCode code) {
+void CarryOut(ProgramState& state, menu::CommandCode code) {
+  app::SettingsRecord& settings = state.run.Settings;
   switch (code) {
     case app::commands::Introduction:
-      ShowIntroduction();
+      ShowIntroduction(state.Help, settings.ErrorBell);
       break;
     case app::commands::FreeText:
-      app::Settings.RussianText = true;
-      RunAtStake([code] {
-        RunJournaledExercise(exercise::FreeTextFile, exercise::LinesSkippedFor(code));
+      settings.RussianText = true;
+      RunAtStake(state, [&state, code] {
+        RunJournaledExercise(state.run, state.ExerciseStats, exercise::FreeTextFile,
+                             exercise::LinesSkippedFor(code));
       });
       break;
     case app::commands::LanguageTerms:
-      app::Settings.RussianText = false;
-      RunAtStake([code] {
-        RunJournaledExercise(exercise::LanguageTermsFile, exercise::LinesSkippedFor(code));
+      settings.RussianText = false;
+      RunAtStake(state, [&state, code] {
+        RunJournaledExercise(state.run, state.ExerciseStats, exercise::LanguageTermsFile,
+                             exercise::LinesSkippedFor(code));
       });
       break;
     case app::commands::WeakLettersDrill:
-      RunAtStake(RunWeakLettersDrill);
+      RunAtStake(state, [&state] { RunWeakLettersDrill(state); });
       break;
     case app::commands::LinesPerExercise:
-      EditLinesPerExercise();
-      menu::CloseTopSubmenu(*MainMenu);
+      EditLinesPerExercise(settings);
+      menu::CloseTopSubmenu(*state.MainMenu);
       break;
     case app::commands::CurrentResult:
-      results::ShowResults(results::ExerciseStats,
-                           results::TextAlphabet(app::Settings.RussianText));
+      results::ShowResults(state.ExerciseStats, results::TextAlphabet(settings.RussianText),
+                           settings.ErrorBell);
       break;
     case app::commands::RegisterResult:
-      if (results::RegisterResult() && ResultUnregistered) {
-        ResultUnregistered = false;
+      if (results::RegisterResult(state.run, state.ExerciseStats) && state.ResultUnregistered) {
+        state.ResultUnregistered = false;
         platform::CurrentConsole().SetWorkAtStake(false);
       }
       break;
     case app::commands::LastResults:
-      results::ListResults();
+      results::ListResults(settings.ErrorBell);
       break;
     case app::commands::ProgressHistory:
-      journal::ShowProgress(journal::ReadJournal(journal::JournalPath()), CurrentLanguage());
+      journal::ShowProgress(journal::ReadJournal(journal::JournalPath()),
+                            CurrentLanguage(settings));
       break;
     case app::commands::Sources:
       ShowSources();
       break;
     default:  // a parameter toggle or a row exercise
-      if (!FlipToggle(code)) RunRowExercise(code);
+      if (!FlipToggle(settings, code)) RunRowExercise(state, code);
       break;
   }
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "menu/command_code.h"
+#include "shell/program_state.h"
 
 namespace vedo::shell {
 
-// Acts on one command code; the menu is left as the command requires.
-void CarryOut(menu::CommandCode code);
+// Acts on one command code with the run's state; the menu is left as the
+// command requires.
+void CarryOut(ProgramState& state, menu::CommandCode code);
 
 }  // namespace vedo::shell

@@ -3,29 +3,29 @@
 #include <ctime>
 #include <string>
 
-#include "app/settings.h"
 #include "journal/journal_file.h"
 #include "journal/journal_run.h"
-#include "results/exercise_stats.h"
 
 namespace vedo::shell {
 
-exercise::FiguresReady JournalFiguresReady(std::string_view fileName, std::uint16_t linesSkipped) {
-  return [file = std::string(fileName), linesSkipped](const results::ExerciseStatsRecord& stats,
-                                                      const exercise::KeystrokeFigures& keys) {
+exercise::FiguresReady JournalFiguresReady(const app::RunState& run, std::string_view fileName,
+                                           std::uint16_t linesSkipped) {
+  return [&run, file = std::string(fileName), linesSkipped](
+             const results::ExerciseStatsRecord& stats, const exercise::KeystrokeFigures& keys) {
     const journal::RunFacts facts{.Time = journal::UtcTime(std::time(nullptr)),
-                                  .Name = app::NameEntered ? app::UserName : std::string(),
-                                  .RussianText = app::Settings.RussianText,
+                                  .Name = run.NameEntered ? run.UserName : std::string(),
+                                  .RussianText = run.Settings.RussianText,
                                   .File = file,
                                   .StartLine = linesSkipped,
-                                  .Capitals = !app::Settings.LowerCaseText};
+                                  .Capitals = !run.Settings.LowerCaseText};
     return journal::RememberRun(journal::JournalPath(), stats, keys, facts);
   };
 }
 
-void RunJournaledExercise(std::string_view fileName, std::uint16_t linesSkipped) {
-  exercise::RunExercise(fileName, linesSkipped, results::ExerciseStats,
-                        JournalFiguresReady(fileName, linesSkipped));
+void RunJournaledExercise(const app::RunState& run, results::ExerciseStatsRecord& stats,
+                          std::string_view fileName, std::uint16_t linesSkipped) {
+  exercise::RunExercise(fileName, linesSkipped, run.Settings, stats,
+                        JournalFiguresReady(run, fileName, linesSkipped));
 }
 
 }  // namespace vedo::shell

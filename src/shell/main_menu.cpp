@@ -159,10 +159,13 @@ const ToggleText* FindToggle(menu::CommandCode code) {
 
 }  // namespace
 
-std::unique_ptr<menu::MenuTree> BuildMainMenu() {
+std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& settings) {
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, ToggleItemText);
+  std::unique_ptr<menu::MenuTree> tree =
+      menu::CreateMenu(chooseKeys, [&settings](std::string_view text, menu::CommandCode code) {
+        return ToggleItemText(settings, text, code);
+      });
   if (!tree) return nullptr;
 
   menu::AddSubmenu(*tree, {.left = 3,
@@ -202,19 +205,20 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu() {
   return tree;
 }
 
-std::string ToggleItemText(std::string_view text, menu::CommandCode code) {
+std::string ToggleItemText(const app::SettingsRecord& settings, std::string_view text,
+                           menu::CommandCode code) {
   const ToggleText* toggle = FindToggle(code);
   if (!toggle) return std::string(text);
   std::string result(toggle->prefix);
-  result += app::Settings.*toggle->setting ? toggle->whenTrue : toggle->whenFalse;
+  result += settings.*toggle->setting ? toggle->whenTrue : toggle->whenFalse;
   if (result.size() < ToggleTextWidth) result.resize(ToggleTextWidth, ' ');
   return result;
 }
 
-bool FlipToggle(menu::CommandCode code) {
+bool FlipToggle(app::SettingsRecord& settings, menu::CommandCode code) {
   const ToggleText* toggle = FindToggle(code);
   if (!toggle) return false;
-  app::Settings.*toggle->setting = !(app::Settings.*toggle->setting);
+  settings.*toggle->setting = !(settings.*toggle->setting);
   return true;
 }
 

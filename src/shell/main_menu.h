@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
 #include "menu/menu_tree.h"
 
 namespace vedo::shell {
@@ -20,14 +21,16 @@ inline constexpr int ParametersTop = 6;
 inline constexpr int LineCountColumn = 60;
 inline constexpr int LineCountRow = ParametersTop + 1;
 
-// Builds the whole tree, ready for RunMenu. nullptr only when not even the
-// menu itself could be allocated; any shortage sets menu::MenuBuildFailed.
-std::unique_ptr<menu::MenuTree> BuildMainMenu();
+// Builds the whole tree, ready for RunMenu, its toggle entries showing
+// settings, which must outlive it. nullptr only when not even the menu
+// itself could be allocated; any shortage sets menu::MenuBuildFailed.
+std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& settings);
 
 // The text drawn for an entry: for the five toggles the setting's current
 // value, padded to the parameters submenu's inner width; otherwise as given.
-std::string ToggleItemText(std::string_view text, menu::CommandCode code);
+std::string ToggleItemText(const app::SettingsRecord& settings, std::string_view text,
+                           menu::CommandCode code);
 // Flips the setting of one of the five toggles; false for any other code.
-bool FlipToggle(menu::CommandCode code);
+bool FlipToggle(app::SettingsRecord& settings, menu::CommandCode code);
 
 }  // namespace vedo::shell

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "app/problem_box.h"
-#include "app/settings.h"
+#include "app/run_state.h"
 #include "help/file/help_window.h"
+#include "help/help_viewer.h"
 #include "menu/menu_build.h"
 #include "menu/menu_engine.h"
 #include "menu/menu_run.h"
@@ -12,7 +13,6 @@
 #include "platform/io_codes.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "results/exercise_stats.h"
 #include "shell/colours.h"
 #include "shell/dispatcher.h"
 #include "shell/main_menu.h"
@@ -28,25 +28,46 @@ namespace {
 constexpr std::uint16_t PointerScreenMask = 0x7700;
 constexpr std::uint16_t PointerCursorMask = 0x7703;
 
-void StartUp(std::string_view programDirectory) {
+// Every run starts from the values a fresh state holds, whatever an earlier
+// run left in this one.
+void GiveStartUpValues(ProgramState& state) {
+  state.run = app::RunState{};
+  state.ExerciseStats = results::ExerciseStatsRecord{};
+  state.ResultUnregistered = false;
+  state.MainMenu.reset();
+  state.Help = help::HelpHandle{};
+}
+
+void StartUp(std::string_view programDirectory, ProgramState& state) {
   MouseWindow(ScreenRect);
   Video().textAttr = 0x17;
   ClearScreen();
-  app::ResetSettings();
-  results::ResetExerciseStats();
+  GiveStartUpValues(state);
   SetSoftwareTextPointer(PointerScreenMask, PointerCursorMask);
-  help::AttachHelpMouse(Help);
+  help::AttachHelpMouse(state.Help);
   HideCursor();
   if (help::OpenHelpFile("vedo.HLP"_cp, programDirectory, help::HelpWindow.xLow,
-                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
-    app::ProblemBox(app::HelpFileProblem);
-  MainMenu = BuildMainMenu();
-  menu::SetMenuHelpHook(HelpFromMenu);
+                         help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, HelpColours,
+                         state.Help) != 0)
+    app::ProblemBox(app::HelpFileProblem, state.run.Settings.ErrorBell);
+  state.MainMenu = BuildMainMenu(state.run.Settings);
+  menu::SetMenuHelpHook([&state](std::uint8_t, menu::MenuTree&, std::uint16_t) {
+    HelpFromMenu(state.Help, state.run.Settings.ErrorBell);
+  });
 }
 
-void ShutDown(std::uint8_t savedAttr) {
-  menu::DestroyMenu(MainMenu);
-  help::CloseHelpFile(Help);
+// The menu's help key refers into the state: it goes with the run however
+// the run ends, a halt that unwinds included.
+struct MenuHelpKeyRemover {
+  MenuHelpKeyRemover() = default;
+  MenuHelpKeyRemover(const MenuHelpKeyRemover&) = delete;
+  MenuHelpKeyRemover& operator=(const MenuHelpKeyRemover&) = delete;
+  ~MenuHelpKeyRemover() { menu::SetMenuHelpHook(nullptr); }
+};
+
+void ShutDown(ProgramState& state, std::uint8_t savedAttr) {
+  menu::DestroyMenu(state.MainMenu);
+  help::CloseHelpFile(state.Help);
   NormalCursor();
   Video().textAttr = savedAttr;
   ClearScreen();
@@ -54,34 +75,42 @@ void ShutDown(std::uint8_t savedAttr) {
 
 }  // namespace
 
-void HelpFromMenu(std::uint8_t, menu::MenuTree&, std::uint16_t) {
-  help::AttachHelpMouse(Help);
+void HelpFromMenu(help::HelpHandle& helpHandle, bool errorBell) {
+  help::AttachHelpMouse(helpHandle);
   for (;;) {
-    const help::HelpIndexPick pick = help::PickFromHelpIndex(Help, 10, 13, 9, 1);
+    const help::HelpIndexPick pick = help::PickFromHelpIndex(helpHandle, 10, 13, 9, 1);
     if (pick.topic == 0) {
       // An index that cannot be shown is told, not silently skipped.
-      if (pick.unreadable) app::ProblemBox(app::HelpTextProblem);
+      if (pick.unreadable) app::ProblemBox(app::HelpTextProblem, errorBell);
       break;
     }
-    if (!help::ShowHelpTopic(Help, pick.topic)) app::ProblemBox(app::HelpTextProblem);
+    if (!help::ShowHelpTopic(helpHandle, pick.topic))
+      app::ProblemBox(app::HelpTextProblem, errorBell);
   }
 }
 
 int RunProgram(std::string_view programDirectory) {
+  ProgramState state;
+  return RunProgram(programDirectory, state);
+}
+
+int RunProgram(std::string_view programDirectory, ProgramState& state) {
   const std::uint8_t savedAttr = Video().textAttr;
-  StartUp(programDirectory);
+  const MenuHelpKeyRemover removeHelpKey;
+  StartUp(programDirectory, state);
   // A menu that ran out of memory, while being built or later while drawing,
   // answers every call at once without a key: nothing the user does could
   // reach the exit entry any more.
-  bool menuLost = menu::MenuBuildFailed || !MainMenu;
+  bool menuLost = menu::MenuBuildFailed || !state.MainMenu;
+  menu::CommandCode& command = state.run.CurrentCommand;
   while (!menuLost) {
-    app::CurrentCommand = menu::RunMenu(*MainMenu).code;
+    command = menu::RunMenu(*state.MainMenu).code;
     menuLost = menu::MenuBuildFailed;
     if (menuLost) break;
-    CarryOut(app::CurrentCommand);
-    if (app::CurrentCommand == app::ExitCommand) break;
+    CarryOut(state, command);
+    if (command == app::ExitCommand) break;
   }
-  ShutDown(savedAttr);
+  ShutDown(state, savedAttr);
   if (!menuLost) return 0;
   std::fputs("vedo: not enough memory for the menu\n", stderr);
   return IoNoMemory;

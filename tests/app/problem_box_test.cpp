@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings.h"
 #include "app/wait_for_user.h"
 #include "platform/cp866.h"
 #include "platform/input.h"
@@ -77,7 +76,7 @@ TEST_P(ProblemBoxGeometryTest, DrawsTheRedBoxAtRowsEighteenToTwenty) {
   Video().textAttr = 0x17;
   platform::ClearScreen();
   InputScript script(console, {check, K(keys::Enter)});
-  ProblemBox(static_cast<std::uint8_t>(box.code));
+  ProblemBox(static_cast<std::uint8_t>(box.code), false);
   EXPECT_TRUE(script.Done());
 }
 
@@ -100,7 +99,7 @@ TEST_P(ProblemBoxGeometryTest, SpinnerTurnsOneBlankAfterTheMessage) {
     }
     if (seen || ++waits == 100) c.Key(keys::Enter);
   });
-  ProblemBox(static_cast<std::uint8_t>(box.code));
+  ProblemBox(static_cast<std::uint8_t>(box.code), false);
   EXPECT_TRUE(seen);
 }
 
@@ -128,7 +127,7 @@ TEST_F(ProblemBoxTest, ClosingGivesBackTheScreenWithItsWindows) {
   toolkit::GotoXY(3, 2);
   const platform::VideoBuffer before = Video();
   console.Key('q');
-  ProblemBox(1);
+  ProblemBox(1, false);
   EXPECT_EQ(Video().cells, before.cells);
   EXPECT_EQ(toolkit::CurrentWindow(), below.get());
   EXPECT_EQ(Video().cursorColumn, before.cursorColumn);
@@ -139,12 +138,11 @@ TEST_F(ProblemBoxTest, ClosingGivesBackTheScreenWithItsWindows) {
 
 TEST_F(ProblemBoxTest, BellSoundsOnceBeforeTheBoxOnlyWhenErrorBellIsOn) {
   for (const bool bell : {false, true}) {
-    Settings.ErrorBell = bell;
     const std::size_t tonesBefore = console.Tones().size();
     std::size_t tonesWhileShown = 0;
     InputScript script(console,
                        {[&] { tonesWhileShown = console.Tones().size() - tonesBefore; }, T(" ")});
-    ProblemBox(0);
+    ProblemBox(0, bell);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(tonesWhileShown, bell ? 1u : 0u);
     EXPECT_EQ(console.Tones().size() - tonesBefore, bell ? 1u : 0u);

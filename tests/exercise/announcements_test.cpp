@@ -37,7 +37,7 @@ TEST_F(ExerciseTest, EachLineEachWrongKeyAndTheFiguresAreTold) {
        Checkpoint("ten seconds", [this] { console.AdvanceMilliseconds(10000); }),
        T(platform::Utf8ToCp866("ол")), K(keys::Enter)},
       [&] {
-        RunExercise("job1a.rus", 0, stats);
+        RunExercise("job1a.rus", 0, settings, stats);
         return 0;
       });
   const Told told = ToldOf(console);

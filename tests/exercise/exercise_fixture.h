@@ -19,7 +19,6 @@ class ExerciseTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    app::ResetSettings();
     files.Enter();
   }
 
@@ -30,6 +29,7 @@ class ExerciseTest : public vedo::testing::ConsoleTest {
     files.WriteFile(name, bytes);
   }
 
+  app::SettingsRecord settings;  // the built-in values unless a test changes them
   results::ExerciseStatsRecord stats;
   KeystrokeFigures keys;  // what the keys of a check cost
   vedo::testing::TempDir files;

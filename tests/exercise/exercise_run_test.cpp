@@ -38,7 +38,7 @@ class ExerciseRunTest : public ExerciseTest {
   void Run(std::string_view name, std::vector<Step> steps, std::uint16_t linesSkipped = 0) {
     const auto busy = vedo::testing::FillBusyScreen();
     RunScripted(console, std::move(steps), [&] {
-      RunExercise(name, linesSkipped, stats);
+      RunExercise(name, linesSkipped, settings, stats);
       return 0;
     });
     EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the exercise screen is gone";
@@ -94,7 +94,7 @@ TEST_F(ExerciseRunTest, TheWorkedExampleGives60WordsAMinuteAnd500Points) {
     EXPECT_EQ(CharAt(11, 20), ' ');
   }));
   steps.push_back(K(keys::Enter));
-  app::Settings.RussianText = false;
+  settings.RussianText = false;
   Run("job1a.eng", std::move(steps));
   EXPECT_EQ(stats.TypedChars, 500);
   EXPECT_EQ(stats.WordCount, 100);
@@ -143,9 +143,9 @@ TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
 }
 
 TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
-  app::Settings.ShowKeyboard = false;
-  app::Settings.LowerCaseText = false;
-  app::Settings.RussianText = false;
+  settings.ShowKeyboard = false;
+  settings.LowerCaseText = false;
+  settings.RussianText = false;
   WriteLines("job3c.eng", {"ab{c}"});
   Run("job3c.eng", {T("a"),
                     Checkpoint("capitals expected",
@@ -172,7 +172,7 @@ class KeyboardPictureRunTest : public ExerciseRunTest,
 // typed changes it: letters shown in it, wrong or right, two-part keys.
 TEST_P(KeyboardPictureRunTest, ThePictureStaysAsDrawnWhateverIsTyped) {
   const PictureLanguageCase& c = GetParam();
-  app::Settings.RussianText = c.russian;
+  settings.RussianText = c.russian;
   WriteLines(c.file, {"ab", "cd"});
   auto picture = [] {
     std::vector<platform::Cell> cells;
@@ -215,7 +215,7 @@ class LineLimitTest : public ExerciseRunTest,
 
 TEST_P(LineLimitTest, PresentsUpToTheLimitPlusOneLines) {
   const LineLimitCase& c = GetParam();
-  app::Settings.LinesPerExercise = static_cast<std::int16_t>(c.linesPerExercise);
+  settings.LinesPerExercise = static_cast<std::int16_t>(c.linesPerExercise);
   WriteLines("job1b.rus", std::vector<std::string>(c.fileLines, "w"));
   Run("job1b.rus",
       {T(std::string(c.presented, 'w')), ResultsShownWith(c.presented), K(keys::Enter)});
@@ -353,7 +353,7 @@ TEST_P(LineSkipTest, TheSkipOfTheCommandRunsBeforeEveryLine) {
   std::vector<std::string> lines;
   for (int i = 0; i < 60; ++i) lines.push_back(std::string(1, static_cast<char>('!' + i)));
   WriteLines("job2b.rus", lines);
-  app::Settings.LinesPerExercise = 3;
+  settings.LinesPerExercise = 3;
   std::vector<Step> steps = {T(c.typed)};
   if (c.typed.size() > 1) {
     steps.push_back(ResultsShownWith(static_cast<int>(c.typed.size())));
@@ -475,7 +475,7 @@ TEST_F(ExerciseRunTest, ALongLineIsShownAndTypedToColumn63ButAllItsWordsCount) {
 
 TEST_F(ExerciseRunTest, ABlankLineIsPresentedAsAnEmptyRowAndCountsAgainstTheLimit) {
   WriteLines("job1a.eng", {"ab", " \t  \t", "cd", "ef"});
-  app::Settings.LinesPerExercise = 2;  // three lines: the blank one among them
+  settings.LinesPerExercise = 2;  // three lines: the blank one among them
   Run("job1a.eng", {T("ab"),
                     Checkpoint("after the blank line",
                                [] {

@@ -28,9 +28,9 @@ class KeyboardPictureTest : public ExerciseTest,
 
 TEST_P(KeyboardPictureTest, ShowsTheRowsOfTheLanguageInADoubleFrame) {
   const PictureCase& c = GetParam();
-  app::Settings.RussianText = c.russian;
+  settings.RussianText = c.russian;
   const auto busy = vedo::testing::FillBusyScreen();
-  std::unique_ptr<toolkit::FramedWindow> picture = OpenKeyboardPicture(45, 1);
+  std::unique_ptr<toolkit::FramedWindow> picture = OpenKeyboardPicture(45, 1, settings.RussianText);
   EXPECT_EQ(TextAt(45, 1, 25), "╔═══════════════════════╗");
   EXPECT_EQ(TextAt(45, 5, 25), "╚═══════════════════════╝");
   for (int row = 0; row < 3; ++row) {
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExerciseTest, APictureThatCannotBeShownEndsTheProgramWithCode0) {
   try {
-    OpenKeyboardPicture(60, 1);  // its right edge would be column 84
+    OpenKeyboardPicture(60, 1, settings.RussianText);  // its right edge would be column 84
     ADD_FAILURE() << "the program went on";
   } catch (const platform::HaltRequest& halt) {
     EXPECT_EQ(halt.exitCode, 0);

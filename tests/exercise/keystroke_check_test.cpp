@@ -45,13 +45,13 @@ constexpr std::uint8_t Cp(std::string_view oneLetter) {
 
 TEST_P(KeystrokeCheckTest, CountsTalliesSoundsAndEchoes) {
   const KeystrokeCase& c = GetParam();
-  app::Settings.ShowWrongChars = c.showWrongChars;
-  app::Settings.ErrorBell = c.errorBell;
+  settings.ShowWrongChars = c.showWrongChars;
+  settings.ErrorBell = c.errorBell;
   TextPane pane;
   pane.Open(10, 15, 75, 22, "");
   for (const std::uint16_t word : c.typed) console.Key(word);
 
-  CheckKeystroke(c.expected, pane, stats, keys);
+  CheckKeystroke(c.expected, pane, settings, stats, keys);
 
   EXPECT_EQ(console.Pending(), 0u) << "every key typed was taken";
   EXPECT_EQ(stats.ErrorCount, c.errors);
@@ -212,7 +212,7 @@ TEST_F(ExerciseTest, CtrlBreakWhileAKeyIsAwaitedEndsTheProgram) {
   pane.Open(10, 15, 75, 22, "");
   console.Keys({'b', keys::CtrlBreak, 'a'});
   try {
-    CheckKeystroke('a', pane, stats, keys);
+    CheckKeystroke('a', pane, settings, stats, keys);
     ADD_FAILURE() << "the check came back";
   } catch (const platform::HaltRequest&) {
   }
@@ -230,7 +230,7 @@ TEST_F(ExerciseTest, ManyWrongKeysWrapInTheEchoPane) {
   pane.Open(10, 15, 75, 22, "");
   for (int i = 0; i < 65; ++i) console.Key('0' + i % 10);
   console.Key('q');
-  CheckKeystroke('q', pane, stats, keys);
+  CheckKeystroke('q', pane, settings, stats, keys);
   EXPECT_EQ(stats.ErrorCount, 65);
   EXPECT_EQ(stats.ErrorTally[16], 65);
   EXPECT_EQ(CharAt(74, 16), '3') << "the 64th wrong key ends row 1";

@@ -130,10 +130,10 @@ class DrillRunTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    app::ResetSettings();
     dir.Enter();
   }
   vedo::testing::TempDir dir;
+  app::SettingsRecord settings;
   results::ExerciseStatsRecord stats;
 };
 
@@ -141,7 +141,7 @@ class DrillRunTest : public vedo::testing::ConsoleTest {
 // letters, the first line stands in the pane in capitals when the setting
 // asks for them, and nothing is written into the learner's directory.
 TEST_F(DrillRunTest, RunsAsAnExerciseWithTheWeakLettersInTheHeader) {
-  app::Settings.LowerCaseText = false;
+  settings.LowerCaseText = false;
   using vedo::testing::Checkpoint;
   using vedo::testing::K;
   using vedo::testing::RowText;
@@ -156,7 +156,7 @@ TEST_F(DrillRunTest, RunsAsAnExerciseWithTheWeakLettersInTheHeader) {
                   }),
        K(keys::Esc)},
       [&] {
-        RunDrill(WeakShchZheYu(), Language::Russian, 3, 7, stats);
+        RunDrill(WeakShchZheYu(), Language::Russian, 3, 7, settings, stats);
         return 0;
       });
   const DrillText drill =
@@ -182,7 +182,7 @@ TEST_F(DrillRunTest, WithoutAVocabularyTheProblemBoxAndNoFigureChanged) {
            [] { EXPECT_EQ(vedo::testing::TextAt(9, 19, 25), " Проблемы с файлом урока "); }),
        vedo::testing::K(keys::Enter)},
       [&] {
-        RunDrill(WeakShchZheYu(), Language::Russian, 3, 7, stats);
+        RunDrill(WeakShchZheYu(), Language::Russian, 3, 7, settings, stats);
         return 0;
       });
   EXPECT_EQ(stats.TypedChars, 77);

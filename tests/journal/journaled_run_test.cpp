@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "app/run_state.h"
 #include "exercise/exercise_fixture.h"
 #include "journal/journal_file.h"
 #include "journal_fixture.h"
@@ -31,6 +31,7 @@ class JournaledRunTest : public exercise::ExerciseTest {
  protected:
   std::string journal = files.Path("journal");
   ScopedEnv journalEnv{"VEDO_JOURNAL", journal};
+  app::RunState runState;  // the program's run: its settings and the name registered
 
   // The milliseconds pass, then the key comes.
   Step After(std::uint64_t ms) {
@@ -40,7 +41,7 @@ class JournaledRunTest : public exercise::ExerciseTest {
   void Run(std::string_view file, std::vector<Step> steps) {
     const auto busy = vedo::testing::FillBusyScreen();
     vedo::testing::RunScripted(console, std::move(steps), [&] {
-      RunJournaledExercise(file, 0);
+      RunJournaledExercise(runState, stats, file, 0);
       return 0;
     });
     EXPECT_EQ(vedo::testing::Snapshot(), busy) << "the screen, its help row included, is back";
@@ -51,7 +52,7 @@ class JournaledRunTest : public exercise::ExerciseTest {
 
 TEST_F(JournaledRunTest, ARunToItsEndIsOneRecordWithEachLettersKeysAndTimes) {
   WriteLines("job1a.eng", {"aB c"});
-  app::Settings.RussianText = false;
+  runState.Settings.RussianText = false;
   Run("job1a.eng", {After(100), T("a"), After(200), T("x"), After(50), T("B"), After(10), T(" "),
                     After(300), T("c"), K(keys::Enter)});
   const std::vector<JournalRecord> records = Records();
@@ -64,8 +65,8 @@ TEST_F(JournaledRunTest, ARunToItsEndIsOneRecordWithEachLettersKeysAndTimes) {
   EXPECT_EQ(run.Lines, 1);
   EXPECT_EQ(run.Chars, 4);
   EXPECT_EQ(run.Errors, 1);
-  EXPECT_EQ(run.Seconds, results::ExerciseStats.ElapsedSeconds);
-  EXPECT_EQ(run.Points, results::ExerciseStats.Points);
+  EXPECT_EQ(run.Seconds, stats.ElapsedSeconds);
+  EXPECT_EQ(run.Points, stats.Points);
   ASSERT_EQ(run.Letters.size(), 3U) << "letters only: the blank is none";
   const auto& a = run.Letters.at('a');
   const auto& b = run.Letters.at('b');
@@ -85,9 +86,9 @@ TEST_F(JournaledRunTest, ARunToItsEndIsOneRecordWithEachLettersKeysAndTimes) {
 TEST_F(JournaledRunTest, ARunStoppedWithEscIsRecordedAsFarAsItWent) {
   const std::string line = platform::Utf8ToCp866("фыва олдж");
   WriteLines("job1a.rus", {line, line});
-  app::Settings.LowerCaseText = false;
-  app::UserName = platform::Utf8ToCp866("Иван");
-  app::NameEntered = true;
+  runState.Settings.LowerCaseText = false;
+  runState.UserName = platform::Utf8ToCp866("Иван");
+  runState.NameEntered = true;
   Run("job1a.rus", {T(platform::Utf8ToCp866("ФЫ")), K(keys::Esc), K(keys::Enter)});
   const std::vector<JournalRecord> records = Records();
   ASSERT_EQ(records.size(), 1U);
@@ -106,7 +107,7 @@ TEST_F(JournaledRunTest, ARunStoppedWithEscIsRecordedAsFarAsItWent) {
 TEST_F(JournaledRunTest, ARunWithoutAResultLeavesNoRecord) {
   WriteLines("job1a.eng", {"abc"});
   Run("job1a.eng", {K(keys::Esc)});
-  EXPECT_FALSE(results::ExerciseStats.ResultAvailable);
+  EXPECT_FALSE(stats.ResultAvailable);
   EXPECT_EQ(files.Names(), std::vector<std::string>{"job1a.eng"}) << "not even an empty journal";
   EXPECT_TRUE(Records().empty());
 }
@@ -126,7 +127,7 @@ TEST_F(JournaledRunTest, SwitchedOffNothingIsWrittenAnywhere) {
       data("XDG_DATA_HOME", std::nullopt);
   WriteLines("job1a.eng", {"ab"});
   Run("job1a.eng", {T("ab"), K(keys::Enter)});
-  EXPECT_TRUE(results::ExerciseStats.ResultAvailable);
+  EXPECT_TRUE(stats.ResultAvailable);
   EXPECT_EQ(files.Names(), std::vector<std::string>{"job1a.eng"});
 }
 
@@ -144,8 +145,8 @@ TEST_F(JournaledRunTest, AJournalThatCannotBeWrittenCostsOneLineOnTheHelpRow) {
                     EXPECT_EQ(vedo::testing::AttrAt(80, 25), 0x30);
                   }),
        K(keys::Enter)});
-  EXPECT_TRUE(results::ExerciseStats.ResultAvailable) << "the run's figures are all there";
-  EXPECT_EQ(results::ExerciseStats.TypedChars, 2);
+  EXPECT_TRUE(stats.ResultAvailable) << "the run's figures are all there";
+  EXPECT_EQ(stats.TypedChars, 2);
 }
 
 TEST_F(JournaledRunTest, AJournalThatIsWrittenLeavesTheHelpRowAlone) {

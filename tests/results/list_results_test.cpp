@@ -48,7 +48,7 @@ class ListResultsTest : public testing::RegisterScreenTest {
         c.Key(keys::Esc);
       }
     });
-    ListResults();
+    ListResults(/*errorBell=*/false);
     console.OnWait(nullptr);
     EXPECT_TRUE(seen) << "no spinner at " << spinnerColumn << "," << spinnerRow;
   }
@@ -88,7 +88,7 @@ TEST_P(UnopenableRegisterTest, OnlyTheProblemBoxShows) {
                           }),
                K(keys::Enter)},
               [] {
-                ListResults();
+                ListResults(/*errorBell=*/false);
                 return 0;
               });
 }

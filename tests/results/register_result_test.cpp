@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/io_codes.h"
@@ -35,14 +34,14 @@ class RegisterResultTest : public testing::RegisterScreenTest {
  protected:
   void SetUp() override {
     RegisterScreenTest::SetUp();
-    ExerciseStats.ResultAvailable = true;
-    ExerciseStats.Points = 300;
-    ExerciseStats.WordsPerMinute = 45;
-    ExerciseStats.ErrorCount = 2;
+    stats.ResultAvailable = true;
+    stats.Points = 300;
+    stats.WordsPerMinute = 45;
+    stats.ErrorCount = 2;
   }
   void Register(std::vector<Step> steps) {
-    RunScripted(console, std::move(steps), [] {
-      RegisterResult();
+    RunScripted(console, std::move(steps), [this] {
+      RegisterResult(run, stats);
       return 0;
     });
   }
@@ -63,7 +62,7 @@ void ExpectPrompt(std::string_view shown) {
 }
 
 TEST_F(RegisterResultTest, WithoutAResultOnlyTheProblemBoxShows) {
-  ExerciseStats.ResultAvailable = false;
+  stats.ResultAvailable = false;
   Register({Checkpoint("problem box",
                        [] {
                          EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены ");
@@ -71,7 +70,7 @@ TEST_F(RegisterResultTest, WithoutAResultOnlyTheProblemBoxShows) {
                        }),
             K(keys::Enter)});
   EXPECT_FALSE(std::filesystem::exists("vedo.res"));
-  EXPECT_FALSE(app::NameEntered);
+  EXPECT_FALSE(run.NameEntered);
 }
 
 TEST_F(RegisterResultTest, TheFirstRegistrationAsksForTheNameAndCreatesTheFile) {
@@ -84,8 +83,8 @@ TEST_F(RegisterResultTest, TheFirstRegistrationAsksForTheNameAndCreatesTheFile) 
             T(Utf8ToCp866("Петя")), Checkpoint("typed", [] { ExpectPrompt("Петя"); }),
             K(keys::Enter)});
   EXPECT_EQ(Register(), Filed(Utf8ToCp866("Петя")));
-  EXPECT_EQ(app::UserName, Utf8ToCp866("Петя"));
-  EXPECT_TRUE(app::NameEntered);
+  EXPECT_EQ(run.UserName, Utf8ToCp866("Петя"));
+  EXPECT_TRUE(run.NameEntered);
   ExpectPrompt("Петя");  // the prompt line stays
 }
 
@@ -100,7 +99,7 @@ class NameEntryTest : public RegisterResultTest, public ::testing::WithParamInte
 TEST_P(NameEntryTest, FilesTheAcceptedName) {
   Register({Keys(GetParam().keys)});
   EXPECT_EQ(Register(), Filed(GetParam().filed));
-  EXPECT_EQ(app::UserName, GetParam().filed);
+  EXPECT_EQ(run.UserName, GetParam().filed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,8 +131,8 @@ TEST_F(RegisterResultTest, AControlCharacterInTheNameShowsAsItsLetterInLightRed)
 TEST_F(RegisterResultTest, EscRegistersNothingAndTheNextRegistrationAsksAgain) {
   Register({T("Bob"), K(keys::Esc)});
   EXPECT_FALSE(std::filesystem::exists("vedo.res"));
-  EXPECT_FALSE(app::NameEntered);
-  EXPECT_EQ(app::UserName, "Man");
+  EXPECT_FALSE(run.NameEntered);
+  EXPECT_EQ(run.UserName, "Man");
   ExpectPrompt("Man");
 
   Register({Checkpoint("asked again", [] { ExpectPrompt("Man"); }), T("Ann"), K(keys::Enter)});
@@ -157,8 +156,8 @@ TEST_F(RegisterResultTest, TheMouseHasNoEffectAtThePrompt) {
 
 TEST_F(RegisterResultTest, TheFullRegisterRuleAppliesToTheRegisteredResult) {
   files.WriteFile("vedo.res", NumberedRecords(1, 10, 299));
-  app::NameEntered = true;
-  app::UserName = "Top";
+  run.NameEntered = true;
+  run.UserName = "Top";
   Register({});
   EXPECT_EQ(Register(), Filed("Top") + NumberedRecords(3, 10, 299) + Filed("Top"));
 }
@@ -183,14 +182,14 @@ TEST_F(RegisterResultTest, ARegisterHeldByAnotherCopyIsLeftAloneAndThePromptLine
   EXPECT_TRUE(seen);
   EXPECT_EQ(TextAt(50, 25, 22), "Файл VEDO.RES занят   ") << "it stays, the spinner gone";
   EXPECT_EQ(Register(), NumberedRecords(1, 2));
-  EXPECT_TRUE(app::NameEntered);
+  EXPECT_TRUE(run.NameEntered);
 }
 
 TEST_F(RegisterResultTest, AFileFailureEndsWithTheRunTimeErrorOfItsCode) {
   std::filesystem::create_directory("vedo.res");
-  app::NameEntered = true;
+  run.NameEntered = true;
   try {
-    RegisterResult();
+    RegisterResult(run, stats);
     FAIL() << "the program went on";
   } catch (const platform::HaltRequest& halt) {
     EXPECT_EQ(halt.exitCode, platform::IoAccessDenied);

@@ -3,7 +3,7 @@
 // current one, where the register file lives.
 #pragma once
 
-#include "app/settings.h"
+#include "app/run_state.h"
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "support/console_fixture.h"
@@ -16,8 +16,6 @@ class RegisterScreenTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    app::ResetSettings();
-    ResetExerciseStats();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
     files.Enter();
@@ -27,6 +25,8 @@ class RegisterScreenTest : public vedo::testing::ConsoleTest {
     ConsoleTest::TearDown();
   }
 
+  app::RunState run;  // fresh settings, the name not yet entered
+  ExerciseStatsRecord stats;
   vedo::testing::TempDir files;
 };
 

@@ -52,7 +52,7 @@ class ResultsWindowTest : public vedo::testing::ConsoleTest {
     const vedo::testing::Screen before = vedo::testing::Snapshot();
     InputScript script(console, {Checkpoint("results shown", check), K(keys::Enter)});
     const std::uint8_t textAttr = Video().textAttr;
-    ShowResults(stats, alphabet);
+    ShowResults(stats, alphabet, /*errorBell=*/false);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Video().textAttr, textAttr) << "the text attribute as it was";
     EXPECT_EQ(vedo::testing::Snapshot(), before) << "the screen comes back";
@@ -231,7 +231,7 @@ TEST_P(ResultsSpinnerTest, TurnsOneBlankAfterTheLastCellWritten) {
     EXPECT_EQ(CharAt(c.column - 1, c.row), ' ') << "one blank before the spinner";
     con.Key(keys::Enter);
   });
-  ShowResults(stats, alphabet);
+  ShowResults(stats, alphabet, /*errorBell=*/false);
   EXPECT_TRUE(spun) << "no spinner at " << c.column << "," << c.row;
 }
 

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "app/settings.h"
-#include "results/exercise_stats.h"
 #include "results/register_screen_test.h"
 #include "shell/dispatcher.h"
+#include "shell/program_state.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "support/script_names.h"
@@ -19,10 +18,11 @@ using namespace vedo::testing::script_names;
 using DispatcherResultsTest = results::testing::RegisterScreenTest;
 
 TEST_F(DispatcherResultsTest, RegisterThenListTheResult) {
-  results::ExerciseStats.ResultAvailable = true;
-  results::ExerciseStats.Points = 321;
-  results::ExerciseStats.WordsPerMinute = 54;
-  results::ExerciseStats.ErrorCount = 3;
+  ProgramState state;
+  state.ExerciseStats.ResultAvailable = true;
+  state.ExerciseStats.Points = 321;
+  state.ExerciseStats.WordsPerMinute = 54;
+  state.ExerciseStats.ErrorCount = 3;
   RunScripted(console,
               {T("Ann"), K(keys::Enter),
                Checkpoint("listed",
@@ -31,12 +31,12 @@ TEST_F(DispatcherResultsTest, RegisterThenListTheResult) {
                             EXPECT_EQ(CharAt(14, 7), 0x13);
                           }),
                K(keys::Esc)},
-              [] {
-                CarryOut(52);
-                CarryOut(53);
+              [&state] {
+                CarryOut(state, 52);
+                CarryOut(state, 53);
                 return 0;
               });
-  EXPECT_EQ(app::UserName, "Ann");
+  EXPECT_EQ(state.run.UserName, "Ann");
 }
 
 }  // namespace

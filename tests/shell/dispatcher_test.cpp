@@ -13,9 +13,8 @@
 #include "menu/menu_tree.h"
 #include "platform/cp866.h"
 #include "platform/screen.h"
-#include "results/exercise_stats.h"
 #include "shell/main_menu.h"
-#include "shell/program_objects.h"
+#include "shell/program_state.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
@@ -45,17 +44,20 @@ class DispatcherTest : public vedo::testing::ConsoleTest {
     ConsoleTest::SetUp();
     platform::Video().textAttr = 0x17;
     platform::ClearScreen();
-    MainMenu = BuildMainMenu();
-    ASSERT_NE(MainMenu, nullptr);
+    state.MainMenu = BuildMainMenu(state.run.Settings);
+    ASSERT_NE(state.MainMenu, nullptr);
   }
   void TearDown() override {
-    menu::DestroyMenu(MainMenu);
+    menu::DestroyMenu(state.MainMenu);
     ConsoleTest::TearDown();
   }
   // Runs the menu through the keys; the code chosen.
   menu::CommandCode Choose(std::vector<vedo::testing::Step> steps) {
-    return RunScripted(console, std::move(steps), [] { return menu::RunMenu(*MainMenu).code; });
+    return RunScripted(console, std::move(steps),
+                       [this] { return menu::RunMenu(*state.MainMenu).code; });
   }
+
+  ProgramState state;
 };
 
 struct ToggleCase {
@@ -72,13 +74,13 @@ class DispatcherToggleTest : public DispatcherTest,
 
 TEST_P(DispatcherToggleTest, FlipsItsOwnSettingOnlyAndAgainBack) {
   const ToggleCase& c = GetParam();
-  const SettingsRecord initial = app::Settings;
-  CarryOut(c.code);
+  const SettingsRecord initial = state.run.Settings;
+  CarryOut(state, c.code);
   for (const Flag flag : Flags)
-    EXPECT_EQ(app::Settings.*flag, flag == c.setting ? !(initial.*flag) : initial.*flag);
-  EXPECT_EQ(app::Settings.LinesPerExercise, initial.LinesPerExercise);
-  CarryOut(c.code);
-  for (const Flag flag : Flags) EXPECT_EQ(app::Settings.*flag, initial.*flag);
+    EXPECT_EQ(state.run.Settings.*flag, flag == c.setting ? !(initial.*flag) : initial.*flag);
+  EXPECT_EQ(state.run.Settings.LinesPerExercise, initial.LinesPerExercise);
+  CarryOut(state, c.code);
+  for (const Flag flag : Flags) EXPECT_EQ(state.run.Settings.*flag, initial.*flag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, DispatcherToggleTest,
@@ -98,12 +100,12 @@ TEST_F(DispatcherTest, CodesWithoutAnActionLeaveSettingsScreenAndMenuAlone) {
   for (const menu::CommandCode code :
        {10, 11, 12, 13, 40, 50, 99, 1, 9, 17, 39, 47, 55, 59, 61, 100, 110, 114, 120, 126, 130,
         135, 0x1002A, 0x1002E, 0x1006F, 0x10086, -1, -42}) {
-    CarryOut(code);
+    CarryOut(state, code);
     EXPECT_EQ(Snapshot(), before) << code;
     const SettingsRecord defaults{};
-    for (const Flag flag : Flags) EXPECT_EQ(app::Settings.*flag, defaults.*flag) << code;
-    EXPECT_EQ(app::Settings.LinesPerExercise, 50) << code;
-    EXPECT_FALSE(results::ExerciseStats.ResultAvailable) << code;
+    for (const Flag flag : Flags) EXPECT_EQ(state.run.Settings.*flag, defaults.*flag) << code;
+    EXPECT_EQ(state.run.Settings.LinesPerExercise, 50) << code;
+    EXPECT_FALSE(state.ExerciseStats.ResultAvailable) << code;
   }
   EXPECT_EQ(Choose({K(keys::Blank)}), 42) << "the parameters submenu is still open";
 }

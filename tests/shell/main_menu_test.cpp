@@ -52,7 +52,7 @@ class MainMenuTest : public ConsoleTest {
     ConsoleTest::TearDown();
   }
   void Build() {
-    tree = shell::BuildMainMenu();
+    tree = shell::BuildMainMenu(settings);
     ASSERT_NE(tree, nullptr);
     ASSERT_FALSE(menu::MenuBuildFailed);
   }
@@ -60,6 +60,7 @@ class MainMenuTest : public ConsoleTest {
     return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
   }
 
+  app::SettingsRecord settings;  // what the toggle entries show
   std::unique_ptr<menu::MenuTree> tree;
 };
 
@@ -533,7 +534,7 @@ TEST_F(MainMenuTest, ParametersShowSettingsThirtyThreeWide) {
 TEST_F(MainMenuTest, ToggledEntryShowsNewTextWhenDrawnAgain) {
   Build();
   EXPECT_EQ(Run({T("П"_cp), K(End), K(Up), K(Enter)}).code, 45);
-  app::Settings.ShowKeyboard = false;
+  settings.ShowKeyboard = false;
   const auto check = [] {
     EXPECT_EQ(TextAt(34, 11, 33), Padded(" Клавиатуры на экране НЕТ", 33));
     EXPECT_EQ(AttrAt(34, 11), 0x1F);
@@ -589,7 +590,7 @@ TEST_F(MainMenuTest, EveryAllocationOfTheBuildCanFail) {
   for (int allowed = 0; allowed < 1000; ++allowed) {
     menu::ResetMenuEngineForTests();
     menu::FailMenuAllocationsAfterForTests(allowed);
-    tree = shell::BuildMainMenu();
+    tree = shell::BuildMainMenu(settings);
     if (!menu::MenuBuildFailed) break;
     if (tree) {
       const Screen before = Snapshot();
@@ -613,16 +614,13 @@ void PrintTo(const ToggleCase& c, std::ostream* os) {
   *os << "code " << c.code << (c.value ? " on" : " off");
 }
 
-class ToggleItemTextTest : public ::testing::TestWithParam<ToggleCase> {
- protected:
-  void TearDown() override { app::ResetSettings(); }
-};
+class ToggleItemTextTest : public ::testing::TestWithParam<ToggleCase> {};
 
 TEST_P(ToggleItemTextTest, ShowsSettingPaddedToThirtyThree) {
   const ToggleCase& c = GetParam();
-  app::ResetSettings();
-  app::Settings.*c.setting = c.value;
-  const std::string text = shell::ToggleItemText(" "_cp, c.code);
+  app::SettingsRecord settings;
+  settings.*c.setting = c.value;
+  const std::string text = shell::ToggleItemText(settings, " "_cp, c.code);
   EXPECT_EQ(text.size(), 33u);
   EXPECT_EQ(platform::Cp866ToUtf8(text), Padded(c.text, 33));
 }
@@ -645,12 +643,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ToggleItemText, OtherCodesKeepTheirText) {
   for (const menu::CommandCode code : {0, 41, 47, 11, 99, 0x1002A, -42}) {
-    EXPECT_EQ(shell::ToggleItemText(" Выход "_cp, code), " Выход "_cp) << code;
+    EXPECT_EQ(shell::ToggleItemText(app::SettingsRecord{}, " Выход "_cp, code), " Выход "_cp)
+        << code;
   }
 }
 
 TEST(ToggleItemText, PrefixCIsLatin) {
-  EXPECT_EQ(shell::ToggleItemText(" "_cp, 44)[1], 'C');
+  EXPECT_EQ(shell::ToggleItemText(app::SettingsRecord{}, " "_cp, 44)[1], 'C');
 }
 
 }  // namespace

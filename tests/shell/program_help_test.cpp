@@ -51,10 +51,6 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
                                    {"Gone", "", true}},
                                   {1, 2, 4}));
   }
-  void TearDown() override {
-    MainMenu = nullptr;
-    ConsoleTest::TearDown();
-  }
 
   int Run(std::vector<Step> steps) {
     return vedo::testing::RunScripted(console, std::move(steps),

@@ -7,15 +7,15 @@
 #include <ostream>
 #include <tuple>
 
-#include "app/settings.h"
+#include "app/run_state.h"
 #include "exercise/exercise_files.h"
+#include "help/help_mouse.h"
 #include "help/help_search.h"
 #include "help/help_test_file.h"
 #include "menu/menu_engine.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "results/exercise_stats.h"
 #include "support/console_fixture.h"
 #include "support/input_script.h"
 #include "support/keys.h"
@@ -60,16 +60,19 @@ class ProgramTest : public vedo::testing::ConsoleTest {
   }
 
   // One line an exercise, so a test types little.
-  static Check OneLineExercises() {
-    return Checkpoint("one line", [] { app::Settings.LinesPerExercise = 0; });
+  Check OneLineExercises() {
+    return Checkpoint("one line", [this] { state.run.Settings.LinesPerExercise = 0; });
   }
 
   vedo::testing::TempDir files;
+  // The run's state, which the checks look into while the program runs.
+  ProgramState state;
 
   // Runs the whole program through the script, which it must use up.
   // No help file beside the program: these tests run without help.
   int Run(std::vector<Step> steps) {
-    return RunScripted(console, std::move(steps), [] { return RunProgram("/nonexistent"); });
+    return RunScripted(console, std::move(steps),
+                       [this] { return RunProgram("/nonexistent", state); });
   }
 
   static void ExpectOnlyTopBar() {
@@ -114,30 +117,30 @@ TEST_F(ProgramTest, StartsWithTheHelpProblemThenTheBarAndLeavesByEscOnExit) {
   for (const auto& cell : Video().cells) ASSERT_EQ(cell, (platform::Cell{' ', 0x07}));
 }
 
-// Whatever an earlier run left in the globals, every run starts from the
+// Whatever an earlier run left in the state, every run starts from the
 // built-in values.
 TEST_F(ProgramTest, StartUpGivesTheSettingsAndGlobalsTheirBuiltInValues) {
-  app::Settings = {.LinesPerExercise = 7,
-                   .RussianText = false,
-                   .ShowWrongChars = false,
-                   .LowerCaseText = false,
-                   .ShowKeyboard = false,
-                   .ErrorBell = true};
-  app::UserName = "Bob";
-  app::NameEntered = true;
-  results::ExerciseStats.ResultAvailable = true;
+  state.run.Settings = {.LinesPerExercise = 7,
+                        .RussianText = false,
+                        .ShowWrongChars = false,
+                        .LowerCaseText = false,
+                        .ShowKeyboard = false,
+                        .ErrorBell = true};
+  state.run.UserName = "Bob";
+  state.run.NameEntered = true;
+  state.ExerciseStats.ResultAvailable = true;
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
                  Checkpoint("menu",
-                            [] {
-                              EXPECT_EQ(app::Settings.LinesPerExercise, 50);
-                              EXPECT_TRUE(app::Settings.RussianText);
-                              EXPECT_TRUE(app::Settings.ShowWrongChars);
-                              EXPECT_TRUE(app::Settings.LowerCaseText);
-                              EXPECT_TRUE(app::Settings.ShowKeyboard);
-                              EXPECT_FALSE(app::Settings.ErrorBell);
-                              EXPECT_EQ(app::UserName, "Man");
-                              EXPECT_FALSE(app::NameEntered);
-                              EXPECT_FALSE(results::ExerciseStats.ResultAvailable);
+                            [this] {
+                              EXPECT_EQ(state.run.Settings.LinesPerExercise, 50);
+                              EXPECT_TRUE(state.run.Settings.RussianText);
+                              EXPECT_TRUE(state.run.Settings.ShowWrongChars);
+                              EXPECT_TRUE(state.run.Settings.LowerCaseText);
+                              EXPECT_TRUE(state.run.Settings.ShowKeyboard);
+                              EXPECT_FALSE(state.run.Settings.ErrorBell);
+                              EXPECT_EQ(state.run.UserName, "Man");
+                              EXPECT_FALSE(state.run.NameEntered);
+                              EXPECT_FALSE(state.ExerciseStats.ResultAvailable);
                             }),
                  T("В"_cp)}),
             0);
@@ -176,12 +179,12 @@ TEST_P(LineCountTest, TakesOneToFiveThousandOnly) {
       EXPECT_EQ(console.BeepCount(), 1u);
       EXPECT_EQ(TextAt(61, 7, 6), std::string(c.typed).append(6 - std::string(c.typed).size(), ' '))
           << "the editor stays, with the text typed";
-      EXPECT_EQ(app::Settings.LinesPerExercise, 50);
+      EXPECT_EQ(state.run.Settings.LinesPerExercise, 50);
     }));
     steps.push_back(K(Esc));
   }
-  steps.push_back(Checkpoint("left", [&c] {
-    EXPECT_EQ(app::Settings.LinesPerExercise, c.value);
+  steps.push_back(Checkpoint("left", [this, &c] {
+    EXPECT_EQ(state.run.Settings.LinesPerExercise, c.value);
     ExpectOnlyTopBar();
     EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
   }));
@@ -207,31 +210,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProgramTest, TogglesChangeSettingAndTextAndKeepTheParametersOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({"П"_cp, Down, Enter}),
                  Checkpoint("first toggle taken once",
-                            [] {
-                              EXPECT_FALSE(app::Settings.RussianText);
+                            [this] {
+                              EXPECT_FALSE(state.run.Settings.RussianText);
                               EXPECT_EQ(TextAt(34, 8, 33), " Предлагаемый текст АНГЛИЙСКИЙ   ");
                               EXPECT_EQ(AttrAt(34, 8), 0x1F) << "still selected";
                               EXPECT_EQ(AttrAt(40, 13), 0x78) << "parameters submenu still open";
                             }),
                  K(Enter),
                  Checkpoint("taken twice",
-                            [] {
-                              EXPECT_TRUE(app::Settings.RussianText);
+                            [this] {
+                              EXPECT_TRUE(state.run.Settings.RussianText);
                               EXPECT_EQ(TextAt(34, 8, 33), " Предлагаемый текст РУССКИЙ      ");
                             }),
                  Keys({Down, Down, Down, Enter}),
                  Checkpoint("keyboard toggled",
-                            [] {
-                              EXPECT_FALSE(app::Settings.ShowKeyboard);
+                            [this] {
+                              EXPECT_FALSE(state.run.Settings.ShowKeyboard);
                               EXPECT_EQ(TextAt(34, 11, 33), " Клавиатуры на экране НЕТ        ");
                             }),
                  Keys({Down, Blank}),
                  Checkpoint("blank on a toggle takes it too",
-                            [] { EXPECT_TRUE(app::Settings.ErrorBell); }),
+                            [this] { EXPECT_TRUE(state.run.Settings.ErrorBell); }),
                  Keys({Up, Up, Up, "О"_cp}),
                  Checkpoint("letter О takes the wrong-characters toggle",
-                            [] {
-                              EXPECT_FALSE(app::Settings.ShowWrongChars);
+                            [this] {
+                              EXPECT_FALSE(state.run.Settings.ShowWrongChars);
                               EXPECT_EQ(TextAt(34, 9, 33), " Ошибочные символы НЕ печатаются ");
                             }),
                  Keys({Esc, Right, Right, Right, Esc})}),
@@ -254,15 +257,15 @@ TEST_F(ProgramTest, LineCountIsEditedInTheSubmenuThenTheSubmenuCloses) {
            Checkpoint("5001 rejected", [this] { EXPECT_EQ(console.BeepCount(), 2u); }),
            Keys({Backspace, Enter}),
            Checkpoint("500 accepted; only the bar remains",
-                      [] {
-                        EXPECT_EQ(app::Settings.LinesPerExercise, 500);
+                      [this] {
+                        EXPECT_EQ(state.run.Settings.LinesPerExercise, 500);
                         ExpectOnlyTopBar();
                         EXPECT_EQ(AttrAt(32, 2), 0x4F) << "Параметры selected";
                       }),
            Keys({Down, "Ч"_cp, "7", Esc}),
            Checkpoint("still 500 after Esc",
-                      [] {
-                        EXPECT_EQ(app::Settings.LinesPerExercise, 500);
+                      [this] {
+                        EXPECT_EQ(state.run.Settings.LinesPerExercise, 500);
                         ExpectOnlyTopBar();
                       }),
            T("В"_cp)}),
@@ -307,15 +310,15 @@ TEST_F(ProgramTest, AHelpIndexThatNamesNoTopicShowsTheHelpTextProblem) {
 TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp),
                  Checkpoint("English terms",
-                            [] {
-                              EXPECT_FALSE(app::Settings.RussianText);
+                            [this] {
+                              EXPECT_FALSE(state.run.Settings.RussianText);
                               EXPECT_EQ(TextAt(33, 6, 19), " Файл JOBLANGU.ENG ");
                               EXPECT_EQ(TextAt(47, 2, 8), " Q W E R");
                             }),
                  K(Esc), T("П"_cp),
                  Checkpoint("Russian free text",
-                            [] {
-                              EXPECT_TRUE(app::Settings.RussianText);
+                            [this] {
+                              EXPECT_TRUE(state.run.Settings.RussianText);
                               EXPECT_EQ(TextAt(34, 6, 18), " Файл JOBTEXT.RUS ");
                               EXPECT_EQ(TextAt(47, 2, 8), "Й Ц У К ");
                             }),
@@ -326,8 +329,8 @@ TEST_F(ProgramTest, ChoosingAnExerciseSetsTheTextLanguage) {
 TEST_F(ProgramTest, EscOnTheBarActsOnTheSelectedEntry) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), Keys({Right, Esc}),
                  Checkpoint("Esc on an entry with a submenu does nothing",
-                            [] {
-                              EXPECT_EQ(app::CurrentCommand, 10);
+                            [this] {
+                              EXPECT_EQ(state.run.CurrentCommand, 10);
                               ExpectOnlyTopBar();
                               EXPECT_EQ(AttrAt(18, 2), 0x4F);
                             }),
@@ -345,10 +348,10 @@ TEST_F(ProgramTest, AltChordsAreNotEsc) {
   EXPECT_EQ(
       Run({HelpProblemShown(), K(Enter), K(Left), K(AltF), K(AltB),
            Checkpoint("the exit entry stays selected on the bar",
-                      [] {
+                      [this] {
                         ExpectOnlyTopBar();
                         EXPECT_EQ(AttrAt(68, 2), 0x4F);
-                        EXPECT_EQ(app::CurrentCommand, 0);
+                        EXPECT_EQ(state.run.CurrentCommand, 0);
                       }),
            Keys({Right, Right, Enter, AltX}),
            Checkpoint("the exercises column stays open", [] { EXPECT_EQ(AttrAt(16, 6), 0x38); }),
@@ -361,8 +364,8 @@ TEST_F(ProgramTest, AltChordsAreNotEsc) {
 TEST_F(ProgramTest, FreeTextAndTermsLeaveTheExercisesSubmenuOpen) {
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), T("УЯ"_cp), K(Esc),
                  Checkpoint("terms taken",
-                            [] {
-                              EXPECT_EQ(app::CurrentCommand, 15);
+                            [this] {
+                              EXPECT_EQ(state.run.CurrentCommand, 15);
                               EXPECT_EQ(AttrAt(17, 11), 0x1F) << "Языковые термины still selected";
                               EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
                             }),
@@ -376,13 +379,13 @@ TEST_F(ProgramTest, StartUpSetsTheHeartPointerAndHandsTheMouseToHelp) {
     console.SetMousePresent(mouse);
     EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
                    Checkpoint("menu",
-                              [mouse] {
+                              [this, mouse] {
                                 const platform::MousePointer pointer =
                                     platform::CurrentMousePointer();
                                 EXPECT_EQ(pointer.screenMask, 0x7700);
                                 EXPECT_EQ(pointer.cursorMask, 0x7703);
                                 EXPECT_EQ(pointer.visible, mouse);
-                                EXPECT_EQ(help::HelpMouseAttached(Help), mouse);
+                                EXPECT_EQ(help::HelpMouseAttached(state.Help), mouse);
                               }),
                    T("В"_cp)}),
               0);
@@ -440,12 +443,13 @@ TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercis
   std::transform(header.begin(), header.end(), header.begin(), [](char c) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   });
-  std::vector<Step> steps = {HelpProblemShown(),
-                             K(Enter),
-                             OneLineExercises(),
-                             Checkpoint("language", [russian] { app::Settings.RussianText = russian; }),
-                             T("У"_cp),
-                             T(platform::Utf8ToCp866(row.keys))};
+  std::vector<Step> steps = {
+      HelpProblemShown(),
+      K(Enter),
+      OneLineExercises(),
+      Checkpoint("language", [this, russian] { state.run.Settings.RussianText = russian; }),
+      T("У"_cp),
+      T(platform::Utf8ToCp866(row.keys))};
   for (int i = 0; i < row.downs; ++i) steps.push_back(K(Down));
   steps.push_back(K(Enter));
   steps.push_back(T("x"));
@@ -464,8 +468,8 @@ TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercis
     EXPECT_EQ(TextAt(15, 11, 28), " Частота ошибок по символам ");
   }));
   steps.push_back(K(Enter));
-  steps.push_back(Checkpoint("row submenu closed", [&row] {
-    EXPECT_EQ(app::CurrentCommand, row.code);
+  steps.push_back(Checkpoint("row submenu closed", [this, &row] {
+    EXPECT_EQ(state.run.CurrentCommand, row.code);
     EXPECT_EQ(AttrAt(17, row.exercisesRow), 0x1F) << "row entry selected";
     for (int r = 8; r <= 15; ++r) EXPECT_EQ(AttrAt(8, r), 0x17) << "row " << r;
     EXPECT_EQ(AttrAt(16, 6), 0x38) << "exercises box still drawn";
@@ -477,7 +481,7 @@ TEST_P(RowExerciseTest, RunsTheExerciseThenClosesTheRowSubmenuAndKeepsTheExercis
 TEST_F(ProgramTest, TheCurrentResultCommandShowsTheLastFiguresOnceThereAreAny) {
   EXPECT_EQ(
       Run({HelpProblemShown(), K(Enter),
-           Checkpoint("start-up", [] { EXPECT_FALSE(results::ExerciseStats.ResultAvailable); }),
+           Checkpoint("start-up", [this] { EXPECT_FALSE(state.ExerciseStats.ResultAvailable); }),
            T("РП"_cp),
            Checkpoint("no result yet",
                       [] { EXPECT_EQ(TextAt(9, 19, 24), " Результаты не получены "); }),
@@ -523,8 +527,9 @@ TEST_P(ResultsEntryTest, KeepsTheResultsSubmenuOpenWithTheEntrySelected) {
   // Only the register entry is given a result, so that it asks for the name.
   const bool withResult = entry.shownRow == 25;
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
-                 Checkpoint("after start-up",
-                            [withResult] { results::ExerciseStats.ResultAvailable = withResult; }),
+                 Checkpoint(
+                     "after start-up",
+                     [this, withResult] { state.ExerciseStats.ResultAvailable = withResult; }),
                  T("Р"_cp), T(platform::Utf8ToCp866(entry.letter)),
                  Checkpoint("shown",
                             [&entry] {

@@ -1,14 +1,11 @@
 #include "support/reset.h"
 
-#include "app/settings.h"
 #include "help/help_viewer.h"
 #include "menu/menu_engine.h"
 #include "menu/menu_tree.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
 #include "platform/screen.h"
-#include "results/exercise_stats.h"
-#include "shell/program_objects.h"
 #include "support/fresh_platform.h"
 #include "toolkit/pick_keys.h"
 #include "toolkit/pick_list.h"
@@ -18,10 +15,6 @@
 namespace vedo::testing {
 
 void ResetProgramState() {
-  shell::MainMenu.reset();
-  app::ResetSettings();
-  results::ResetExerciseStats();
-  shell::Help = {};
   toolkit::ResetPickListForTests();
   toolkit::ResetPickKeysForTests();
   menu::ResetMenuEngineForTests();
