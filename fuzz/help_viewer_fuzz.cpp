@@ -87,7 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vedo::testing::ResetInput();
   vedo::testing::ResetMouse();
   toolkit::ResetWindowsForTests();
-  toolkit::ResetPickListForTests();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;
   help::HelpHandle handle;

@@ -10,8 +10,6 @@
 #include "results/exercise_stats.h"
 #include "shell/program_objects.h"
 #include "support/fresh_platform.h"
-#include "toolkit/pick_keys.h"
-#include "toolkit/pick_list.h"
 #include "toolkit/pick_settings.h"
 #include "toolkit/window_show.h"
 
@@ -22,8 +20,6 @@ void ResetProgramState() {
   app::ResetSettings();
   results::ResetExerciseStats();
   shell::Help = {};
-  toolkit::ResetPickListForTests();
-  toolkit::ResetPickKeysForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
   ResetMouse();
