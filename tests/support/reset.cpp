@@ -10,8 +10,8 @@
 #include "results/exercise_stats.h"
 #include "shell/program_objects.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "toolkit/pick_settings.h"
-#include "toolkit/window_show.h"
 
 namespace vedo::testing {
 
@@ -21,7 +21,7 @@ void ResetProgramState() {
   results::ResetExerciseStats();
   shell::Help = {};
   menu::ResetMenuEngineForTests();
-  toolkit::ResetWindowsForTests();
+  ForgetWindows();
   ResetMouse();
   ResetInput();
   ResetVideo();
