@@ -159,10 +159,10 @@ const ToggleText* FindToggle(menu::CommandCode code) {
 
 }  // namespace
 
-std::unique_ptr<menu::MenuTree> BuildMainMenu() {
+std::unique_ptr<menu::MenuTree> BuildMainMenu(int allocations) {
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, ToggleItemText);
+  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, ToggleItemText, allocations);
   if (!tree) return nullptr;
 
   menu::AddSubmenu(*tree, {.left = 3,
@@ -198,7 +198,7 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu() {
 
   menu::ResetSelections(*tree);
   menu::SetWindowEffects(*tree, true, true, false);
-  menu::AttachMenuMouse();
+  menu::AttachMenuMouse(*tree);
   return tree;
 }
 

@@ -20,9 +20,10 @@ inline constexpr int ParametersTop = 6;
 inline constexpr int LineCountColumn = 60;
 inline constexpr int LineCountRow = ParametersTop + 1;
 
-// Builds the whole tree, ready for RunMenu. nullptr only when not even the
-// menu itself could be allocated; any shortage sets menu::MenuBuildFailed.
-std::unique_ptr<menu::MenuTree> BuildMainMenu();
+// Builds the whole tree, ready for RunMenu, with as many allocations as
+// given (menu::CreateMenu). nullptr only when not even the menu itself could
+// be allocated; any shortage sets the tree's engine.MenuBuildFailed.
+std::unique_ptr<menu::MenuTree> BuildMainMenu(int allocations = menu::UnlimitedAllocations);
 
 // The text drawn for an entry: for the five toggles the setting's current
 // value, padded to the parameters submenu's inner width; otherwise as given.

@@ -41,7 +41,7 @@ void StartUp(std::string_view programDirectory) {
                          help::HelpWindow.yLow, help::HelpWindow.yHigh, 1, HelpColours, Help) != 0)
     app::ProblemBox(app::HelpFileProblem);
   MainMenu = BuildMainMenu();
-  menu::SetMenuHelpHook(HelpFromMenu);
+  if (MainMenu) menu::SetMenuHelpHook(*MainMenu, HelpFromMenu);
 }
 
 void ShutDown(std::uint8_t savedAttr) {
@@ -73,10 +73,10 @@ int RunProgram(std::string_view programDirectory) {
   // A menu that ran out of memory, while being built or later while drawing,
   // answers every call at once without a key: nothing the user does could
   // reach the exit entry any more.
-  bool menuLost = menu::MenuBuildFailed || !MainMenu;
+  bool menuLost = !MainMenu || MainMenu->engine.MenuBuildFailed;
   while (!menuLost) {
     app::CurrentCommand = menu::RunMenu(*MainMenu).code;
-    menuLost = menu::MenuBuildFailed;
+    menuLost = MainMenu->engine.MenuBuildFailed;
     if (menuLost) break;
     CarryOut(app::CurrentCommand);
     if (app::CurrentCommand == app::ExitCommand) break;

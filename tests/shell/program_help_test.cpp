@@ -42,7 +42,6 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
   void SetUp() override {
     ConsoleTest::SetUp();
     vedo::testing::ForgetWindows();
-    menu::ResetMenuEngineForTests();
     console.SetMousePresent(false);
     // The help file beside the program: four topics, the index lists three.
     scratch.Write("vedo.HLP", help::testing::BuildHelpFile(

@@ -2,7 +2,6 @@
 
 #include "app/settings.h"
 #include "help/help_viewer.h"
-#include "menu/menu_engine.h"
 #include "menu/menu_tree.h"
 #include "platform/input.h"
 #include "platform/mouse_state.h"
@@ -20,7 +19,6 @@ void ResetProgramState() {
   app::ResetSettings();
   results::ResetExerciseStats();
   shell::Help = {};
-  menu::ResetMenuEngineForTests();
   ForgetWindows();
   ResetMouse();
   ResetInput();
