@@ -12,6 +12,7 @@
 #include "journal/progress_window.h"
 #include "platform/scripted_console.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -45,7 +46,7 @@ void BM_OpenProgressWindowOnTenThousandRuns(benchmark::State& state) {
   platform::ScriptedConsole console;
   platform::InstallConsole(&console);
   vedo::testing::ResetVideo();
-  toolkit::ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   for (auto _ : state) {
     const journal::ProgressView view =
         journal::BuildProgressView(runs, journal::Language::Russian, journal::ChartRuns);

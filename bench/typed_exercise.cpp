@@ -1,9 +1,10 @@
-#include "support/fresh_platform.h"
 #include "typed_exercise.h"
 
 #include "exercise/exercise_run.h"
 #include "exercise/keyboard_picture.h"
 #include "platform/screen.h"
+#include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 
 namespace vedo::bench {
 
@@ -11,14 +12,14 @@ using namespace vedo::exercise;
 
 TypedExercise::TypedExercise() {
   vedo::testing::ResetVideo();
-  toolkit::ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   platform::Video().textAttr = 0x17;
   platform::ClearScreen();
   keyboard_ = OpenKeyboardPicture(KeyboardPlace.left, KeyboardPlace.top, settings_.RussianText);
-  panes_.typing.Open(TypingPlace.left, TypingPlace.top, TypingPlace.right,
-                     TypingPlace.bottom, " Typing ");
-  panes_.sample.Open(SamplePlace.left, SamplePlace.top, SamplePlace.right,
-                     SamplePlace.bottom, SampleHeader("job1a.rus"));
+  panes_.typing.Open(TypingPlace.left, TypingPlace.top, TypingPlace.right, TypingPlace.bottom,
+                     " Typing ");
+  panes_.sample.Open(SamplePlace.left, SamplePlace.top, SamplePlace.right, SamplePlace.bottom,
+                     SampleHeader("job1a.rus"));
   ShowLine();
 }
 

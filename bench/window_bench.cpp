@@ -6,6 +6,7 @@
 
 #include "platform/scripted_console.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -17,7 +18,7 @@ void ShowAndClose(benchmark::State& state, Rect rect) {
   ScriptedConsole console;
   InstallConsole(&console);
   vedo::testing::ResetVideo();
-  ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> window;
     WindowCreate(window, rect, WindowAllFlags, 0x37, 0x30, 0x74, " Header ");
@@ -40,7 +41,7 @@ void BM_CloseCoveredWindow(benchmark::State& state) {
   ScriptedConsole console;
   InstallConsole(&console);
   vedo::testing::ResetVideo();
-  ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> keyboard, typing, sample;
     WindowCreate(keyboard, {45, 1, 69, 5}, WindowAllFlags, 0x70, 0x70, 0x7C, "");

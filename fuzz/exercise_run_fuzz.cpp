@@ -22,6 +22,7 @@
 #include "results/exercise_stats.h"
 #include "scratch_directory.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "support/halt_throws.h"
 #include "toolkit/window_show.h"
 
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vedo::testing::ResetVideo();
   vedo::testing::ResetInput();
   vedo::testing::ResetMouse();
-  toolkit::ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;
 

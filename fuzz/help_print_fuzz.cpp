@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
 using namespace vedo;
@@ -110,15 +111,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const help::HelpFileHeader& a = original.Header;
   const help::HelpFileHeader& b = again.Header;
-  Check(a.TopicCount == b.TopicCount && a.NameSize == b.NameSize &&
-        a.BufferSize == b.BufferSize && a.WindowWidth == b.WindowWidth &&
-        a.CommonChars == b.CommonChars);
+  Check(a.TopicCount == b.TopicCount && a.NameSize == b.NameSize && a.BufferSize == b.BufferSize &&
+        a.WindowWidth == b.WindowWidth && a.CommonChars == b.CommonChars);
   Check(Index(original) == Index(again));
 
   static platform::ScriptedConsole console;
   platform::InstallConsole(&console);
   vedo::testing::ResetVideo();
-  toolkit::ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   // Only the first topics are drawn: enough to find a difference, and the
   // run stays short on a file of many.
   const std::uint32_t drawn = std::min<std::uint32_t>(a.TopicCount, 64);

@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "support/halt_throws.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/pick_settings.h"
@@ -86,8 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vedo::testing::ResetVideo();
   vedo::testing::ResetInput();
   vedo::testing::ResetMouse();
-  toolkit::ResetWindowsForTests();
-  toolkit::ResetPickListForTests();
+  vedo::testing::ForgetWindows();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;
   help::HelpHandle handle;

@@ -16,6 +16,7 @@
 #include "results/list_results.h"
 #include "scratch_directory.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vedo::testing::ResetVideo();
   vedo::testing::ResetInput();
   vedo::testing::ResetMouse();
-  ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   for (int row = 1; row <= ScreenHeight; ++row)
     for (int column = 1; column <= ScreenWidth; ++column)
       Video().at(column, row) = Cell{static_cast<std::uint8_t>(row * 7 + column), 0x17};

@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "support/fresh_platform.h"
+#include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
 using namespace vedo;
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::ScriptedConsole console;
   platform::InstallConsole(&console);
   vedo::testing::ResetVideo();
-  toolkit::ResetWindowsForTests();
+  vedo::testing::ForgetWindows();
   platform::FillRect(platform::ScreenRect, kOutside);
 
   const help::TopicLayout layout = help::LayOutTopic(text, height - 2, Colours);

@@ -1,7 +1,5 @@
 #include "help/help_mouse.h"
 
-#include "toolkit/pick_list.h"
-
 namespace vedo::help {
 
 void AttachHelpMouse(HelpHandle& handle) {
@@ -13,13 +11,13 @@ bool HelpMouseAttached(const HelpHandle& handle) {
 }
 
 PickMouseForIndex::PickMouseForIndex(platform::KeyReader& helpKeys)
-    : helpKeys_(helpKeys), taken_(helpKeys.mouse && !toolkit::PickMouseAttached()) {
-  if (taken_) toolkit::AttachPickMouse();
+    : helpKeys_(helpKeys), taken_(helpKeys.mouse) {
+  if (taken_) platform::AttachMouse(pickKeys_);
 }
 
 PickMouseForIndex::~PickMouseForIndex() {
   if (!taken_) return;
-  toolkit::DetachPickMouse();
+  platform::DetachMouse(pickKeys_);
   platform::AttachMouse(helpKeys_);
 }
 

@@ -13,7 +13,7 @@ void AttachHelpMouse(HelpHandle& handle);
 bool HelpMouseAttached(const HelpHandle& handle);
 
 // The pick list takes the mouse for the length of an index when the viewer
-// has it; afterwards the viewer has it back.
+// has it; afterwards the viewer has it back. Keys() is how the list reads.
 class PickMouseForIndex {
  public:
   explicit PickMouseForIndex(platform::KeyReader& helpKeys);
@@ -21,8 +21,11 @@ class PickMouseForIndex {
   PickMouseForIndex(const PickMouseForIndex&) = delete;
   PickMouseForIndex& operator=(const PickMouseForIndex&) = delete;
 
+  const platform::KeyReader& Keys() const { return pickKeys_; }
+
  private:
   platform::KeyReader& helpKeys_;
+  platform::KeyReader pickKeys_;
   bool taken_;
 };
 

@@ -64,12 +64,12 @@ HelpIndexPick PickFromHelpIndex(HelpHandle& handle, int xLow, int yLow, int yHig
   {
     PickMouseForIndex mouse(handle.keys);
     std::uint16_t choice = 1;
-    const bool shown = toolkit::PickFromNewWindow(
+    const toolkit::PickEndCommand end = toolkit::PickFromNewWindow(
         [&](std::uint16_t entry) { return tables.EntryText(help, entry); }, tables.Count(), xLow,
         yLow, xHigh, yHigh, help.Framed, IndexPickColours(help.colours), IndexHeader, choice,
-        {.columns = static_cast<std::uint8_t>(columns)}, TrackFrame(help.frame));
-    if (shown && toolkit::PickEndCommand() == toolkit::PickSelect)
-      result.topic = tables.Topic(choice);
+        {.columns = static_cast<std::uint8_t>(columns)}, TrackFrame(help.frame),
+        {.reader = mouse.Keys()});
+    if (end == toolkit::PickSelect) result.topic = tables.Topic(choice);
   }
   return result;
 }

@@ -66,9 +66,13 @@ class TopicViewer {
   void MoveRow(int d);
   void Click(int x, int y);
   void ShowIndex();
-  // The index in the topic window until a choice or a way out; the entry
-  // chosen, with PickEndCommand saying how it ended.
-  std::uint16_t PickFromIndex();
+  // The index in the topic window, looked up in keys, until a choice or a
+  // way out: the entry chosen and how the choosing ended.
+  struct IndexPick {
+    std::uint16_t choice;
+    toolkit::PickEndCommand end;
+  };
+  IndexPick PickFromIndex(platform::CommandKeyTable keys);
 
   HelpFile& help_;
   platform::KeyReader& keys_;  // the viewer's, the handle's own
@@ -388,20 +392,21 @@ void TopicViewer::Click(int x, int y) {
 
 // The index in the topic window, with the key of BackTopic bound to the
 // way back to the topic for as long as it is shown.
-std::uint16_t TopicViewer::PickFromIndex() {
+TopicViewer::IndexPick TopicViewer::PickFromIndex(platform::CommandKeyTable keys) {
   std::uint16_t choice = 1, barRow = 1;
+  toolkit::PickEndCommand end = toolkit::PickNone;
   {
     PickMouseForIndex mouse(keys_);
     if (help_.Framed)
       toolkit::WindowReframe(frame_, window_->frame, help_.colours[FrameColour],
                              help_.colours[HeaderColour], IndexHeader);
     toolkit::WindowClear();
-    toolkit::PickInWindow(
+    end = toolkit::PickInWindow(
         *window_, [&](std::uint16_t entry) { return index_.EntryText(help_, entry); },
         index_.Count(), IndexPickColours(help_.colours), choice, barRow,
-        {.columns = help_.IndexColumns});
+        {.columns = help_.IndexColumns}, {.keys = keys, .reader = mouse.Keys()});
   }
-  return choice;
+  return {choice, end};
 }
 
 void TopicViewer::ShowIndex() {
@@ -409,20 +414,16 @@ void TopicViewer::ShowIndex() {
   if (header.IndexCount == 0 || help_.IndexColumns == 0) return;
   const CommandKeys back = FindCommandKeys(HelpKeyTable, BackTopic);
   if (back.count == 0) return;
-  if (!toolkit::BindPickKey(toolkit::PickBackToTopic, back.count, back.first, back.second)) return;
-  const auto unbind = [&] {
-    toolkit::BindPickKey(toolkit::PickNone, back.count, back.first, back.second);
-  };
-  if (!index_.Read(help_.reader)) {
-    unbind();
+  toolkit::PickKeyBytes keys = toolkit::DefaultPickKeys;
+  if (!toolkit::BindPickKey(keys, toolkit::PickBackToTopic, back.count, back.first, back.second))
     return;
-  }
+  if (!index_.Read(help_.reader)) return;
 
-  const std::uint16_t choice = PickFromIndex();
-  switch (toolkit::PickEndCommand()) {
+  const IndexPick pick = PickFromIndex(toolkit::PickKeyTable(keys));
+  switch (pick.end) {
     case toolkit::PickSelect:
       RememberPlace();
-      Load(index_.Topic(choice));
+      Load(index_.Topic(pick.choice));
       break;
     case toolkit::PickBackToTopic:
       if (help_.Framed)
@@ -436,7 +437,6 @@ void TopicViewer::ShowIndex() {
       Leave(true);
       break;
   }
-  unbind();
 }
 
 }  // namespace

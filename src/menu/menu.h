@@ -5,6 +5,6 @@
 
 #include "menu/command_code.h"  // the codes entries give
 #include "menu/menu_build.h"    // CreateMenu, AddSubmenu, AddMenuEntry, DestroyMenu, ...
-#include "menu/menu_engine.h"   // the help hook, MenuBuildFailed, test hooks
+#include "menu/menu_engine.h"   // the help hook, MenuBuildFailed
 #include "menu/menu_run.h"      // RunMenu, CloseTopSubmenu, CloseAllSubmenus
 #include "menu/menu_tree.h"     // the tree itself

@@ -57,14 +57,14 @@ void MoveToLast(MenuTree& menu) {
 
 void OpenEntrySubmenu(MenuTree& menu) {
   MenuEntry* entry = CurrentEntry(menu);
-  if (!entry || !entry->submenu || !MayAllocate()) return;
+  if (!entry || !entry->submenu || !menu.engine.MayAllocate()) return;
   menu.openStack.push_back(entry->submenu.get());
   OpenSubmenu(menu, *entry->submenu);
 }
 
 void CloseInnermost(MenuTree& menu) {
   if (menu.openStack.empty()) return;
-  EraseSubmenu(*menu.openStack.back());
+  EraseSubmenu(menu, *menu.openStack.back());
   menu.openStack.pop_back();
   if (menu.openStack.empty()) menu.active = false;
 }
@@ -103,7 +103,7 @@ RunEnd Back(MenuTree& menu) {
 }
 
 void Help(MenuTree& menu) {
-  const MenuHelpHook hook = Engine().helpHook;
+  const MenuHelpHook hook = menu.engine.helpHook;
   if (!hook) return;
   const MenuEntry* entry = CurrentEntry(menu);
   hook(MenuHelpCaller, menu, entry ? static_cast<std::uint16_t>(entry->code) : 0);

@@ -11,10 +11,6 @@
 
 namespace vedo::menu {
 
-using detail::Engine;
-using detail::MayAllocate;
-using detail::OutOfMemory;
-
 namespace {
 
 // Puts the entry after the submenu's current one (at the end while building).
@@ -33,28 +29,27 @@ MenuEntry* LinkEntry(Submenu& submenu, std::unique_ptr<MenuEntry> entry) {
 
 }  // namespace
 
-std::unique_ptr<MenuTree> CreateMenu(const std::bitset<256>& chooseKeys,
-                                     ItemTextFunction itemText) {
-  if (MenuBuildFailed || !MayAllocate()) return nullptr;
+std::unique_ptr<MenuTree> CreateMenu(const std::bitset<256>& chooseKeys, ItemTextFunction itemText,
+                                     int allocations) {
+  MenuEngine engine{.allocationsLeft = allocations};
+  if (!engine.MayAllocate()) return nullptr;
   std::unique_ptr<MenuTree> menu(new (std::nothrow) MenuTree);
-  if (!menu) {
-    OutOfMemory();
-    return nullptr;
-  }
+  if (!menu) return nullptr;
+  menu->engine = engine;
   menu->chooseKeys = chooseKeys;
   menu->itemText = itemText;
   return menu;
 }
 
 void AddSubmenu(MenuTree& menu, const SubmenuSetup& setup) {
-  if (MenuBuildFailed) return;
+  if (menu.engine.MenuBuildFailed) return;
   const Submenu* parent = menu.CurrentSubmenu();
   MenuEntry* owner = parent ? parent->current : nullptr;
   if (menu.root && !owner) return;  // nothing to hang it on
   try {
-    if (!MayAllocate()) return;
+    if (!menu.engine.MayAllocate()) return;
     std::unique_ptr<Submenu> submenu(new (std::nothrow) Submenu);
-    if (!submenu) return OutOfMemory();
+    if (!submenu) return menu.engine.OutOfMemory();
     submenu->left = setup.left;
     submenu->top = setup.top;
     submenu->helpRow = setup.helpRow;
@@ -63,11 +58,11 @@ void AddSubmenu(MenuTree& menu, const SubmenuSetup& setup) {
     submenu->colours = setup.colours;
     submenu->noFrame = setup.frame.IsNoFrame();
     if (!setup.header.empty()) {
-      if (!MayAllocate()) return;
+      if (!menu.engine.MayAllocate()) return;
       submenu->header = setup.header;
     }
     detail::SetInitialSize(*submenu);
-    if (!MayAllocate()) return;
+    if (!menu.engine.MayAllocate()) return;
     menu.openStack.push_back(submenu.get());
     if (owner) {
       owner->submenu = std::move(submenu);
@@ -75,39 +70,39 @@ void AddSubmenu(MenuTree& menu, const SubmenuSetup& setup) {
       menu.root = std::move(submenu);
     }
   } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    menu.engine.OutOfMemory();
   }
 }
 
 void AddMenuEntry(MenuTree& menu, const EntrySetup& setup) {
-  if (MenuBuildFailed) return;
+  if (menu.engine.MenuBuildFailed) return;
   Submenu* submenu = menu.CurrentSubmenu();
   if (!submenu) return;
   try {
-    if (!MayAllocate()) return;
+    if (!menu.engine.MayAllocate()) return;
     std::unique_ptr<MenuEntry> entry(new (std::nothrow) MenuEntry);
-    if (!entry) return OutOfMemory();
+    if (!entry) return menu.engine.OutOfMemory();
     entry->displayPosition = setup.displayPosition;
     entry->selectPosition = setup.selectPosition;
     entry->code = setup.code;
-    if (!MayAllocate()) return;
+    if (!menu.engine.MayAllocate()) return;
     entry->name = setup.name;
-    if (!MayAllocate()) return;
+    if (!menu.engine.MayAllocate()) return;
     entry->help = setup.help;
-    if (!MayAllocate()) return;
+    if (!menu.engine.MayAllocate()) return;
     detail::GrowForEntry(*submenu, *LinkEntry(*submenu, std::move(entry)));
   } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    menu.engine.OutOfMemory();
   }
 }
 
 void EndSubmenu(MenuTree& menu) {
-  if (MenuBuildFailed || menu.openStack.empty()) return;
+  if (menu.engine.MenuBuildFailed || menu.openStack.empty()) return;
   menu.openStack.pop_back();
 }
 
 void SetWindowEffects(MenuTree& menu, bool explode, bool shadow, bool sound) {
-  if (MenuBuildFailed) return;
+  if (menu.engine.MenuBuildFailed) return;
   ForEachSubmenu(menu.root.get(), [&](Submenu& submenu) {
     submenu.explode = explode;
     submenu.shadow = shadow;
@@ -116,11 +111,15 @@ void SetWindowEffects(MenuTree& menu, bool explode, bool shadow, bool sound) {
   });
 }
 
-void AttachMenuMouse() {
-  if (MenuBuildFailed || !platform::MousePresent()) return;
-  Engine().readKey = platform::ReadKeyOrButton;
+void AttachMenuMouse(MenuTree& menu) {
+  if (menu.engine.MenuBuildFailed || !platform::MousePresent()) return;
+  menu.engine.readKey = platform::ReadKeyOrButton;
   platform::EnableMouseEvents();
-  Engine().mouseAttached = true;
+  menu.engine.mouseAttached = true;
+}
+
+void SetMenuHelpHook(MenuTree& menu, MenuHelpHook hook) {
+  menu.engine.helpHook = hook;
 }
 
 // Unlike the other operations this one still works after memory ran out:

@@ -36,9 +36,11 @@ struct EntrySetup {
 };
 
 // Building, in the order a caller uses them. CreateMenu gives nullptr when
-// it cannot allocate the menu; once memory has run out (MenuBuildFailed)
-// the other operations do nothing.
-std::unique_ptr<MenuTree> CreateMenu(const std::bitset<256>& chooseKeys, ItemTextFunction itemText);
+// it cannot allocate the menu, or allocations (the number the menu may make
+// in all, see UnlimitedAllocations) is 0; once the menu's memory has run
+// out (its engine's MenuBuildFailed) the other operations do nothing.
+std::unique_ptr<MenuTree> CreateMenu(const std::bitset<256>& chooseKeys, ItemTextFunction itemText,
+                                     int allocations = UnlimitedAllocations);
 // The first submenu is the root; every later one hangs on the entry added
 // last, and is ignored when there is none.
 void AddSubmenu(MenuTree& menu, const SubmenuSetup& setup);
@@ -46,7 +48,9 @@ void AddMenuEntry(MenuTree& menu, const EntrySetup& setup);
 void EndSubmenu(MenuTree& menu);
 void SetWindowEffects(MenuTree& menu, bool explode, bool shadow, bool sound);
 // With a mouse driver, RunMenu reads mouse buttons as keys.
-void AttachMenuMouse();
+void AttachMenuMouse(MenuTree& menu);
+// The procedure the menu calls on the help command; nullptr: none.
+void SetMenuHelpHook(MenuTree& menu, MenuHelpHook hook);
 // Closes what is open, so the screen under the menu comes back, and
 // releases the tree; menu is empty afterwards.
 void DestroyMenu(std::unique_ptr<MenuTree>& menu);

@@ -21,7 +21,8 @@ namespace {
 // Keeps the mouse pointer off the screen while the engine writes to it.
 class PointerHidden {
  public:
-  PointerHidden() : hidden_(Engine().mouseAttached && MouseVisible()) {
+  explicit PointerHidden(const MenuEngine& engine)
+      : hidden_(engine.mouseAttached && MouseVisible()) {
     if (hidden_) HideMouse();
   }
   ~PointerHidden() {
@@ -45,8 +46,8 @@ void WriteHelpLine(const Submenu& submenu, const std::string& help) {
   CurrentConsole().Announce(Announcement::HelpRow, text);
 }
 
-bool Save(std::optional<ScreenArea>& into, Rect rect) {
-  if (!MayAllocate()) return false;
+bool Save(MenuEngine& engine, std::optional<ScreenArea>& into, Rect rect) {
+  if (!engine.MayAllocate()) return false;
   into = SaveArea(rect);
   return true;
 }
@@ -61,10 +62,10 @@ ExplodeStyle Animation(const Submenu& submenu) {
           submenu.sound};
 }
 
-bool DrawShadow(Submenu& submenu, Rect box) {
+bool DrawShadow(MenuEngine& engine, Submenu& submenu, Rect box) {
   const ShadowRects shadow = ShadowOf(box);
   std::optional<ScreenArea> below, beside;
-  if (!Save(below, shadow.below) || !Save(beside, shadow.beside)) return false;
+  if (!Save(engine, below, shadow.below) || !Save(engine, beside, shadow.beside)) return false;
   submenu.savedShadow = SavedShadow{std::move(*below), std::move(*beside)};
   Recolour(shadow.below, submenu.colours.shadow);
   Recolour(shadow.beside, submenu.colours.shadow);
@@ -74,7 +75,7 @@ bool DrawShadow(Submenu& submenu, Rect box) {
 }  // namespace
 
 void DrawEntry(const MenuTree& menu, const Submenu& submenu, const MenuEntry& entry) {
-  PointerHidden hidden;
+  PointerHidden hidden(menu.engine);
   const EntryPlace place = PlaceEntry(submenu, entry);
   if (place.row > ScreenHeight || place.column > ScreenWidth) return;
   std::string text = LaidOutText(submenu, entry);
@@ -98,18 +99,19 @@ void DrawEntry(const MenuTree& menu, const Submenu& submenu, const MenuEntry& en
   }
 }
 
-bool OpenSubmenu(const MenuTree& menu, Submenu& submenu) {
-  PointerHidden hidden;
+bool OpenSubmenu(MenuTree& menu, Submenu& submenu) {
+  PointerHidden hidden(menu.engine);
   BoundToScreen(submenu);
   const Rect box = BoxRect(submenu);
 
   if (HasHelpRow(submenu)) {
-    if (!Save(submenu.savedHelpRow, {1, submenu.helpRow, ScreenWidth, submenu.helpRow}))
+    if (!Save(menu.engine, submenu.savedHelpRow,
+              {1, submenu.helpRow, ScreenWidth, submenu.helpRow}))
       return false;
     FillRect({1, submenu.helpRow, ScreenWidth, submenu.helpRow},
              Cell{' ', submenu.colours.helpRow});
   }
-  if (!Save(submenu.savedBox, box)) return false;
+  if (!Save(menu.engine, submenu.savedBox, box)) return false;
 
   if (box.width() >= 1 && box.height() >= 1) {
     if (submenu.explode) ExplodeOpen(box, Animation(submenu));
@@ -119,14 +121,14 @@ bool OpenSubmenu(const MenuTree& menu, Submenu& submenu) {
       DrawCentredHeader(box, submenu.header, box.width(), submenu.colours.header);
     }
   }
-  if (submenu.shadow && !DrawShadow(submenu, box)) return false;
+  if (submenu.shadow && !DrawShadow(menu.engine, submenu, box)) return false;
 
   for (const auto& entry : submenu.entries) DrawEntry(menu, submenu, *entry);
   return true;
 }
 
-void EraseSubmenu(Submenu& submenu) {
-  PointerHidden hidden;
+void EraseSubmenu(const MenuTree& menu, Submenu& submenu) {
+  PointerHidden hidden(menu.engine);
   if (submenu.savedShadow) {
     RestoreArea(submenu.savedShadow->below);
     RestoreArea(submenu.savedShadow->beside);

@@ -11,9 +11,10 @@ namespace vedo::menu::detail {
 // then writes its help line), otherwise in its normal colours.
 void DrawEntry(const MenuTree& menu, const Submenu& submenu, const MenuEntry& entry);
 // Saves what the box, its shadow and its help row cover, then draws it.
-// False when there was no memory to save an area; MenuBuildFailed is set.
-bool OpenSubmenu(const MenuTree& menu, Submenu& submenu);
+// False when there was no memory to save an area; the menu's
+// MenuBuildFailed is set.
+bool OpenSubmenu(MenuTree& menu, Submenu& submenu);
 // Gives back, exactly, everything the submenu covered.
-void EraseSubmenu(Submenu& submenu);
+void EraseSubmenu(const MenuTree& menu, Submenu& submenu);
 
 }  // namespace vedo::menu::detail

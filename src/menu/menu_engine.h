@@ -1,14 +1,17 @@
-// The engine-wide state: one instance for the whole program. Callers set
-// the help hook and use the test hooks; the rest is for the menu's own files.
+// The engine's state for one menu: what runs out of memory, how RunMenu
+// reads its keys, and the help hook. The tree holds it (MenuTree::engine);
+// callers set the help hook (SetMenuHelpHook), the rest is for the menu's
+// own files.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "menu/menu_tree.h"
 #include "platform/command_keys.h"
 
 namespace vedo::menu {
+
+struct MenuTree;
 
 // Called on the help command with the caller code 3, the menu and the low
 // 16 bits of the current entry's code (0 when there is no entry); it may
@@ -16,33 +19,25 @@ namespace vedo::menu {
 using MenuHelpHook = std::function<void(std::uint8_t caller, MenuTree& menu, std::uint16_t code)>;
 inline constexpr std::uint8_t MenuHelpCaller = 3;
 
-// Set for good when memory runs out; the operations then do nothing and
-// RunMenu returns code 0 at once.
-extern bool MenuBuildFailed;
-
-void SetMenuHelpHook(MenuHelpHook hook);  // nullptr: none
-
-void ResetMenuEngineForTests();
-// The engine's allocations after the next `count` fail (negative: none fail).
-void FailMenuAllocationsAfterForTests(int count);
-
-}  // namespace vedo::menu
-
-namespace vedo::menu::detail {
+// How many allocations a menu may make before memory runs out, given to
+// CreateMenu: as many as it needs, unless a caller (a test of running out)
+// gives a count.
+inline constexpr int UnlimitedAllocations = -1;
 
 struct MenuEngine {
+  // Set for good when memory runs out; the operations then do nothing and
+  // RunMenu returns code 0 at once.
+  bool MenuBuildFailed = false;
   platform::KeyFunction readKey = nullptr;  // nullptr: the keyboard's read-key-word
   bool mouseAttached = false;
   MenuHelpHook helpHook = nullptr;
-  int allocationsLeft = -1;  // test hook: negative means unlimited
+  int allocationsLeft = UnlimitedAllocations;  // negative: unlimited
+
+  // Asks before each allocation; false (and MenuBuildFailed set) when none
+  // is left.
+  bool MayAllocate();
+  // Marks the engine out of memory.
+  void OutOfMemory() { MenuBuildFailed = true; }
 };
 
-MenuEngine& Engine();
-
-// Asks before each allocation; false (and MenuBuildFailed set) when the
-// test hook says this one fails.
-bool MayAllocate();
-// Marks the engine out of memory.
-void OutOfMemory();
-
-}  // namespace vedo::menu::detail
+}  // namespace vedo::menu

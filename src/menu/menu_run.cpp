@@ -23,7 +23,7 @@ constexpr std::uint8_t EnterKey = platform::CharOf(platform::keys::Enter);
 // pointer shown and chords combined until release; all restored after.
 class RunSettings {
  public:
-  RunSettings() : mouse_(Engine().mouseAttached) {
+  explicit RunSettings(const MenuEngine& engine) : mouse_(engine.mouseAttached) {
     platform::HideCursor();
     if (!mouse_) return;
     pointerVisible_ = platform::MouseVisible();
@@ -56,7 +56,7 @@ void Resume(MenuTree& menu) {
     return;
   }
   menu.openStack.clear();
-  if (!MayAllocate()) return;
+  if (!menu.engine.MayAllocate()) return;
   menu.openStack.push_back(menu.root.get());
   menu.active = true;
   OpenSubmenu(menu, *menu.root);
@@ -119,9 +119,10 @@ RunEnd Translate(MenuTree& menu, std::uint8_t command) {
 
 MenuChoice Run(MenuTree& menu) {
   Resume(menu);
-  const platform::KeyFunction readKey = Engine().readKey ? Engine().readKey : platform::ReadKeyWord;
+  const MenuEngine& engine = menu.engine;
+  const platform::KeyFunction readKey = engine.readKey ? engine.readKey : platform::ReadKeyWord;
   for (;;) {
-    if (MenuBuildFailed) return {0, 0};
+    if (menu.engine.MenuBuildFailed) return {0, 0};
     const platform::CommandLookup lookup = platform::LookupCommand(MenuKeyTable, readKey);
     const auto character = static_cast<std::uint8_t>(lookup.lastKey & 0xFF);
     std::uint8_t endingKey =
@@ -137,24 +138,24 @@ MenuChoice Run(MenuTree& menu) {
       end = Translate(menu, lookup.command);
       if (lookup.command == MenuMouseClick) endingKey = EnterKey;
     }
-    if (end.ended && !MenuBuildFailed) return {end.code, endingKey};
+    if (end.ended && !menu.engine.MenuBuildFailed) return {end.code, endingKey};
   }
 }
 
 }  // namespace
 
 void ResetSelections(MenuTree& menu) {
-  if (MenuBuildFailed) return;
+  if (menu.engine.MenuBuildFailed) return;
   ForEachSubmenu(menu.root.get(), [](Submenu& submenu) { submenu.current = submenu.First(); });
 }
 
 MenuChoice RunMenu(MenuTree& menu) {
-  if (MenuBuildFailed || !menu.root) return {0, 0};
-  RunSettings settings;
+  if (menu.engine.MenuBuildFailed || !menu.root) return {0, 0};
+  RunSettings settings(menu.engine);
   try {
     return Run(menu);
   } catch (const std::bad_alloc&) {
-    OutOfMemory();
+    menu.engine.OutOfMemory();
     return {0, 0};
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "menu/command_code.h"
+#include "menu/menu_engine.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -100,6 +101,7 @@ struct MenuTree {
   ItemTextFunction itemText = nullptr;
   std::bitset<256> chooseKeys;  // characters that take the current entry at once
   bool active = false;          // the root is on screen under the engine's control
+  MenuEngine engine;            // the engine's state while it builds and runs this menu
 
   Submenu* CurrentSubmenu() const { return openStack.empty() ? nullptr : openStack.back(); }
   // The submenu the current one hangs from; none for the root.

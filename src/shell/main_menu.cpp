@@ -159,13 +159,16 @@ const ToggleText* FindToggle(menu::CommandCode code) {
 
 }  // namespace
 
-std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& settings) {
+std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& settings,
+                                              int allocations) {
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  std::unique_ptr<menu::MenuTree> tree =
-      menu::CreateMenu(chooseKeys, [&settings](std::string_view text, menu::CommandCode code) {
+  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(
+      chooseKeys,
+      [&settings](std::string_view text, menu::CommandCode code) {
         return ToggleItemText(settings, text, code);
-      });
+      },
+      allocations);
   if (!tree) return nullptr;
 
   menu::AddSubmenu(*tree, {.left = 3,
@@ -201,7 +204,7 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& setting
 
   menu::ResetSelections(*tree);
   menu::SetWindowEffects(*tree, true, true, false);
-  menu::AttachMenuMouse();
+  menu::AttachMenuMouse(*tree);
   return tree;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/settings.h"
+#include "menu/menu_engine.h"
 #include "menu/menu_tree.h"
 
 namespace vedo::shell {
@@ -22,9 +23,11 @@ inline constexpr int LineCountColumn = 60;
 inline constexpr int LineCountRow = ParametersTop + 1;
 
 // Builds the whole tree, ready for RunMenu, its toggle entries showing
-// settings, which must outlive it. nullptr only when not even the menu
-// itself could be allocated; any shortage sets menu::MenuBuildFailed.
-std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& settings);
+// settings, which must outlive it, with as many allocations as given
+// (menu::CreateMenu). nullptr only when not even the menu itself could be
+// allocated; any shortage sets the tree's engine.MenuBuildFailed.
+std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& settings,
+                                              int allocations = menu::UnlimitedAllocations);
 
 // The text drawn for an entry: for the five toggles the setting's current
 // value, padded to the parameters submenu's inner width; otherwise as given.

@@ -51,19 +51,12 @@ void StartUp(std::string_view programDirectory, ProgramState& state) {
                          state.Help) != 0)
     app::ProblemBox(app::HelpFileProblem, state.run.Settings.ErrorBell);
   state.MainMenu = BuildMainMenu(state.run.Settings);
-  menu::SetMenuHelpHook([&state](std::uint8_t, menu::MenuTree&, std::uint16_t) {
-    HelpFromMenu(state.Help, state.run.Settings.ErrorBell);
-  });
+  // The tree holds the hook, and the state holds the tree.
+  if (state.MainMenu)
+    menu::SetMenuHelpHook(*state.MainMenu, [&state](std::uint8_t, menu::MenuTree&, std::uint16_t) {
+      HelpFromMenu(state.Help, state.run.Settings.ErrorBell);
+    });
 }
-
-// The menu's help key refers into the state: it goes with the run however
-// the run ends, a halt that unwinds included.
-struct MenuHelpKeyRemover {
-  MenuHelpKeyRemover() = default;
-  MenuHelpKeyRemover(const MenuHelpKeyRemover&) = delete;
-  MenuHelpKeyRemover& operator=(const MenuHelpKeyRemover&) = delete;
-  ~MenuHelpKeyRemover() { menu::SetMenuHelpHook(nullptr); }
-};
 
 void ShutDown(ProgramState& state, std::uint8_t savedAttr) {
   menu::DestroyMenu(state.MainMenu);
@@ -96,16 +89,15 @@ int RunProgram(std::string_view programDirectory) {
 
 int RunProgram(std::string_view programDirectory, ProgramState& state) {
   const std::uint8_t savedAttr = Video().textAttr;
-  const MenuHelpKeyRemover removeHelpKey;
   StartUp(programDirectory, state);
   // A menu that ran out of memory, while being built or later while drawing,
   // answers every call at once without a key: nothing the user does could
   // reach the exit entry any more.
-  bool menuLost = menu::MenuBuildFailed || !state.MainMenu;
+  bool menuLost = !state.MainMenu || state.MainMenu->engine.MenuBuildFailed;
   menu::CommandCode& command = state.run.CurrentCommand;
   while (!menuLost) {
     command = menu::RunMenu(*state.MainMenu).code;
-    menuLost = menu::MenuBuildFailed;
+    menuLost = state.MainMenu->engine.MenuBuildFailed;
     if (menuLost) break;
     CarryOut(state, command);
     if (command == app::ExitCommand) break;

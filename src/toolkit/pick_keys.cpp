@@ -19,10 +19,8 @@ constexpr CursorCommands PickCommands = {
     .quit = PickQuit, .select = PickSelect, .click = PickMouseClick, .bothButtons = PickHelp};
 // clang-format on
 constexpr auto PickBindings = CursorKeyBindings<PickCommands>();
-constexpr PickKeyBytes DefaultPickKeys = platform::CommandKeyTableOf<PickBindings, PickKeyTableSize>;
-static_assert(platform::SoundCommandKeyTable(DefaultPickKeys));
-
-PickKeyBytes keys = DefaultPickKeys;
+constexpr PickKeyBytes Defaults = platform::CommandKeyTableOf<PickBindings, PickKeyTableSize>;
+static_assert(platform::SoundCommandKeyTable(Defaults));
 
 void AppendKey(std::vector<std::uint8_t>& bytes, std::uint16_t word) {
   const platform::KeyBytes key = platform::KeyBytesOf(word);
@@ -31,11 +29,13 @@ void AppendKey(std::vector<std::uint8_t>& bytes, std::uint16_t word) {
 
 }  // namespace
 
-platform::CommandKeyTable PickKeyTable() {
+const PickKeyBytes DefaultPickKeys = Defaults;
+
+platform::CommandKeyTable PickKeyTable(const PickKeyBytes& keys) {
   return {keys.data(), keys.size()};
 }
 
-bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
+bool BindPickKey(PickKeyBytes& keys, std::uint8_t command, int keyCount, std::uint16_t firstKey,
                  std::uint16_t secondKey) {
   if (keyCount != 1 && keyCount != 2) return false;
   std::vector<std::uint8_t> wanted;
@@ -71,10 +71,6 @@ bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
   std::copy(wanted.begin(), wanted.end(), keys.begin() + static_cast<std::ptrdiff_t>(reusable) + 1);
   keys[reusable + wanted.size() + 1] = command;
   return true;
-}
-
-void ResetPickKeysForTests() {
-  keys = DefaultPickKeys;
 }
 
 }  // namespace vedo::toolkit

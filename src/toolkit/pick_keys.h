@@ -1,5 +1,6 @@
-// The pick list's commands and its key table, which callers may extend: the
-// help viewer binds a key of its own while its index is shown.
+// The pick list's commands and its key table. The table the program starts
+// with is a constant; a caller that needs more keys binds them in a copy of
+// its own, as the help viewer does while its index is shown.
 #pragma once
 
 #include <array>
@@ -33,18 +34,18 @@ enum PickCommand : std::uint8_t {
 inline constexpr std::size_t PickKeyTableSize = 101;
 using PickKeyBytes = std::array<std::uint8_t, PickKeyTableSize>;
 
-// The table as LookupCommand reads it.
-platform::CommandKeyTable PickKeyTable();
+// The table every pick list has unless its caller gives it another.
+extern const PickKeyBytes DefaultPickKeys;
 
-// Gives the keys (1 or 2 key words) a command. An entry with exactly these
+// A table as LookupCommand reads it.
+platform::CommandKeyTable PickKeyTable(const PickKeyBytes& keys = DefaultPickKeys);
+
+// Gives the keys (1 or 2 key words) a command in the table keys. An entry with exactly these
 // keys gets the new command; command 0 disables it. Keys that begin another
 // entry's keys, or that another entry's keys begin, fail. New keys take the
 // first disabled entry of their length, else a new entry at the end when it
 // fits.
-bool BindPickKey(std::uint8_t command, int keyCount, std::uint16_t firstKey,
+bool BindPickKey(PickKeyBytes& keys, std::uint8_t command, int keyCount, std::uint16_t firstKey,
                  std::uint16_t secondKey = 0);
-
-// The default contents back.
-void ResetPickKeysForTests();
 
 }  // namespace vedo::toolkit

@@ -17,9 +17,6 @@ using platform::Rect;
 constexpr std::uint8_t Slider = 0xB2;
 constexpr char UpArrow = 0x18, DownArrow = 0x19;
 
-platform::KeyReader pickKeys;
-std::uint8_t endCommand = PickQuit;
-
 // Quit, Select, and the commands after the mouse click up to the way back
 // to the topic.
 bool EndsChoosing(std::uint8_t command) {
@@ -35,15 +32,16 @@ bool HasFrame(const FramedWindow& window) {
 class Chooser {
  public:
   Chooser(FramedWindow& window, const PickItemText& itemText, int itemCount,
-          const PickColours& colours, const PickSettings& settings)
+          const PickColours& colours, const PickSettings& settings, const PickInput& input)
       : window_(window),
         itemText_(itemText),
         colours_(colours),
         settings_(settings),
+        input_(input),
         inner_(window.Interior()),
         framed_(HasFrame(window)),
         layout_(ComputePickLayout(settings_, inner_.width(), inner_.height(), itemCount, framed_,
-                                  pickKeys.mouse)) {}
+                                  input.reader.mouse)) {}
 
   const PickLayout& Layout() const { return layout_; }
 
@@ -100,6 +98,7 @@ class Chooser {
   const PickItemText& itemText_;
   const PickColours& colours_;
   const PickSettings settings_;  // a copy: item texts may not change them mid-run
+  const PickInput input_;
   Rect inner_;
   bool framed_;
   PickLayout layout_;
@@ -132,12 +131,12 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
   const bool checkBreak = platform::CheckBreak;
   platform::CheckBreak = false;
   if (settings_.hideCursor) platform::HideCursor();
-  if (pickKeys.mouse) TakeMouse();
+  if (input_.reader.mouse) TakeMouse();
 
   int lastFirstRow = 0, lastChoice = 0, lastBarRow = 0, lastBarColumn = 0;
   while (!done_) {
     const int firstRow = Normalise(layout_, choice, barRow);
-    if (pickKeys.mouse) platform::HideMouse();
+    if (input_.reader.mouse) platform::HideMouse();
     if (layout_.scrollBar) DrawSlider(firstRow + barRow - 1);
     if (firstRow != lastFirstRow) {
       DrawAllPlainly(firstRow);
@@ -154,15 +153,15 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
     lastBarRow = barRow;
     lastBarColumn = barColumn;
 
-    if (pickKeys.mouse) platform::ShowMouse();
+    if (input_.reader.mouse) platform::ShowMouse();
     const platform::CommandLookup lookup =
-        platform::LookupCommand(PickKeyTable(), pickKeys.readKey);
+        platform::LookupCommand(input_.keys, input_.reader.readKey);
     Dispatch(lookup.command, choice, barRow);
   }
 
-  if (pickKeys.mouse) platform::HideMouse();
+  if (input_.reader.mouse) platform::HideMouse();
   if (layout_.moreHint) EraseMoreHint();
-  if (pickKeys.mouse) GiveMouseBack();
+  if (input_.reader.mouse) GiveMouseBack();
   platform::CheckBreak = checkBreak;
   return command_;
 }
@@ -278,7 +277,7 @@ void Chooser::Dispatch(std::uint8_t command, int& choice, int& barRow) {
       barRow = 1;
       break;
     case PickMouseClick:
-      if (pickKeys.mouse)
+      if (input_.reader.mouse)
         Click(platform::MouseLastColumn(), platform::MouseLastRow(), choice, barRow);
       break;
     default:  // a character, PickHelp, and commands without a meaning here
@@ -323,14 +322,14 @@ void Chooser::Click(int x, int y, int& choice, int& barRow) {
 
 }  // namespace
 
-bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, int xLow, int yLow,
-                       int xHigh, int yHigh, bool framed, const PickColours& colours,
-                       std::string_view header, std::uint16_t& choice,
-                       const PickSettings& settings, const platform::FrameSet& frame) {
-  endCommand = PickNone;
+PickEndCommand PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, int xLow,
+                                 int yLow, int xHigh, int yHigh, bool framed,
+                                 const PickColours& colours, std::string_view header,
+                                 std::uint16_t& choice, const PickSettings& settings,
+                                 const platform::FrameSet& frame, const PickInput& input) {
   const bool pointerShown = platform::MouseVisible();
   platform::HideMouse();
-  const auto giveBack = [&](bool result) {
+  const auto giveBack = [&](PickEndCommand result) {
     if (pointerShown) platform::ShowMouse();
     return result;
   };
@@ -338,13 +337,14 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   const int d = framed ? -1 : 1;
   const int width = static_cast<std::uint16_t>(xHigh - xLow + d);
   int rows = static_cast<std::uint16_t>(yHigh - yLow + d);
-  if (rows == 0) return giveBack(false);
+  if (rows == 0) return giveBack(PickNone);
   // A window as tall as its items still has to fit on the screen; the list
   // scrolls in what room there is.
   if (yHigh < yLow) rows = std::min(rows, platform::ScreenHeight - yLow + d);
-  if (rows <= 0) return giveBack(false);
-  const PickLayout sizing = ComputePickLayout(settings, width, rows, itemCount, framed, pickKeys.mouse);
-  if (sizing.visibleRows <= 0) return giveBack(false);
+  if (rows <= 0) return giveBack(PickNone);
+  const PickLayout sizing =
+      ComputePickLayout(settings, width, rows, itemCount, framed, input.reader.mouse);
+  if (sizing.visibleRows <= 0) return giveBack(PickNone);
   rows = std::max<int>(sizing.visibleRows, settings.minRows);
 
   std::unique_ptr<FramedWindow> window;
@@ -352,53 +352,31 @@ bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, in
   if (!WindowCreate(window, {xLow, yLow, xHigh, yLow + rows - d}, flags, colours[PickItemsColour],
                     colours[PickFrameColour], colours[PickHeaderColour], header, frame) ||
       !WindowShow(*window))
-    return giveBack(false);
+    return giveBack(PickNone);
 
   int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
   int barRow = chosen;
-  Chooser chooser(*window, itemText, itemCount, colours, settings);
-  endCommand = chooser.Run(chosen, barRow);
+  Chooser chooser(*window, itemText, itemCount, colours, settings, input);
+  const PickEndCommand end = chooser.Run(chosen, barRow);
   choice = static_cast<std::uint16_t>(chosen);
   WindowClose(window);
-  return giveBack(true);
+  return giveBack(end);
 }
 
-void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint16_t itemCount,
-                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow,
-                  const PickSettings& settings) {
-  endCommand = PickNone;
-  if (!window.shown) return;
-  Chooser chooser(window, itemText, itemCount, colours, settings);
-  if (chooser.Layout().visibleRows > 0) {
-    int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
-    int bar = barRow;
-    chooser.DrawAllPlainly(Normalise(chooser.Layout(), chosen, bar));
-    endCommand = chooser.Run(chosen, bar);
-    choice = static_cast<std::uint16_t>(chosen);
-    barRow = static_cast<std::uint16_t>(bar);
-  }
-}
-
-std::uint8_t PickEndCommand() {
-  return endCommand;
-}
-
-void AttachPickMouse() {
-  platform::AttachMouse(pickKeys);
-}
-
-void DetachPickMouse() {
-  platform::DetachMouse(pickKeys);
-}
-
-bool PickMouseAttached() {
-  return pickKeys.mouse;
-}
-
-void ResetPickListForTests() {
-  pickKeys = {};
-  endCommand = PickQuit;
-  ResetPickKeysForTests();
+PickEndCommand PickInWindow(FramedWindow& window, const PickItemText& itemText,
+                            std::uint16_t itemCount, const PickColours& colours,
+                            std::uint16_t& choice, std::uint16_t& barRow,
+                            const PickSettings& settings, const PickInput& input) {
+  if (!window.shown) return PickNone;
+  Chooser chooser(window, itemText, itemCount, colours, settings, input);
+  if (chooser.Layout().visibleRows <= 0) return PickNone;
+  int chosen = choice >= 1 && choice <= itemCount ? choice : 1;
+  int bar = barRow;
+  chooser.DrawAllPlainly(Normalise(chooser.Layout(), chosen, bar));
+  const PickEndCommand end = chooser.Run(chosen, bar);
+  choice = static_cast<std::uint16_t>(chosen);
+  barRow = static_cast<std::uint16_t>(bar);
+  return end;
 }
 
 }  // namespace vedo::toolkit

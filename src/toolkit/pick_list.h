@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_reader.h"
+#include "platform/text.h"
 #include "toolkit/pick_keys.h"
 #include "toolkit/pick_settings.h"
-#include "platform/text.h"
 #include "toolkit/window.h"
 
 namespace vedo::toolkit {
@@ -28,31 +29,34 @@ enum PickColourRole : std::uint8_t {
   PickHighlightColour = 3,
 };
 
+// How a choosing reads its keys: the table it looks them up in, and the key
+// reader, which takes mouse buttons as keys once its owner has attached the
+// mouse to it (platform::AttachMouse).
+struct PickInput {
+  platform::CommandKeyTable keys = PickKeyTable();
+  platform::KeyReader reader;
+};
+
+// How a choosing ended: PickSelect, PickQuit, or 14..17; PickNone when it
+// could not choose at all.
+using PickEndCommand = std::uint8_t;
+
 // A window of the list's own, as wide as XLow..XHigh and as tall as the
 // items need (YHigh below YLow: limited only by the items and the screen),
 // framed with frame when framed.
-// False, with the screen unchanged, when no row would show or the window
-// cannot be made; otherwise the window is gone again afterwards and
-// PickEndCommand says how the choosing ended.
-bool PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, int xLow, int yLow,
-                       int xHigh, int yHigh, bool framed, const PickColours& colours,
-                       std::string_view header, std::uint16_t& choice,
-                       const PickSettings& settings = {},
-                       const platform::FrameSet& frame = platform::ToolkitDefaultFrame);
+// PickNone, with the screen unchanged, when no row would show or the window
+// cannot be made; otherwise the window is gone again afterwards.
+PickEndCommand PickFromNewWindow(const PickItemText& itemText, std::uint16_t itemCount, int xLow,
+                                 int yLow, int xHigh, int yHigh, bool framed,
+                                 const PickColours& colours, std::string_view header,
+                                 std::uint16_t& choice, const PickSettings& settings = {},
+                                 const platform::FrameSet& frame = platform::ToolkitDefaultFrame,
+                                 const PickInput& input = {});
 // In a window already shown, which keeps the items and the highlight as
 // they were at the end.
-void PickInWindow(FramedWindow& window, const PickItemText& itemText, std::uint16_t itemCount,
-                  const PickColours& colours, std::uint16_t& choice, std::uint16_t& barRow,
-                  const PickSettings& settings = {});
-// How the last choosing ended: PickSelect, PickQuit, or 14..17; PickNone
-// when the last call could not choose at all.
-std::uint8_t PickEndCommand();
-
-// With a mouse driver the list takes mouse buttons as keys.
-void AttachPickMouse();
-void DetachPickMouse();
-bool PickMouseAttached();
-
-void ResetPickListForTests();
+PickEndCommand PickInWindow(FramedWindow& window, const PickItemText& itemText,
+                            std::uint16_t itemCount, const PickColours& colours,
+                            std::uint16_t& choice, std::uint16_t& barRow,
+                            const PickSettings& settings = {}, const PickInput& input = {});
 
 }  // namespace vedo::toolkit

@@ -1,22 +1,21 @@
 #include "toolkit/window_current.h"
 
+#include "toolkit/window_stack.h"
+
 namespace vedo::toolkit {
 
 using namespace platform;
 
-namespace {
-FramedWindow* current = nullptr;
-}
-
 FramedWindow* CurrentWindow() {
-  return current;
+  return windows::ProgramWindows().current;
 }
 
 void SetCurrentWindow(FramedWindow* window) {
-  current = window;
+  windows::ProgramWindows().current = window;
 }
 
 Rect CurrentWindowInterior() {
+  const FramedWindow* current = CurrentWindow();
   return current ? current->Interior() : ScreenRect;
 }
 

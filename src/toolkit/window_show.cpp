@@ -15,6 +15,8 @@ using namespace platform;
 
 using windows::KeepOutputState;
 using windows::OnStack;
+using windows::ProgramWindows;
+using windows::WindowStack;
 
 namespace {
 
@@ -46,19 +48,19 @@ ScreenArea BodyBeneath(const FramedWindow& window) {
 // Takes a shown window away. The previous state comes back only when it was
 // the current window; windows shown on top of it inherit what it would have
 // restored, as if the stack had been closed in order.
-void TakeDown(FramedWindow& window, bool animate) {
-  const bool wasCurrent = CurrentWindow() == &window;
+void TakeDown(WindowStack& stack, FramedWindow& window, bool animate) {
+  const bool wasCurrent = stack.current == &window;
   if (animate && !windows::BodyCovered(window)) {
-    windows::LiftWindow(window, /*shadowOnly=*/true);
+    windows::LiftWindow(stack, window, /*shadowOnly=*/true);
     ExplodeClose(window.rect, BodyBeneath(window), AnimationOf(window));
-    windows::UnlinkWindow(window);
+    windows::UnlinkWindow(stack, window);
   } else {
-    windows::LiftWindow(window);
+    windows::LiftWindow(stack, window);
   }
   window.shown = false;
   window.beneath = {};
 
-  for (FramedWindow* w = TopWindow(); w; w = w->below) {
+  for (FramedWindow* w = stack.top; w; w = w->below) {
     if (w->previous != &window) continue;
     w->previous = window.previous;
     w->previousTextAttr = window.previousTextAttr;
@@ -67,9 +69,9 @@ void TakeDown(FramedWindow& window, bool animate) {
     w->previousCursorShape = window.previousCursorShape;
   }
   if (!wasCurrent) return;
-  SetCurrentWindow(window.previous);
+  stack.current = window.previous;
   // Output goes to the top of the stack, so the window coming back is raised.
-  if (window.previous) windows::RaiseWindow(*window.previous);
+  if (window.previous) windows::RaiseWindow(stack, *window.previous);
   VideoBuffer& video = Video();
   video.textAttr = window.previousTextAttr;
   video.cursorColumn = window.previousCursorColumn;
@@ -80,7 +82,8 @@ void TakeDown(FramedWindow& window, bool animate) {
 }  // namespace
 
 void TakeDownAtOnce(FramedWindow& window) {
-  if (window.shown && OnStack(&window)) TakeDown(window, /*animate=*/false);
+  WindowStack& stack = ProgramWindows();
+  if (window.shown && OnStack(stack, &window)) TakeDown(stack, window, /*animate=*/false);
 }
 
 bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t flags,
@@ -100,15 +103,16 @@ bool WindowCreate(std::unique_ptr<FramedWindow>& window, Rect rect, std::uint8_t
 
 bool WindowShow(FramedWindow& window) {
   if (window.shown || !WhollyOnScreen(window.rect)) return false;
+  WindowStack& stack = ProgramWindows();
   VideoBuffer& video = Video();
-  if (FramedWindow* prior = CurrentWindow()) KeepOutputState(*prior);
-  window.previous = CurrentWindow();
+  if (FramedWindow* prior = stack.current) KeepOutputState(*prior);
+  window.previous = stack.current;
   window.previousTextAttr = video.textAttr;
   window.previousCursorColumn = video.cursorColumn;
   window.previousCursorRow = video.cursorRow;
   window.previousCursorShape = video.cursorShape;
 
-  windows::PushWindow(window);
+  windows::PushWindow(stack, window);
   ExplodeOpen(window.rect, AnimationOf(window));
   if (DrawsFrame(window))
     WindowReframe(window.rect, window.frame, window.frameAttr, window.headerAttr, window.header);
@@ -117,7 +121,7 @@ bool WindowShow(FramedWindow& window) {
   windows::DrawShadow(window);
   window.shown = true;
 
-  SetCurrentWindow(&window);
+  stack.current = &window;
   video.textAttr = window.windowAttr;
   video.cursorColumn = interior.left;
   video.cursorRow = interior.top;
@@ -126,20 +130,22 @@ bool WindowShow(FramedWindow& window) {
 
 void WindowClose(std::unique_ptr<FramedWindow>& window) {
   if (!window) return;
-  if (window->shown && OnStack(window.get())) TakeDown(*window, /*animate=*/true);
+  WindowStack& stack = ProgramWindows();
+  if (window->shown && OnStack(stack, window.get())) TakeDown(stack, *window, /*animate=*/true);
   window.reset();
 }
 
 bool WindowSelect(FramedWindow& window) {
-  if (!window.shown || !OnStack(&window)) return false;
-  FramedWindow* prior = CurrentWindow();
+  WindowStack& stack = ProgramWindows();
+  if (!window.shown || !OnStack(stack, &window)) return false;
+  FramedWindow* prior = stack.current;
   if (prior == &window) {
-    windows::RaiseWindow(window);
+    windows::RaiseWindow(stack, window);
     return true;
   }
   if (prior) KeepOutputState(*prior);
-  windows::RaiseWindow(window);
-  SetCurrentWindow(&window);
+  windows::RaiseWindow(stack, window);
+  stack.current = &window;
   windows::ResumeOutputState(window);
   return true;
 }
@@ -151,11 +157,6 @@ std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup) {
     Halt(0);
   if (!WindowShow(*window)) Halt(0);
   return window;
-}
-
-void ResetWindowsForTests() {
-  windows::ForgetStack();
-  SetCurrentWindow(nullptr);
 }
 
 }  // namespace vedo::toolkit

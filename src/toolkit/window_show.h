@@ -47,6 +47,4 @@ struct WindowSetup {
 // program ends there (Halt(0)).
 std::unique_ptr<FramedWindow> ShowWindowOrHalt(const WindowSetup& setup);
 
-void ResetWindowsForTests();
-
 }  // namespace vedo::toolkit

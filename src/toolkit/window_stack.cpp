@@ -8,7 +8,9 @@ using namespace platform;
 
 namespace {
 
-FramedWindow* top = nullptr;
+// At namespace scope: the free-function window API of the whole program,
+// and every window's destructor, work on this one stack.
+WindowStack programWindows;
 
 bool Inside(const ScreenArea& area, int column, int row) {
   return !area.empty() && area.rect.Contains(column, row);
@@ -45,6 +47,10 @@ bool AnyAboveTouches(const FramedWindow& window) {
 
 }  // namespace
 
+WindowStack& ProgramWindows() {
+  return programWindows;
+}
+
 CellPart PartOf(const FramedWindow& window, int column, int row) {
   if (!Inside(window.beneath, column, row)) return CellPart::Outside;
   const Rect& r = window.rect;
@@ -53,13 +59,13 @@ CellPart PartOf(const FramedWindow& window, int column, int row) {
   return ShadowOf(r).Contains(column, row) ? CellPart::Shadow : CellPart::Corner;
 }
 
-void PushWindow(FramedWindow& window) {
+void PushWindow(WindowStack& stack, FramedWindow& window) {
   const Rect& r = window.rect;
   window.beneath = window.HasShadow() ? SaveArea(WithShadow(r)) : SaveArea(r);
-  window.below = top;
+  window.below = stack.top;
   window.above = nullptr;
-  if (top) top->above = &window;
-  top = &window;
+  if (stack.top) stack.top->above = &window;
+  stack.top = &window;
 }
 
 void DrawShadow(const FramedWindow& window) {
@@ -68,19 +74,19 @@ void DrawShadow(const FramedWindow& window) {
   });
 }
 
-void LiftWindow(FramedWindow& window, bool shadowOnly) {
+void LiftWindow(WindowStack& stack, FramedWindow& window, bool shadowOnly) {
   ForEachCell(window.beneath.rect, [&](int column, int row) {
     const CellPart part = PartOf(window, column, row);
     if (part == CellPart::Shadow || (part == CellPart::Body && !shadowOnly))
       LiftCell(window, column, row);
   });
-  if (!shadowOnly) UnlinkWindow(window);
+  if (!shadowOnly) UnlinkWindow(stack, window);
 }
 
-void UnlinkWindow(FramedWindow& window) {
+void UnlinkWindow(WindowStack& stack, FramedWindow& window) {
   if (window.below) window.below->above = window.above;
   if (window.above) window.above->below = window.below;
-  if (top == &window) top = window.below;
+  if (stack.top == &window) stack.top = window.below;
   window.below = window.above = nullptr;
 }
 
@@ -107,21 +113,21 @@ std::vector<Cell> BodyImage(const FramedWindow& window) {
   return image;
 }
 
-void RaiseWindow(FramedWindow& window) {
-  if (top == &window) return;
+void RaiseWindow(WindowStack& stack, FramedWindow& window) {
+  if (stack.top == &window) return;
   // Nothing above touches the window or its shadow: the screen and every
   // saved box stay as they are, only the order changes. The exercise screen
   // brings its two panes to the front in turn at every key.
   if (!AnyAboveTouches(window)) {
-    UnlinkWindow(window);
-    window.below = top;
-    top->above = &window;
-    top = &window;
+    UnlinkWindow(stack, window);
+    window.below = stack.top;
+    stack.top->above = &window;
+    stack.top = &window;
     return;
   }
   const std::vector<Cell> image = BodyImage(window);
-  LiftWindow(window);
-  PushWindow(window);
+  LiftWindow(stack, window);
+  PushWindow(stack, window);
   const Rect& r = window.rect;
   auto cell = image.begin();
   for (int row = r.top; row <= r.bottom; ++row)
@@ -129,18 +135,10 @@ void RaiseWindow(FramedWindow& window) {
   DrawShadow(window);
 }
 
-bool OnStack(const FramedWindow* window) {
-  for (const FramedWindow* w = top; w; w = w->below)
+bool OnStack(const WindowStack& stack, const FramedWindow* window) {
+  for (const FramedWindow* w = stack.top; w; w = w->below)
     if (w == window) return true;
   return false;
-}
-
-void ForgetStack() {
-  while (top) {
-    FramedWindow* w = top;
-    UnlinkWindow(*w);
-    w->shown = false;
-  }
 }
 
 void KeepOutputState(FramedWindow& window) {
@@ -161,8 +159,7 @@ void ResumeOutputState(const FramedWindow& window) {
 
 namespace vedo::toolkit {
 
-using namespace platform;
 FramedWindow* TopWindow() {
-  return windows::top;
+  return windows::ProgramWindows().top;
 }
 }  // namespace vedo::toolkit

@@ -4,7 +4,6 @@
 
 #include "help/viewer_fixture.h"
 #include "platform/mouse.h"
-#include "toolkit/pick_keys.h"
 
 namespace vedo::testing {
 namespace {
@@ -58,10 +57,9 @@ TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
                        CellIs("pushed with its selection", 22, 7, "T", kSelected),
                        K(F1),
                        K(Esc)}));
-  // The way back to the topic exists only while the index is shown.
-  EXPECT_EQ(toolkit::PickKeyTable()[86], 3) << "the entry stays, disabled";
-  EXPECT_EQ(toolkit::PickKeyTable()[87], 0xFF);
-  EXPECT_EQ(toolkit::PickKeyTable()[89], 0);
+  // The way back to the topic exists only while the index is shown: in the
+  // index window of its own Alt-F1 is no way out.
+  EXPECT_EQ(PickTopic({K(AltF1), K(Enter)}), 3);
 }
 
 TEST_F(HelpViewerTest, IndexNeedsEntriesAndColumns) {
@@ -107,7 +105,6 @@ TEST_F(HelpViewerTest, PickHelpTopicWithTheMouse) {
   help::AttachHelpMouse(handle);
   Open();
   EXPECT_EQ(PickTopic({C(14, 16), C(14, 16)}), 2);
-  EXPECT_FALSE(toolkit::PickMouseAttached()) << "the list had the mouse only for the index";
   EXPECT_TRUE(help::HelpMouseAttached(handle));
   EXPECT_TRUE(platform::MouseEventsEnabled());
   EXPECT_EQ(PickTopic({C(14, 16, platform::RightButton)}), 0);
@@ -140,17 +137,6 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
                        CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
                        HeaderIs("Three"), K(Esc)}));
-  // The way back to the topic was bound for the attempt and is gone again.
-  static std::uint16_t key;
-  key = AltF1;
-  EXPECT_EQ(platform::LookupCommand(toolkit::PickKeyTable(),
-                                    [] {
-                                      const std::uint16_t word = key;
-                                      key = Esc;
-                                      return word;
-                                    })
-                .command,
-            toolkit::PickNone);
 }
 
 TEST_F(HelpViewerTest, AFileWithoutAnIndexHasNoUnreadableOne) {

@@ -59,12 +59,10 @@ class HelpViewerTest : public ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    toolkit::ResetPickListForTests();
     console.SetMousePresent(false);
   }
   void TearDown() override {
     help::CloseHelpFile(handle);
-    toolkit::ResetPickListForTests();
     ConsoleTest::TearDown();
   }
 

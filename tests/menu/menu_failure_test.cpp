@@ -16,7 +16,7 @@ class MenuFailureTest : public MenuTest {};
 
 TEST_F(MenuFailureTest, FlagMakesRunReturnZeroAtOnce) {
   Build();
-  menu::MenuBuildFailed = true;
+  tree->engine.MenuBuildFailed = true;
   console.Key(Enter);
   const Screen before = Snapshot();
   const menu::MenuChoice choice = menu::RunMenu(*tree);
@@ -28,11 +28,9 @@ TEST_F(MenuFailureTest, FlagMakesRunReturnZeroAtOnce) {
 }
 
 TEST_F(MenuFailureTest, FlagStopsBuilding) {
-  menu::MenuBuildFailed = true;
-  EXPECT_EQ(menu::CreateMenu({}, nullptr), nullptr);
-  menu::MenuBuildFailed = false;
+  EXPECT_EQ(menu::CreateMenu({}, nullptr, /*allocations=*/0), nullptr);
   tree = menu::CreateMenu({}, nullptr);
-  menu::MenuBuildFailed = true;
+  tree->engine.MenuBuildFailed = true;
   AddPlainBar(*tree);
   menu::AddMenuEntry(*tree, {.name = "a", .displayPosition = 1, .selectPosition = 0, .code = 1});
   EXPECT_EQ(tree->root, nullptr);
@@ -43,10 +41,8 @@ TEST_F(MenuFailureTest, FlagStopsBuilding) {
 TEST_F(MenuFailureTest, EveryAllocationWhileBuildingCanFail) {
   int failures = 0;
   for (int allowed = 0; allowed < 1000; ++allowed) {
-    menu::ResetMenuEngineForTests();
-    menu::FailMenuAllocationsAfterForTests(allowed);
-    tree = BuildSmallMenu();
-    if (!menu::MenuBuildFailed) break;
+    tree = BuildSmallMenu(nullptr, allowed);
+    if (tree && !tree->engine.MenuBuildFailed) break;
     ++failures;
     if (tree) {
       const Screen before = Snapshot();
@@ -56,7 +52,8 @@ TEST_F(MenuFailureTest, EveryAllocationWhileBuildingCanFail) {
     }
     menu::DestroyMenu(tree);
   }
-  EXPECT_FALSE(menu::MenuBuildFailed) << "the build needs fewer than 1000 allocations";
+  ASSERT_NE(tree, nullptr) << "the build needs fewer than 1000 allocations";
+  EXPECT_FALSE(tree->engine.MenuBuildFailed) << "the build needs fewer than 1000 allocations";
   EXPECT_GT(failures, 40) << "every entry takes three allocations";
 }
 
@@ -64,20 +61,20 @@ TEST_F(MenuFailureTest, EveryAllocationWhileBuildingCanFail) {
 // closing the menu gives back the busy screen exactly.
 TEST_F(MenuFailureTest, EveryAllocationWhileDrawingCanFail) {
   int failures = 0;
+  bool failed = true;
   for (int allowed = 0; allowed < 100; ++allowed) {
-    menu::ResetMenuEngineForTests();
     vedo::testing::ResetInput();
     tree = BuildSmallMenu();
     menu::SetWindowEffects(*tree, true, true, false);
     FillBusyScreen();
     const Screen start = Snapshot();
-    menu::FailMenuAllocationsAfterForTests(allowed);
+    tree->engine.allocationsLeft = allowed;
     menu::MenuChoice choice{};
     {
       InputScript script(console, {K(Enter), K(Down), K(Enter), K(Down), K(Enter), K(Blank)});
       choice = menu::RunMenu(*tree);
     }
-    const bool failed = menu::MenuBuildFailed;
+    failed = tree->engine.MenuBuildFailed;
     EXPECT_EQ(choice.code, failed ? 0 : 1221) << allowed;
     EXPECT_EQ(choice.endingKey, failed ? 0 : ' ') << allowed;
     menu::CloseAllSubmenus(*tree, false);
@@ -86,7 +83,7 @@ TEST_F(MenuFailureTest, EveryAllocationWhileDrawingCanFail) {
     if (!failed) break;
     ++failures;
   }
-  EXPECT_FALSE(menu::MenuBuildFailed);
+  EXPECT_FALSE(failed);
   EXPECT_GE(failures, 16) << "four levels, each saving help row, box and two shadow strips";
 }
 

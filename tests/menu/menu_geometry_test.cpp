@@ -167,7 +167,7 @@ TEST_F(MenuGeometryTest, FramedBarLayout) {
   menu::AddMenuEntry(*tree, {.name = "cd", .displayPosition = 5, .selectPosition = 1, .code = 2});
   menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
-  menu::AttachMenuMouse();
+  menu::AttachMenuMouse(*tree);
   const auto drawn = [] {
     EXPECT_EQ(TextAt(1, 1, 9), "┌───────┐");
     EXPECT_EQ(TextAt(1, 2, 9), "│ab  cd │");

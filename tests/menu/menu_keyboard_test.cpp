@@ -119,7 +119,6 @@ TEST_F(MenuKeyTest, LetterSelectionEndsAtCharacter239) {
       {"SmallYoNeverSelects", {T("ё"_cp), K(Esc)}, 3, 27},
   };
   for (const auto& c : cases) {
-    menu::ResetMenuEngineForTests();
     menu::DestroyMenu(tree);
     tree = menu::CreateMenu({}, nullptr);
     AddPlainBar(*tree);
@@ -197,7 +196,6 @@ TEST_F(MenuKeyTest, CloseTopThenRunSelectsEntryAndRewritesHelpLine) {
 // leftOwnsSubmenu, Left opens a column holding Deep (111).
 void BuildBarUnderColumn(std::unique_ptr<menu::MenuTree>& tree, bool leftOwnsSubmenu) {
   using menu::Orientation;
-  menu::ResetMenuEngineForTests();
   menu::DestroyMenu(tree);
   tree = menu::CreateMenu({}, nullptr);
   menu::AddSubmenu(*tree, {.left = 1,

@@ -81,12 +81,14 @@ class MenuHelpTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     helpCalls.clear();
-    menu::SetMenuHelpHook(RecordHelp);
   }
+  // The hook the menu built last calls on help.
+  void Hook() { menu::SetMenuHelpHook(*tree, RecordHelp); }
 };
 
 TEST_F(MenuHelpTest, HelpKeysCallHookWithCurrentEntry) {
   Build();
+  Hook();
   const struct {
     const char* name;
     Input help;
@@ -108,6 +110,7 @@ TEST_F(MenuHelpTest, HookGetsLowSixteenBitsOfCode) {
                      {.name = "Wide", .displayPosition = 1, .selectPosition = 0, .code = 0x12345});
   menu::EndSubmenu(*tree);
   menu::ResetSelections(*tree);
+  Hook();
   EXPECT_EQ(Run({K(F1), K(Enter)}).code, 0x12345);
   EXPECT_EQ(helpCalls, (std::vector<HelpCall>{{3, tree.get(), 0x2345}}));
 }
@@ -116,6 +119,7 @@ TEST_F(MenuHelpTest, SubmenuWithoutEntriesGivesZero) {
   tree = menu::CreateMenu({}, nullptr);
   AddPlainBar(*tree);
   menu::EndSubmenu(*tree);
+  Hook();
   const menu::MenuChoice choice = Run({K(F1), K(Down), K(Enter), T("a"), K(Esc)});
   EXPECT_EQ(choice.code, 0);
   EXPECT_EQ(choice.endingKey, 27);
@@ -123,8 +127,8 @@ TEST_F(MenuHelpTest, SubmenuWithoutEntriesGivesZero) {
 }
 
 TEST_F(MenuHelpTest, WithoutHookHelpDoesNothing) {
-  menu::SetMenuHelpHook(nullptr);
   Build();
+  menu::SetMenuHelpHook(*tree, nullptr);
   Screen before{};
   EXPECT_EQ(RunScript({[&] { before = Snapshot(); }, K(F1), C(50, 20, LeftButton | RightButton),
                        [&] { EXPECT_EQ(Snapshot(), before); }, K(Blank)})

@@ -36,12 +36,13 @@ inline void AddPlainBar(menu::MenuTree& tree, std::uint8_t left = 1, std::string
                           .header = header});
 }
 
-inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(menu::ItemTextFunction itemText = nullptr) {
+inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(
+    menu::ItemTextFunction itemText = nullptr, int allocations = menu::UnlimitedAllocations) {
   using namespace platform::literals;
   using menu::Orientation;
   std::bitset<256> chooseKeys;
   chooseKeys.set(' ');
-  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, itemText);
+  std::unique_ptr<menu::MenuTree> tree = menu::CreateMenu(chooseKeys, itemText, allocations);
   if (!tree) return nullptr;
   const auto submenu = [&tree](std::uint8_t left, std::uint8_t top, Orientation orientation,
                                const platform::FrameSet& frame, std::string_view header = {}) {
@@ -88,7 +89,7 @@ inline std::unique_ptr<menu::MenuTree> BuildSmallMenu(menu::ItemTextFunction ite
   end();
   end();
   menu::ResetSelections(*tree);
-  menu::AttachMenuMouse();
+  menu::AttachMenuMouse(*tree);
   return tree;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "support/console_fixture.h"
+#include "support/fresh_windows.h"
 #include "support/temp_dir.h"
 #include "toolkit/window.h"
 
@@ -21,7 +22,7 @@ class RegisterScreenTest : public vedo::testing::ConsoleTest {
     files.Enter();
   }
   void TearDown() override {
-    toolkit::ResetWindowsForTests();
+    vedo::testing::ForgetWindows();
     ConsoleTest::TearDown();
   }
 

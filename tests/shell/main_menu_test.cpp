@@ -54,7 +54,7 @@ class MainMenuTest : public ConsoleTest {
   void Build() {
     tree = shell::BuildMainMenu(settings);
     ASSERT_NE(tree, nullptr);
-    ASSERT_FALSE(menu::MenuBuildFailed);
+    ASSERT_FALSE(tree->engine.MenuBuildFailed);
   }
   menu::MenuChoice Run(std::vector<Step> steps) {
     return RunScripted(console, std::move(steps), [this] { return menu::RunMenu(*tree); });
@@ -436,19 +436,18 @@ TEST_P(MainMenuColumnTest, ShowsItsEntriesOnTheirRows) {
 INSTANTIATE_TEST_SUITE_P(
     Columns, MainMenuColumnTest,
     ::testing::Values(
-        ColumnPicture{"Exercises",
-                      {K(Right), K(Down)},
-                      {16, 6, 37, 13},
-                      0x38,
-                      0x3C,
-                      {Padded("", 22), Padded("  Средний ряд", 22), Padded("  Верхний ряд", 22),
-                       Padded("  Нижний ряд", 22), Padded("  Произвольный текст", 22),
-                       Padded("  Языковые термины", 22), Padded("  Трудные буквы", 22),
-                       Padded("", 22)},
-                      {"ffffffffffffffffffffff", "fSSSSSSSSSSSSSSSSSSSSf",
-                       "fflfffffffffffffffffff", "fflfffffffffffffffffff",
-                       "fflfffffffffffffffffff", "fflfffffffffffffffffff",
-                       "fflfffffffffffffffffff", "ffffffffffffffffffffff"}},
+        ColumnPicture{
+            "Exercises",
+            {K(Right), K(Down)},
+            {16, 6, 37, 13},
+            0x38,
+            0x3C,
+            {Padded("", 22), Padded("  Средний ряд", 22), Padded("  Верхний ряд", 22),
+             Padded("  Нижний ряд", 22), Padded("  Произвольный текст", 22),
+             Padded("  Языковые термины", 22), Padded("  Трудные буквы", 22), Padded("", 22)},
+            {"ffffffffffffffffffffff", "fSSSSSSSSSSSSSSSSSSSSf", "fflfffffffffffffffffff",
+             "fflfffffffffffffffffff", "fflfffffffffffffffffff", "fflfffffffffffffffffff",
+             "fflfffffffffffffffffff", "ffffffffffffffffffffff"}},
         ColumnPicture{"MiddleRow",
                       {T("У"_cp), K(Enter)},
                       {7, 8, 21, 12},
@@ -476,18 +475,18 @@ INSTANTIATE_TEST_SUITE_P(
                        Padded("  oooooooooo", 15), Padded("  Контрольная", 15), Padded("", 15)},
                       {"fffffffffffffff", "fSSSSSSSSSSSSSf", "fffffffffffffff", "fffffffffffffff",
                        "fflffffffffffff", "fffffffffffffff"}},
-        ColumnPicture{"Results",
-                      {K(End), K(Left), K(Left), K(Up)},
-                      {45, 6, 76, 11},
-                      0x78,
-                      0x7C,
-                      {Padded("", 32), Padded("  Покажет текущий результат", 32),
-                       Padded("  Регистрация результата", 32),
-                       Padded("  Увидите последние результаты", 32),
-                       Padded("  История занятий", 32), Padded("", 32)},
-                      {"ffffffffffffffffffffffffffffffff", "fSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSf",
-                       "fflfffffffffffffffffffffffffffff", "fflfffffffffffffffffffffffffffff",
-                       "fflfffffffffffffffffffffffffffff", "ffffffffffffffffffffffffffffffff"}}),
+        ColumnPicture{
+            "Results",
+            {K(End), K(Left), K(Left), K(Up)},
+            {45, 6, 76, 11},
+            0x78,
+            0x7C,
+            {Padded("", 32), Padded("  Покажет текущий результат", 32),
+             Padded("  Регистрация результата", 32), Padded("  Увидите последние результаты", 32),
+             Padded("  История занятий", 32), Padded("", 32)},
+            {"ffffffffffffffffffffffffffffffff", "fSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSf",
+             "fflfffffffffffffffffffffffffffff", "fflfffffffffffffffffffffffffffff",
+             "fflfffffffffffffffffffffffffffff", "ffffffffffffffffffffffffffffffff"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, TopBarBoxIsExactAndHasNoFrame) {
@@ -576,7 +575,7 @@ TEST_F(MainMenuTest, MouseIsAttached) {
 
 TEST_F(MainMenuTest, FailedBuildMakesRunReturnZeroAtOnce) {
   Build();
-  menu::MenuBuildFailed = true;
+  tree->engine.MenuBuildFailed = true;
   const Screen before = Snapshot();
   console.Key(Enter);
   const menu::MenuChoice choice = menu::RunMenu(*tree);
@@ -588,10 +587,8 @@ TEST_F(MainMenuTest, FailedBuildMakesRunReturnZeroAtOnce) {
 
 TEST_F(MainMenuTest, EveryAllocationOfTheBuildCanFail) {
   for (int allowed = 0; allowed < 1000; ++allowed) {
-    menu::ResetMenuEngineForTests();
-    menu::FailMenuAllocationsAfterForTests(allowed);
-    tree = shell::BuildMainMenu(settings);
-    if (!menu::MenuBuildFailed) break;
+    tree = shell::BuildMainMenu(settings, allowed);
+    if (tree && !tree->engine.MenuBuildFailed) break;
     if (tree) {
       const Screen before = Snapshot();
       EXPECT_EQ(menu::RunMenu(*tree).code, 0) << allowed;
@@ -599,8 +596,8 @@ TEST_F(MainMenuTest, EveryAllocationOfTheBuildCanFail) {
     }
     menu::DestroyMenu(tree);
   }
-  EXPECT_FALSE(menu::MenuBuildFailed);
-  EXPECT_NE(tree, nullptr);
+  ASSERT_NE(tree, nullptr);
+  EXPECT_FALSE(tree->engine.MenuBuildFailed);
 }
 
 struct ToggleCase {

@@ -12,6 +12,7 @@
 #include "shell/program.h"
 #include "support/busy_screen.h"
 #include "support/console_fixture.h"
+#include "support/fresh_windows.h"
 #include "support/input_script.h"
 #include "support/keys.h"
 #include "toolkit/window.h"
@@ -40,8 +41,7 @@ class ProgramHelpTest : public vedo::testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    toolkit::ResetWindowsForTests();
-    menu::ResetMenuEngineForTests();
+    vedo::testing::ForgetWindows();
     console.SetMousePresent(false);
     // The help file beside the program: four topics, the index lists three.
     scratch.Write("vedo.HLP", help::testing::BuildHelpFile(
@@ -111,13 +111,12 @@ TEST_F(ProgramHelpTest, TopicWindowStandsOnRowsFiveToTwentyWithAOneColumnIndex) 
 // The help viewer draws in the shell's colours: frame, text, header, the
 // selected and the other cross-references, and the three highlights.
 TEST_F(ProgramHelpTest, TopicIsDrawnInTheHelpColours) {
-  scratch.Write("vedo.HLP",
-                help::testing::BuildHelpFile(
-                    {{"Intro", "See " + help::testing::Link(2, "Keys") + " " +
-                                   help::testing::Link(2, "Rows") +
-                                   "\r\x01one\x01 \x02two\x02 \x03three\x03"},
-                     {"Keys", "About keys"}},
-                    {1, 2}));
+  scratch.Write("vedo.HLP", help::testing::BuildHelpFile(
+                                {{"Intro", "See " + help::testing::Link(2, "Keys") + " " +
+                                               help::testing::Link(2, "Rows") +
+                                               "\r\x01one\x01 \x02two\x02 \x03three\x03"},
+                                 {"Keys", "About keys"}},
+                                {1, 2}));
   EXPECT_EQ(Run({K(Enter),
                  Checkpoint("the introduction",
                             [] {
@@ -127,11 +126,11 @@ TEST_F(ProgramHelpTest, TopicIsDrawnInTheHelpColours) {
                                 int column, row;
                                 std::uint8_t attr;
                               };
-                              for (const Cell& cell : {Cell{8, 5, 0x71}, Cell{8, 12, 0x71},
-                                                       Cell{24, 5, 0x74}, Cell{10, 6, 0x70},
-                                                       Cell{14, 6, 0x1F}, Cell{19, 6, 0x71},
-                                                       Cell{10, 7, 0x71}, Cell{14, 7, 0x74},
-                                                       Cell{18, 7, 0x7F}, Cell{30, 10, 0x70}})
+                              for (const Cell& cell :
+                                   {Cell{8, 5, 0x71}, Cell{8, 12, 0x71}, Cell{24, 5, 0x74},
+                                    Cell{10, 6, 0x70}, Cell{14, 6, 0x1F}, Cell{19, 6, 0x71},
+                                    Cell{10, 7, 0x71}, Cell{14, 7, 0x74}, Cell{18, 7, 0x7F},
+                                    Cell{30, 10, 0x70}})
                                 EXPECT_EQ(AttrAt(cell.column, cell.row), cell.attr)
                                     << cell.column << "," << cell.row;
                             }),

@@ -12,7 +12,7 @@
 #include "help/help_mouse.h"
 #include "help/help_search.h"
 #include "help/help_test_file.h"
-#include "menu/menu_engine.h"
+#include "menu/menu_tree.h"
 #include "platform/cp866.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -409,9 +409,11 @@ TEST_F(ProgramTest, SubmenusOpenWithTheAnimation) {
 
 TEST_F(ProgramTest, MenuOutOfMemoryWhileRunningEndsTheProgram) {
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(Run({HelpProblemShown(), K(Enter),
-                 Checkpoint("memory runs out", [] { menu::MenuBuildFailed = true; }), K(Down)}),
-            203);
+  EXPECT_EQ(
+      Run({HelpProblemShown(), K(Enter),
+           Checkpoint("memory runs out", [this] { state.MainMenu->engine.MenuBuildFailed = true; }),
+           K(Down)}),
+      203);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "vedo: not enough memory for the menu\n");
   for (const auto& cell : Video().cells) ASSERT_EQ(cell.attr, 0x07) << "screen given back";
 }
@@ -499,9 +501,8 @@ TEST_F(ProgramTest, TheConsoleHearsOfWorkAtStakeUntilTheResultIsRegistered) {
   };
   EXPECT_EQ(Run({HelpProblemShown(), K(Enter), OneLineExercises(), stake("in the menu", false),
                  T("УП"_cp), stake("during the exercise", true), T("fg"), K(Enter),
-                 stake("its result shown", true), K(Esc), stake("not registered", true),
-                 T("РР"_cp), T("Ann"), K(Enter), stake("registered", false),
-                 Keys({Esc, Esc, "В"_cp})}),
+                 stake("its result shown", true), K(Esc), stake("not registered", true), T("РР"_cp),
+                 T("Ann"), K(Enter), stake("registered", false), Keys({Esc, Esc, "В"_cp})}),
             0);
 }
 

@@ -63,7 +63,6 @@ const std::vector<std::uint8_t> PickBytes = {
 // clang-format on
 
 TEST(CommandKeyTablesTest, EveryTableKeepsItsBytes) {
-  toolkit::ResetPickKeysForTests();
   EXPECT_EQ(BytesOf(menu::MenuKeyTable), MenuBytes);
   EXPECT_EQ(BytesOf(help::HelpKeyTable), kHelpBytes);
   EXPECT_EQ(BytesOf(toolkit::EditorKeyTable()), EditorBytes);

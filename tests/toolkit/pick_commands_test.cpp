@@ -15,7 +15,6 @@ namespace vedo::testing {
 namespace {
 
 using namespace keys;
-using toolkit::PickEndCommand;
 
 struct CommandCase {
   const char* name;
@@ -96,7 +95,7 @@ const CommandCase CommandCases[] = {
 TEST_F(PickTest, CommandsMoveChoiceAndBar) {
   for (const CommandCase& c : CommandCases) {
     SCOPED_TRACE(c.name);
-    toolkit::ResetPickListForTests();
+    FreshPick();
     settings = {};
     settings.columns = static_cast<std::uint8_t>(c.columns);
     settings.stopAtEnds = c.stopAtEnds;
@@ -110,11 +109,11 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     script.push_back(K(Esc));
     std::uint16_t chosen = c.choice, bar = c.barRow;
     RunScripted(console, std::move(script), [&] {
-      toolkit::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count), kPickColours,
-                            chosen, bar, settings);
+      endCommand = toolkit::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count),
+                                         kPickColours, chosen, bar, settings, Input());
       return 0;
     });
-    EXPECT_EQ(toolkit::PickEndCommand(), toolkit::PickQuit);
+    EXPECT_EQ(endCommand, toolkit::PickQuit);
     EXPECT_EQ(chosen, c.wantChoice);
     EXPECT_EQ(bar, c.wantBarRow);
     const int rowsPerColumn = (c.count + c.columns - 1) / c.columns;
@@ -145,13 +144,13 @@ TEST_F(PickTest, OnlyQuitSelectAndFourteenToSeventeenEndTheChoosing) {
                {toolkit::PickSelect, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.command));
-    toolkit::ResetPickListForTests();
+    FreshPick();
     settings = {};
-    ASSERT_TRUE(toolkit::BindPickKey(c.command, 1, AltF1));
+    ASSERT_TRUE(toolkit::BindPickKey(keys, c.command, 1, AltF1));
     std::vector<Step> script = {K(Down), K(AltF1)};
     if (!c.ends) script.push_back(K(Enter));
     EXPECT_TRUE(Pick(5, 10, 13, 30, 9, std::move(script)));
-    EXPECT_EQ(PickEndCommand(), c.ends ? c.command : std::uint8_t{toolkit::PickSelect});
+    EXPECT_EQ(endCommand, c.ends ? c.command : std::uint8_t{toolkit::PickSelect});
     EXPECT_EQ(choice, 2) << "the choice stands however the choosing ends";
   }
 }
@@ -200,9 +199,9 @@ const ClickCase ClickCases[] = {
 TEST_F(PickTest, ClicksChooseByPlace) {
   for (const ClickCase& c : ClickCases) {
     SCOPED_TRACE(c.name);
-    toolkit::ResetPickListForTests();
+    FreshPick();
     settings = {};
-    toolkit::AttachPickMouse();
+    platform::AttachMouse(reader);
     settings.columns = static_cast<std::uint8_t>(c.columns);
     settings.stopAtEnds = c.stopAtEnds;
     std::vector<Step> script;
@@ -214,7 +213,7 @@ TEST_F(PickTest, ClicksChooseByPlace) {
       script.push_back(K(Esc));
     }
     EXPECT_TRUE(Pick(c.count, 10, c.yLow, c.xHigh, c.yHigh, std::move(script)));
-    EXPECT_EQ(PickEndCommand(), c.wantEnd);
+    EXPECT_EQ(endCommand, c.wantEnd);
     EXPECT_EQ(choice, c.wantChoice);
   }
 }

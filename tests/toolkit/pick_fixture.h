@@ -1,4 +1,4 @@
-// A fresh pick list (keys, mouse support, the settings it is given) on a fresh console, and
+// A fresh pick list (key table, key reader, the settings it is given) on a fresh console, and
 // items named "Item 1", "Item 2", ... for the list tests.
 #pragma once
 
@@ -20,28 +20,32 @@ inline std::string ItemName(std::uint16_t item) {
 
 class PickTest : public ConsoleTest {
  protected:
-  void SetUp() override {
-    ConsoleTest::SetUp();
-    toolkit::ResetPickListForTests();
+  // The key table and reader as a list starts with.
+  void FreshPick() {
+    keys = toolkit::DefaultPickKeys;
+    reader = {};
+    endCommand = toolkit::PickQuit;
   }
-  void TearDown() override {
-    toolkit::ResetPickListForTests();
-    ConsoleTest::TearDown();
-  }
+  toolkit::PickInput Input() const { return {toolkit::PickKeyTable(keys), reader}; }
 
-  // PickFromNewWindow over the script; the result, with choice and the end
-  // command left in the fixture.
+  // PickFromNewWindow over the script; whether it chose, with choice and the
+  // end command left in the fixture.
   bool Pick(int count, int xLow, int yLow, int xHigh, int yHigh, std::vector<Step> steps,
             std::uint16_t start = 1, const toolkit::PickItemText& text = ItemName) {
     choice = start;
-    return RunScripted(console, std::move(steps), [&] {
+    endCommand = RunScripted(console, std::move(steps), [&] {
       return toolkit::PickFromNewWindow(text, static_cast<std::uint16_t>(count), xLow, yLow, xHigh,
-                                        yHigh, true, kPickColours, "Hd", choice, settings);
+                                        yHigh, true, kPickColours, "Hd", choice, settings,
+                                        platform::ToolkitDefaultFrame, Input());
     });
+    return endCommand != toolkit::PickNone;
   }
 
   std::uint16_t choice = 0;
-  toolkit::PickSettings settings;  // what the next pick is given
+  toolkit::PickSettings settings;                         // what the next pick is given
+  toolkit::PickKeyBytes keys = toolkit::DefaultPickKeys;  // ... its key table
+  platform::KeyReader reader;  // ... how it reads keys: platform::AttachMouse gives it the mouse
+  toolkit::PickEndCommand endCommand = toolkit::PickQuit;  // how the last one ended
 };
 
 }  // namespace vedo::testing

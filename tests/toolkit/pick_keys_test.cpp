@@ -10,25 +10,27 @@
 namespace vedo::toolkit {
 namespace {
 
+// A table of the test's own, which starts as the default one.
+PickKeyBytes keys;
+
 // The table's bytes as they stand.
 PickKeyBytes PickKeyTableBytes() {
   PickKeyBytes bytes{};
-  const platform::CommandKeyTable table = PickKeyTable();
+  const platform::CommandKeyTable table = PickKeyTable(keys);
   std::copy(table.begin(), table.end(), bytes.begin());
   return bytes;
 }
 
 class PickKeysTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetPickKeysForTests(); }
-  void TearDown() override { ResetPickKeysForTests(); }
+  void SetUp() override { keys = DefaultPickKeys; }
 };
 
 // The command that a run of key words looks up to.
 std::uint8_t Lookup(std::vector<std::uint16_t> words) {
   static std::vector<std::uint16_t> pending;
   pending = std::move(words);
-  return platform::LookupCommand(PickKeyTable(),
+  return platform::LookupCommand(PickKeyTable(keys),
                                  [] {
                                    const std::uint16_t w = pending.front();
                                    pending.erase(pending.begin());
@@ -84,45 +86,45 @@ TEST_F(PickKeysTest, DefaultTableBytesInOrder) {
 }
 
 TEST_F(PickKeysTest, BindUnbindAndRebindReuseOneEntry) {
-  ASSERT_TRUE(BindPickKey(PickBackToTopic, 1, AltF1));
+  ASSERT_TRUE(BindPickKey(keys, PickBackToTopic, 1, AltF1));
   EXPECT_EQ(Lookup({AltF1}), PickBackToTopic);
   const PickKeyBytes bound = PickKeyTableBytes();
-  ASSERT_TRUE(BindPickKey(PickNone, 1, AltF1));
+  ASSERT_TRUE(BindPickKey(keys, PickNone, 1, AltF1));
   EXPECT_EQ(Lookup({AltF1}), PickNone);
   const auto disabled = PickKeyTableBytes();
   const std::uint8_t entry[] = {3, 0xFF, 0xFF, 0};
   EXPECT_NE(std::search(disabled.begin(), disabled.end(), std::begin(entry), std::end(entry)),
             disabled.end());
   for (int i = 0; i < 50; ++i) {
-    ASSERT_TRUE(BindPickKey(PickBackToTopic, 1, AltF1)) << i;
-    ASSERT_TRUE(BindPickKey(PickNone, 1, AltF1)) << i;
+    ASSERT_TRUE(BindPickKey(keys, PickBackToTopic, 1, AltF1)) << i;
+    ASSERT_TRUE(BindPickKey(keys, PickNone, 1, AltF1)) << i;
   }
-  ASSERT_TRUE(BindPickKey(PickBackToTopic, 1, AltF1));
+  ASSERT_TRUE(BindPickKey(keys, PickBackToTopic, 1, AltF1));
   EXPECT_EQ(PickKeyTableBytes(), bound) << "the same entry every time";
 }
 
 TEST_F(PickKeysTest, ExistingKeysGetTheNewCommand) {
-  ASSERT_TRUE(BindPickKey(PickSelect, 1, 0x011B));  // Esc
+  ASSERT_TRUE(BindPickKey(keys, PickSelect, 1, 0x011B));  // Esc
   EXPECT_EQ(Lookup({0x011B}), PickSelect);
-  ASSERT_TRUE(BindPickKey(PickNone, 1, 0x4800));
+  ASSERT_TRUE(BindPickKey(keys, PickNone, 1, 0x4800));
   EXPECT_EQ(Lookup({0x4800}), PickNone);
   EXPECT_EQ(Lookup({0x0005}), PickUp) << "other keys of the command stay";
 }
 
 TEST_F(PickKeysTest, RefusesPrefixesAndBadCounts) {
-  EXPECT_FALSE(BindPickKey(PickHome, 1, 0x0011)) << "Ctrl-Q begins Ctrl-Q R";
-  EXPECT_FALSE(BindPickKey(PickHome, 2, 0x001B, 'x')) << "Esc begins it";
-  EXPECT_FALSE(BindPickKey(PickHome, 0, 0x001B));
-  EXPECT_FALSE(BindPickKey(PickHome, 3, 0x001B));
+  EXPECT_FALSE(BindPickKey(keys, PickHome, 1, 0x0011)) << "Ctrl-Q begins Ctrl-Q R";
+  EXPECT_FALSE(BindPickKey(keys, PickHome, 2, 0x001B, 'x')) << "Esc begins it";
+  EXPECT_FALSE(BindPickKey(keys, PickHome, 0, 0x001B));
+  EXPECT_FALSE(BindPickKey(keys, PickHome, 3, 0x001B));
   // A later key of a sequence is looked up as its control code.
-  EXPECT_TRUE(BindPickKey(PickHome, 2, 0x0011, 0x0018));
+  EXPECT_TRUE(BindPickKey(keys, PickHome, 2, 0x0011, 0x0018));
   EXPECT_EQ(Lookup({0x0011, 'x'}), PickHome);
 }
 
 TEST_F(PickKeysTest, TableFullFailsWithinItsBytes) {
   int added = 0;
   for (std::uint16_t scan = 0x80; scan < 0xA0; ++scan)
-    if (BindPickKey(14, 1, static_cast<std::uint16_t>(scan << 8))) ++added;
+    if (BindPickKey(keys, 14, 1, static_cast<std::uint16_t>(scan << 8))) ++added;
   // 86 bytes of defaults leave room for three entries of four bytes.
   EXPECT_EQ(added, 3);
   EXPECT_EQ(Lookup({0x8200}), 14);
@@ -133,24 +135,24 @@ TEST_F(PickKeysTest, TableFullFailsWithinItsBytes) {
 // An entry may end exactly at the last of the 101 bytes.
 TEST_F(PickKeysTest, LastEntryFillsTheTable) {
   for (const std::uint16_t scan : {0x80, 0x81, 0x82})
-    ASSERT_TRUE(BindPickKey(14, 1, static_cast<std::uint16_t>(scan << 8)));
-  EXPECT_FALSE(BindPickKey(15, 1, 0x8300)) << "four bytes, three left";
-  ASSERT_TRUE(BindPickKey(15, 1, '+')) << "three bytes, three left";
+    ASSERT_TRUE(BindPickKey(keys, 14, 1, static_cast<std::uint16_t>(scan << 8)));
+  EXPECT_FALSE(BindPickKey(keys, 15, 1, 0x8300)) << "four bytes, three left";
+  ASSERT_TRUE(BindPickKey(keys, 15, 1, '+')) << "three bytes, three left";
   EXPECT_EQ(PickKeyTableBytes()[100], 15);
   EXPECT_EQ(Lookup({'+'}), 15);
-  EXPECT_FALSE(BindPickKey(16, 1, '-'));
+  EXPECT_FALSE(BindPickKey(keys, 16, 1, '-'));
   EXPECT_EQ(Lookup({'-'}), PickCharacter);
 }
 
 // A new entry takes the first disabled entry of its own length; two keys
 // bound by their key words match the entry whatever their scan codes.
 TEST_F(PickKeysTest, NewKeysReuseTheFirstDisabledEntryOfTheirLength) {
-  ASSERT_TRUE(BindPickKey(PickNone, 1, 0x4800));  // Up, offset 0
-  ASSERT_TRUE(BindPickKey(PickNone, 1, 0x5000));  // Down, offset 4
-  ASSERT_TRUE(BindPickKey(PickNone, 1, 0x0005));  // Ctrl-E, offset 36
-  ASSERT_TRUE(BindPickKey(14, 1, 0x3C00));        // F2
-  ASSERT_TRUE(BindPickKey(15, 1, '+'));
-  ASSERT_TRUE(BindPickKey(16, 1, AltF1));
+  ASSERT_TRUE(BindPickKey(keys, PickNone, 1, 0x4800));  // Up, offset 0
+  ASSERT_TRUE(BindPickKey(keys, PickNone, 1, 0x5000));  // Down, offset 4
+  ASSERT_TRUE(BindPickKey(keys, PickNone, 1, 0x0005));  // Ctrl-E, offset 36
+  ASSERT_TRUE(BindPickKey(keys, 14, 1, 0x3C00));        // F2
+  ASSERT_TRUE(BindPickKey(keys, 15, 1, '+'));
+  ASSERT_TRUE(BindPickKey(keys, 16, 1, AltF1));
   const PickKeyBytes& t = PickKeyTableBytes();
   const std::uint8_t f2[] = {3, 0, 0x3C, 14}, plus[] = {2, '+', 15}, altF1[] = {3, 0, 0x68, 16};
   EXPECT_TRUE(std::equal(std::begin(f2), std::end(f2), t.begin()));
@@ -158,9 +160,9 @@ TEST_F(PickKeysTest, NewKeysReuseTheFirstDisabledEntryOfTheirLength) {
   EXPECT_TRUE(std::equal(std::begin(altF1), std::end(altF1), t.begin() + 4));
   EXPECT_EQ(t[86], 0) << "nothing added at the end";
 
-  ASSERT_TRUE(BindPickKey(17, 2, 0x1011, 0x2E03));  // Ctrl-Q Ctrl-C by its key words
+  ASSERT_TRUE(BindPickKey(keys, 17, 2, 0x1011, 0x2E03));  // Ctrl-Q Ctrl-C by its key words
   EXPECT_EQ(Lookup({0x0011, 'c'}), 17);
-  ASSERT_TRUE(BindPickKey(PickNone, 2, 0x1011, 0x2E03));
+  ASSERT_TRUE(BindPickKey(keys, PickNone, 2, 0x1011, 0x2E03));
   EXPECT_EQ(Lookup({0x0011, 'c'}), PickNone);
   EXPECT_EQ(Lookup({0x0011, 'r'}), PickHome);
 }

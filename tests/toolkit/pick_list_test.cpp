@@ -16,7 +16,6 @@ namespace {
 
 using namespace keys;
 using platform::LeftButton, platform::RightButton;
-using toolkit::PickEndCommand;
 
 // The item at a window row is highlighted, in the five-item list at
 // (10, 13) whose interior starts at column 11, row 14.
@@ -43,7 +42,7 @@ TEST_F(PickTest, WindowBelowYHighIsAsTallAsItsItemsAndWraps) {
                                }),
                     BarOn(14, "Item 1"), K(Up), BarOn(18, "Item 5"), K(Down), BarOn(14, "Item 1"),
                     K(End), K(Down), BarOn(14, "Item 1"), K(Enter)}));
-  EXPECT_EQ(PickEndCommand(), toolkit::PickSelect);
+  EXPECT_EQ(endCommand, toolkit::PickSelect);
   EXPECT_EQ(choice, 1);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_EQ(platform::Video().at(10, 20), BusyCell(10, 20)) << "no item row below the items";
@@ -58,7 +57,7 @@ TEST_F(PickTest, WindowHeightFollowsItemsAndMinRows) {
   } cases[] = {{1, 0, 15}, {2, 4, 18}, {5, 3, 19}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
-    toolkit::ResetPickListForTests();
+    FreshPick();
     settings = {};
     if (c.minRows != 0) settings.minRows = c.minRows;
     EXPECT_TRUE(Pick(c.count, 10, 13, 30, 9,
@@ -99,7 +98,7 @@ TEST_F(PickTest, LongListStopsAtBothEnds) {
             K(PgDn),
             BarOn(11, "Item 13"),
             K(Esc)}));
-  EXPECT_EQ(PickEndCommand(), toolkit::PickQuit);
+  EXPECT_EQ(endCommand, toolkit::PickQuit);
   EXPECT_EQ(choice, 13);
 }
 
@@ -122,7 +121,7 @@ TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
 }
 
 TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
-  toolkit::AttachPickMouse();
+  platform::AttachMouse(reader);
   platform::MouseGotoXY(70, 3);
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("bar at the start",
@@ -149,7 +148,7 @@ TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
 }
 
 TEST_F(PickTest, ScrollBarClicks) {
-  toolkit::AttachPickMouse();
+  platform::AttachMouse(reader);
   EXPECT_TRUE(Pick(
       20, 10, 5, 30, 12,
       {C(30, 12), BarOn(7, "Item 2"), C(30, 5), BarOn(6, "Item 1"), C(30, 5), BarOn(6, "Item 1"),
@@ -160,18 +159,18 @@ TEST_F(PickTest, ScrollBarClicks) {
 }
 
 TEST_F(PickTest, ClickMovesBarThenSelects) {
-  toolkit::AttachPickMouse();
+  platform::AttachMouse(reader);
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9,
                    {C(12, 16), BarOn(16, "Item 3"),
                     Checkpoint("old bar plain", [] { EXPECT_EQ(AttrAt(11, 14), ItemAttr); }),
                     C(29, 17), BarOn(16, "Item 3"),  // the last cell of the column
                     C(15, 16)}));
-  EXPECT_EQ(PickEndCommand(), toolkit::PickSelect);
+  EXPECT_EQ(endCommand, toolkit::PickSelect);
   EXPECT_EQ(choice, 3);
 }
 
 TEST_F(PickTest, EndingKeysAndKeysThatDoNothing) {
-  toolkit::AttachPickMouse();
+  platform::AttachMouse(reader);
   const struct {
     const char* name;
     std::vector<Step> script;
@@ -194,7 +193,7 @@ TEST_F(PickTest, EndingKeysAndKeysThatDoNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(Pick(5, 10, 13, 30, 9, c.script));
-    EXPECT_EQ(PickEndCommand(), c.command);
+    EXPECT_EQ(endCommand, c.command);
     EXPECT_EQ(choice, c.choice);
   }
 }
@@ -244,7 +243,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
   platform::Video().cursorColumn = 3;
   platform::Video().cursorRow = 4;
   platform::NormalCursor();
-  toolkit::AttachPickMouse();
+  platform::AttachMouse(reader);
   platform::MouseWindow({1, 1, 80, 25});
   platform::MouseGotoXY(70, 3);
   platform::ShowMouse();
@@ -323,8 +322,8 @@ TEST_F(PickTest, LongItemsCutToTheColumn) {
 // event handler back.
 TEST_F(PickTest, MouseSupportNeedsADriver) {
   console.SetMousePresent(false);
-  toolkit::AttachPickMouse();
-  EXPECT_FALSE(toolkit::PickMouseAttached());
+  platform::AttachMouse(reader);
+  EXPECT_FALSE(reader.mouse);
   EXPECT_FALSE(platform::MouseEventsEnabled());
   EXPECT_TRUE(Pick(20, 10, 5, 30, 12,
                    {Checkpoint("hint instead of a scroll bar",
@@ -332,11 +331,11 @@ TEST_F(PickTest, MouseSupportNeedsADriver) {
                     K(Enter)}));
 
   console.SetMousePresent(true);
-  toolkit::AttachPickMouse();
-  EXPECT_TRUE(toolkit::PickMouseAttached());
+  platform::AttachMouse(reader);
+  EXPECT_TRUE(reader.mouse);
   EXPECT_TRUE(platform::MouseEventsEnabled());
-  toolkit::DetachPickMouse();
-  EXPECT_FALSE(toolkit::PickMouseAttached());
+  platform::DetachMouse(reader);
+  EXPECT_FALSE(reader.mouse);
   EXPECT_FALSE(platform::MouseEventsEnabled());
   EXPECT_TRUE(Pick(5, 10, 13, 30, 9, {C(12, 16), K(Down), K(Enter)}));
   EXPECT_EQ(choice, 2) << "a click is not read";
@@ -401,17 +400,18 @@ TEST_F(PickTest, InWindowKeepsItemsAndHighlight) {
   ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 40, 12}, toolkit::WindowAllFlags, 0x71, 0x70,
                                     0x74, "Win"));
   ASSERT_TRUE(toolkit::WindowShow(*window));
-  ASSERT_TRUE(toolkit::BindPickKey(toolkit::PickBackToTopic, 1, AltF1));
+  ASSERT_TRUE(toolkit::BindPickKey(keys, toolkit::PickBackToTopic, 1, AltF1));
   std::uint16_t chosen = 3, bar = 3;
   RunScripted(
       console,
       {BarOn(8, "Item 3", 11, 29), K(Down),
        Checkpoint("hint", [] { EXPECT_EQ(TextAt(25, 12, 13), "  ↓ for more "); }), K(AltF1)},
       [&] {
-        toolkit::PickInWindow(*window, ItemName, 20, kPickColours, chosen, bar);
+        endCommand =
+            toolkit::PickInWindow(*window, ItemName, 20, kPickColours, chosen, bar, {}, Input());
         return 0;
       });
-  EXPECT_EQ(PickEndCommand(), toolkit::PickBackToTopic);
+  EXPECT_EQ(endCommand, toolkit::PickBackToTopic);
   EXPECT_EQ(chosen, 4);
   EXPECT_EQ(bar, 4);
   EXPECT_EQ(AttrAt(11, 9), kBarAttr) << "the highlight stays";
