@@ -22,9 +22,9 @@ namespace {
 
 constexpr std::size_t FieldWidth = 10;
 // The first letter of "Cлова" is a Latin C.
-constexpr std::string_view kHeader = "  Имя      Очки    Cлова/мин    Ошибки "_cp;
+constexpr std::string_view ListHeader = "  Имя      Очки    Cлова/мин    Ошибки "_cp;
 constexpr char RecordMarker = 0x13;
-constexpr std::uint8_t kMarkerAttr = 0x34;
+constexpr std::uint8_t ListMarkerAttr = 0x34;
 
 void AppendField(std::string& line, std::string_view field) {
   if (field.size() < FieldWidth) line.append(FieldWidth - field.size(), ' ');
@@ -67,7 +67,7 @@ void ListResults(bool errorBell) {
                                                            .windowAttr = 0x30,
                                                            .frameAttr = 0x33,
                                                            .headerAttr = 0x31,
-                                                           .header = kHeader});
+                                                           .header = ListHeader});
 
   for (;;) {
     RecordBytes bytes{};
@@ -79,7 +79,7 @@ void ListResults(bool errorBell) {
   }
   if (const IoCode code = file.Close(); code != IoOk) EndWithRegisterFailure({code, "closing"});
 
-  WindowWrite(std::string_view(&RecordMarker, 1), 1, 2, kMarkerAttr);
+  WindowWrite(std::string_view(&RecordMarker, 1), 1, 2, ListMarkerAttr);
   app::WaitForUser();
   WindowClose(window);
 }

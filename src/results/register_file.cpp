@@ -21,29 +21,29 @@ namespace {
 static_assert(sizeof(RecordList::records) == RegisterCapacity * ResultRecordSize,
               "records are read and written as one block");
 
-constexpr std::string_view kCreating = "creating";
-constexpr std::string_view kReading = "reading";
-constexpr std::string_view kWriting = "writing";
-constexpr std::string_view kClosing = "closing";
+constexpr std::string_view WhileCreating = "creating";
+constexpr std::string_view WhileReading = "reading";
+constexpr std::string_view WhileWriting = "writing";
+constexpr std::string_view WhileClosing = "closing";
 
 RegisterFailure WriteRecords(ReplacementFile& replacement, const RecordBytes* records,
                              std::size_t count) {
-  return {replacement.Write(records, count * ResultRecordSize), kWriting};
+  return {replacement.Write(records, count * ResultRecordSize), WhileWriting};
 }
 
 // The bytes of the old file from a position to its end, in blocks of ten
 // records, so that no more than that is ever held. Read through the open
 // register itself, so that no other open and close of it can end its lock.
 RegisterFailure CopyRest(ByteFile& old, std::uint64_t from, ReplacementFile& replacement) {
-  if (const IoCode code = old.Seek(from); code != IoOk) return {code, kReading};
+  if (const IoCode code = old.Seek(from); code != IoOk) return {code, WhileReading};
   std::array<char, RegisterCapacity * ResultRecordSize> block;
   for (;;) {
     std::size_t done = 0;
     if (const IoCode code = old.Read(block.data(), block.size(), done); code != IoOk)
-      return {code, kReading};
+      return {code, WhileReading};
     if (done == 0) break;
     if (const IoCode code = replacement.Write(block.data(), done); code != IoOk)
-      return {code, kWriting};
+      return {code, WhileWriting};
   }
   return {};
 }
@@ -63,8 +63,8 @@ RegisterFailure WriteReplacement(ByteFile& old, const RecordList& head,
 }
 
 RegisterFailure UpdateInPlace(RecordFile& file, const RegisterUpdate& update) {
-  if (const IoCode code = file.Seek(update.firstRecord); code != IoOk) return {code, kWriting};
-  return {file.Write(update.records.records.data(), update.records.count), kWriting};
+  if (const IoCode code = file.Seek(update.firstRecord); code != IoOk) return {code, WhileWriting};
+  return {file.Write(update.records.records.data(), update.records.count), WhileWriting};
 }
 
 // Reads the head of the register, open and locked, and writes the update:
@@ -77,14 +77,14 @@ RegisterFailure WriteLockedRegister(std::string_view fileName, RecordFile& file,
   RecordList head;
   if (const IoCode code = file.Read(head.records.data(), RegisterCapacity, head.count);
       code != IoOk)
-    return {code, kReading};
+    return {code, WhileReading};
   const RegisterUpdate update = PlanRegisterUpdate(head, current);
   ReplacementFile replacement;
   if (!replacement.Begin(fileName)) return UpdateInPlace(file, update);
   if (auto failure = WriteReplacement(file.Bytes(), head, update, replacement);
       failure.code != IoOk)
     return failure;
-  return {replacement.Commit(), kWriting};
+  return {replacement.Commit(), WhileWriting};
 }
 
 std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadline) {
@@ -98,7 +98,7 @@ std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadlin
 constexpr int CreateAttempts = 3;
 // Each new try follows another copy's registration that put a new version
 // in place while this one waited; the wait's deadline bounds them too.
-constexpr int kOpenAttempts = 100;
+constexpr int MostOpenAttempts = 100;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& cur
   const RecordBytes currentBytes = EncodeRecord(current);
   const auto deadline = std::chrono::steady_clock::now() + lockWait;
   int createFailures = 0;
-  for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+  for (int attempt = 0; attempt < MostOpenAttempts; ++attempt) {
     RecordFile file;
     SharedOpening opening;
     IoCode code = file.OpenShared(fileName, ResultRecordSize, SharedOpen::Existing, opening);
@@ -121,7 +121,7 @@ RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& cur
               .reason = opening.refusedInStickyDirectory ? PlantedLinkReason : UntrustedLinkReason};
     // A file that is there but cannot be opened is not replaced behind its
     // back: it cannot be created either.
-    if (code != IoOk) return {code, kCreating};
+    if (code != IoOk) return {code, WhileCreating};
     if (!file.Lock(LockKind::Exclusive, TimeLeft(deadline))) return {.busy = true};
     if (!file.IsNamed(fileName)) continue;
     RemoveLeftoverVersions(fileName, RegisterLockWait);
@@ -131,7 +131,7 @@ RegisterFailure AddToRegister(std::string_view fileName, const ResultRecord& cur
     // still leads to the one it made.
     if (failure.code != IoOk && opening.created && file.IsNamed(fileName)) EraseFile(fileName);
     if (const IoCode closed = file.Close(); failure.code == IoOk && closed != IoOk)
-      failure = {closed, kClosing};
+      failure = {closed, WhileClosing};
     return failure;
   }
   return {.busy = true};

@@ -43,13 +43,13 @@ bool AskForName(app::RunState& run) {
 // after it until the user answers, as the menu's help line takes the row
 // back afterwards.
 void ShowRegisterBusy() {
-  constexpr std::string_view kBusy = "Файл VEDO.RES занят"_cp;
-  constexpr int kColumn = 50;
+  constexpr std::string_view BusyNotice = "Файл VEDO.RES занят"_cp;
+  constexpr int BusyNoticeColumn = 50;
   constexpr std::size_t PromptAndField = 22;
   constexpr std::uint8_t Attr = 0x30;
-  PutText(std::string(kBusy) + std::string(PromptAndField - kBusy.size(), ' '), kColumn, 25,
-          Attr);
-  GotoXY(kColumn + static_cast<int>(kBusy.size()), 25);
+  PutText(std::string(BusyNotice) + std::string(PromptAndField - BusyNotice.size(), ' '),
+          BusyNoticeColumn, 25, Attr);
+  GotoXY(BusyNoticeColumn + static_cast<int>(BusyNotice.size()), 25);
   const std::uint8_t saved = Video().textAttr;
   Video().textAttr = Attr;
   app::WaitForUser();

@@ -24,8 +24,8 @@ constexpr Rect ChartPlace = {8, 11, 50, 22};
 constexpr int ValueColumn = 5;  // of the interior, where every line starts
 constexpr int LetterRow = 10;   // of the chart's interior
 constexpr int FullBar = 8;
-constexpr std::uint8_t kLetterAttr = 0x30;
-constexpr std::uint8_t kBarAttr = 0x31;
+constexpr std::uint8_t ChartLetterAttr = 0x30;
+constexpr std::uint8_t ChartBarAttr = 0x31;
 constexpr std::uint8_t MainScreenAttr = 0x17;
 constexpr char BarChar = '\xB1';  // ▒
 constexpr int LatinLetters = 26;
@@ -66,17 +66,17 @@ std::uint8_t DrawChart(const ErrorTallyCounters& tally, Alphabet alphabet, std::
   const int letters = cyrillic ? CyrillicLetters : LatinLetters;
   const std::uint8_t firstLetter = cyrillic ? CyrillicA : 'A';
   int lastColumn = 0, lastRow = 0;
-  std::uint8_t attrAfter = kLetterAttr;
+  std::uint8_t attrAfter = ChartLetterAttr;
   for (int i = 0; i < letters; ++i) {
     const char letter = static_cast<char>(firstLetter + i);
     const int column = i + 2;
-    WindowWrite({&letter, 1}, column, LetterRow, kLetterAttr);
+    WindowWrite({&letter, 1}, column, LetterRow, ChartLetterAttr);
     lastColumn = column;
     lastRow = LetterRow;
-    attrAfter = kLetterAttr;
+    attrAfter = ChartLetterAttr;
     const int height = BarHeight(tally[static_cast<std::size_t>(i)], maximum);
     for (int k = 1; k <= height; ++k) {
-      WindowWrite({&BarChar, 1}, column, LetterRow - k, kBarAttr);
+      WindowWrite({&BarChar, 1}, column, LetterRow - k, ChartBarAttr);
       lastRow = LetterRow - k;
       attrAfter = MainScreenAttr;
     }

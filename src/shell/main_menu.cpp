@@ -30,7 +30,7 @@ struct EntryRow {
   std::string_view help;
 };
 
-constexpr EntryRow kBar[] = {
+constexpr EntryRow BarEntries[] = {
     {" Знакомство "_cp, 3, 2, Introduction, " Познакомит с программой VEDO. F1-подскажет"_cp},
     {" Упражнения "_cp, 16, 2, Exercises, " Начнет занятия. F1-подскажет, ESC-завершит урок"_cp},
     {" Параметры "_cp, 30, 2, Parameters, " Установка параметров"_cp},
@@ -40,7 +40,7 @@ constexpr EntryRow kBar[] = {
     {" Выход "_cp, 66, 2, Exit, " Выход из программы"_cp},
 };
 
-constexpr EntryRow kExercises[] = {
+constexpr EntryRow ExercisesEntries[] = {
     {"Средний ряд"_cp, 1, 1, MiddleRow, " Упражнения со средним рядом клавиатуры ФЫВАПРОЛДЖЭ"_cp},
     {"Верхний ряд"_cp, 2, 1, UpperRow, " Упражнения включают верхний ряд клавиатуры ЦУКЕНГШЩЗ"_cp},
     {"Нижний ряд"_cp, 3, 1, LowerRow, " Упражнения включают нижний ряд клавиатуры ЯЧСМИТЬБЮ"_cp},
@@ -51,13 +51,13 @@ constexpr EntryRow kExercises[] = {
      " Упражнение из букв, в которых Вы чаще ошибаетесь"_cp},
 };
 
-constexpr EntryRow kMiddleRow[] = {
+constexpr EntryRow MiddleRowEntries[] = {
     {"oooo..oooo"_cp, 1, 0, MiddleRowEightKeys, " Начинаем с 8-ми клавиш среднего ряда"_cp},
     {"oooooooooo"_cp, 2, 0, MiddleRowWhole, " Используется весь ряд среднего ряда"_cp},
     {"Контрольная"_cp, 3, 1, MiddleRowTest, " Контрольная работа для клавиш среднего ряда"_cp},
 };
 
-constexpr EntryRow kUpperRow[] = {
+constexpr EntryRow UpperRowEntries[] = {
     {"...oooo..."_cp, 1, 0, UpperRowFourKeys, " Центральные клавиши верхнего ряда"_cp},
     {"..oooooo.."_cp, 2, 0, UpperRowSixKeys, " Центральные клавиши нижнего ряда + 2"_cp},
     {".oooooooo."_cp, 3, 0, UpperRowEightKeys, " Центральные клавиши нижнего ряда + 4"_cp},
@@ -65,7 +65,7 @@ constexpr EntryRow kUpperRow[] = {
     {"Контрольная"_cp, 5, 1, UpperRowTest, " Контрольная работа для клавиш верхнего ряда"_cp},
 };
 
-constexpr EntryRow kLowerRow[] = {
+constexpr EntryRow LowerRowEntries[] = {
     {"...oooo..."_cp, 1, 0, LowerRowFourKeys, " Центральные клавиши нижнего ряда"_cp},
     {".oooooooo."_cp, 2, 0, LowerRowEightKeys, " Центральные клавиши нижнего ряда + 4"_cp},
     {"oooooooooo"_cp, 3, 0, LowerRowWhole, " Все клавиши клавиатуры"_cp},
@@ -73,7 +73,7 @@ constexpr EntryRow kLowerRow[] = {
 };
 
 // The entries stored as a single blank show a setting through ToggleItemText.
-constexpr EntryRow kParameters[] = {
+constexpr EntryRow ParametersEntries[] = {
     {"Число печатаемых строк "_cp, 1, 1, LinesPerExercise,
      " Число печатаемых строк обучающего текста перед печатью результата"_cp},
     {" "_cp, 2, 1, TextLanguage, " Смена текстов - РУССКИЙ/АНГЛИЙСКИЙ"_cp},
@@ -84,7 +84,7 @@ constexpr EntryRow kParameters[] = {
     {" "_cp, 6, 1, ErrorBell, " Ошибки ввода могут отмечаться звуковым сигналом или нет"_cp},
 };
 
-constexpr EntryRow kResults[] = {
+constexpr EntryRow ResultsEntries[] = {
     {"Покажет текущий результат"_cp, 1, 1, CurrentResult,
      " Показывает последний результат, если он получен"_cp},
     {"Регистрация результата"_cp, 2, 1, RegisterResult, " Возможна запись результата в файл"_cp},
@@ -135,7 +135,7 @@ struct ToggleText {
 };
 
 // " Cимволы " begins with a Latin C.
-constexpr ToggleText kToggles[] = {
+constexpr ToggleText ToggleTexts[] = {
     {TextLanguage, " Предлагаемый текст "_cp, &app::SettingsRecord::RussianText, "РУССКИЙ"_cp,
      "АНГЛИЙСКИЙ"_cp},
     {WrongChars, " Ошибочные символы "_cp, &app::SettingsRecord::ShowWrongChars, "печатаются"_cp,
@@ -151,7 +151,7 @@ constexpr ToggleText kToggles[] = {
 const ToggleText* FindToggle(menu::CommandCode code) {
   const auto word = static_cast<std::uint32_t>(code);
   if ((word >> 16) != 0) return nullptr;
-  for (const ToggleText& toggle : kToggles) {
+  for (const ToggleText& toggle : ToggleTexts) {
     if (static_cast<std::uint32_t>(toggle.code) == word) return &toggle;
   }
   return nullptr;
@@ -177,29 +177,29 @@ std::unique_ptr<menu::MenuTree> BuildMainMenu(const app::SettingsRecord& setting
                            .orientation = Orientation::Horizontal,
                            .frame = platform::NoFrame,
                            .colours = BarColours});
-  Add(*tree, kBar[0]);
-  Add(*tree, kBar[1]);
+  Add(*tree, BarEntries[0]);
+  Add(*tree, BarEntries[1]);
 
   OpenColumn(*tree, 16, 6, platform::BlankFrame, ExercisesColours);
-  Add(*tree, kExercises[0]);
-  AddColumn(*tree, 7, 8, platform::BlankFrame, SubmenuColours, kMiddleRow);
-  Add(*tree, kExercises[1]);
-  AddColumn(*tree, 7, 9, platform::SingleLineFrame, SubmenuColours, kUpperRow);
-  Add(*tree, kExercises[2]);
-  AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours, kLowerRow);
-  Add(*tree, kExercises[3]);
-  Add(*tree, kExercises[4]);
-  Add(*tree, kExercises[5]);
+  Add(*tree, ExercisesEntries[0]);
+  AddColumn(*tree, 7, 8, platform::BlankFrame, SubmenuColours, MiddleRowEntries);
+  Add(*tree, ExercisesEntries[1]);
+  AddColumn(*tree, 7, 9, platform::SingleLineFrame, SubmenuColours, UpperRowEntries);
+  Add(*tree, ExercisesEntries[2]);
+  AddColumn(*tree, 7, 10, platform::BlankFrame, SubmenuColours, LowerRowEntries);
+  Add(*tree, ExercisesEntries[3]);
+  Add(*tree, ExercisesEntries[4]);
+  Add(*tree, ExercisesEntries[5]);
   menu::EndSubmenu(*tree);
 
-  Add(*tree, kBar[2]);
+  Add(*tree, BarEntries[2]);
   AddColumn(*tree, ParametersLeft, ParametersTop, platform::BlankFrame, SubmenuColours,
-            kParameters);
-  Add(*tree, kBar[3]);
-  AddColumn(*tree, 45, 6, platform::BlankFrame, SubmenuColours, kResults);
+            ParametersEntries);
+  Add(*tree, BarEntries[3]);
+  AddColumn(*tree, 45, 6, platform::BlankFrame, SubmenuColours, ResultsEntries);
 
-  Add(*tree, kBar[4]);
-  Add(*tree, kBar[5]);
+  Add(*tree, BarEntries[4]);
+  Add(*tree, BarEntries[5]);
   menu::EndSubmenu(*tree);
 
   menu::ResetSelections(*tree);
