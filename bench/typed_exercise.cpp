@@ -1,4 +1,3 @@
-#include "support/fresh_platform.h"
 #include "typed_exercise.h"
 
 #include "exercise/exercise_run.h"
@@ -11,7 +10,6 @@ namespace vedo::bench {
 using namespace vedo::exercise;
 
 TypedExercise::TypedExercise() {
-  vedo::testing::ResetVideo();
   toolkit::ResetWindowsForTests();
   results::ResetExerciseStats();
   platform::Video().textAttr = 0x17;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -15,8 +15,7 @@ using namespace vedo::toolkit;
 
 void ShowAndClose(benchmark::State& state, Rect rect) {
   ScriptedConsole console;
-  InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const Pc pc{&console};
   ResetWindowsForTests();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> window;
@@ -25,7 +24,6 @@ void ShowAndClose(benchmark::State& state, Rect rect) {
     WindowClose(window);
   }
   benchmark::DoNotOptimize(Video().cells.data());
-  InstallConsole(nullptr);
 }
 
 void BM_ShowCloseTypingPane(benchmark::State& state) {
@@ -38,8 +36,7 @@ void BM_ShowCloseWholeScreen(benchmark::State& state) {
 // A lower window closed under two others, the exercise screen's order.
 void BM_CloseCoveredWindow(benchmark::State& state) {
   ScriptedConsole console;
-  InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const Pc pc{&console};
   ResetWindowsForTests();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> keyboard, typing, sample;
@@ -53,7 +50,6 @@ void BM_CloseCoveredWindow(benchmark::State& state) {
     WindowClose(sample);
     WindowClose(typing);
   }
-  InstallConsole(nullptr);
 }
 
 BENCHMARK(BM_ShowCloseTypingPane);

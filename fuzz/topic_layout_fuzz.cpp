@@ -8,9 +8,9 @@
 
 #include "help/file/topic_layout.h"
 #include "help/topic_draw.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "toolkit/window.h"
 
 using namespace vedo;
@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> text(data + 2, size - 2);
 
   static platform::ScriptedConsole console;
-  platform::InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const platform::Pc pc{&console};
   toolkit::ResetWindowsForTests();
   platform::FillRect(platform::ScreenRect, kOutside);
 
@@ -77,6 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!inWindow) Check(platform::Video().at(column, row) == kOutside);
     }
   toolkit::WindowClose(window);
-  platform::InstallConsole(nullptr);
   return 0;
 }

@@ -4,12 +4,8 @@
 #include "help/help_viewer.h"
 #include "menu/menu_engine.h"
 #include "menu/menu_tree.h"
-#include "platform/input.h"
-#include "platform/mouse_state.h"
-#include "platform/screen.h"
 #include "results/exercise_stats.h"
 #include "shell/program_objects.h"
-#include "support/fresh_platform.h"
 #include "toolkit/pick_keys.h"
 #include "toolkit/pick_list.h"
 #include "toolkit/pick_settings.h"
@@ -26,9 +22,6 @@ void ResetProgramState() {
   toolkit::ResetPickKeysForTests();
   menu::ResetMenuEngineForTests();
   toolkit::ResetWindowsForTests();
-  ResetMouse();
-  ResetInput();
-  ResetVideo();
 }
 
 }  // namespace vedo::testing

@@ -24,9 +24,9 @@
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/present.h"
 #include "platform/screen.h"
-#include "support/fresh_platform.h"
 #include "support/halt_throws.h"
 #include "support/read_available.h"
 #include "support/virtual_terminal.h"
@@ -48,15 +48,11 @@ class TerminalConsoleTest : public ::testing::Test {
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     ASSERT_EQ(tcgetattr(slave, &before), 0);
-    vedo::testing::ResetVideo();
-    vedo::testing::ResetMouse();
     std::string error;
     ASSERT_TRUE(console.Open(slave, slave, error)) << error;
-    InstallConsole(&console);
   }
   void TearDown() override {
     console.Shutdown();
-    InstallConsole(nullptr);
     if (master >= 0) close(master);
     close(slave);
   }
@@ -80,6 +76,7 @@ class TerminalConsoleTest : public ::testing::Test {
   int master = -1, slave = -1;
   termios before{};
   TerminalConsole console;
+  Pc pc{&console};
   vedo::testing::HaltThrows haltThrows;
 };
 
