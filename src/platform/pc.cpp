@@ -21,9 +21,10 @@ Pc::~Pc() {
 }
 
 Pc& CurrentPc() {
+  if (installed) return *installed;
   // Made at the first call, so that it is there however early that is.
   static Pc standIn{Pc::StandIn{}};
-  return installed ? *installed : standIn;
+  return standIn;
 }
 
 VideoBuffer& Video() {
