@@ -3,10 +3,25 @@
 namespace vedo::platform {
 
 namespace {
+
 // The one pointer the PC's free functions need: they are the program's
 // services of the screen, keyboard and mouse, called from every layer
 // without a PC in hand.
 Pc* installed = nullptr;
+
+// Before main or a test makes a PC, and after the last has ended: made at
+// the first call, however early, and installed like any other from then on.
+[[gnu::noinline]] Pc& StandIn() {
+  static Pc standIn;
+  return standIn;
+}
+
+// Internal, so that the services below fold it in: the screen's are called
+// for every cell.
+Pc& Installed() {
+  return installed ? *installed : StandIn();
+}
+
 }  // namespace
 
 Pc::Pc(Console* console) : before_(installed) {
@@ -14,49 +29,44 @@ Pc::Pc(Console* console) : before_(installed) {
   installed = this;
 }
 
-Pc::Pc(StandIn) {}
-
 Pc::~Pc() {
   if (installed == this) installed = before_;
 }
 
 Pc& CurrentPc() {
-  if (installed) return *installed;
-  // Made at the first call, so that it is there however early that is.
-  static Pc standIn{Pc::StandIn{}};
-  return standIn;
+  return Installed();
 }
 
 VideoBuffer& Video() {
-  return CurrentPc().video;
+  return Installed().video;
 }
 
 namespace detail {
 
 KeyboardState& KeyboardDriverState() {
-  return CurrentPc().keyboard;
+  return Installed().keyboard;
 }
 
 MouseState& MouseDriverState() {
-  return CurrentPc().mouse;
+  return Installed().mouse;
 }
 
 }  // namespace detail
 
 Console& CurrentConsole() {
-  return CurrentPc().console();
+  return Installed().console();
 }
 
 void InstallConsole(Console* console) {
-  CurrentPc().InstallConsole(console);
+  Installed().InstallConsole(console);
 }
 
 void SetHaltHandler(HaltHandler handler) {
-  CurrentPc().haltHandler = handler;
+  Installed().haltHandler = handler;
 }
 
 void RunHaltHandler(int exitCode) {
-  if (const HaltHandler handler = CurrentPc().haltHandler) handler(exitCode);
+  if (const HaltHandler handler = Installed().haltHandler) handler(exitCode);
 }
 
 }  // namespace vedo::platform

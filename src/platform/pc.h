@@ -37,18 +37,14 @@ class Pc {
   HaltHandler haltHandler = nullptr;
 
  private:
-  friend Pc& CurrentPc();
-  struct StandIn {};
-  explicit Pc(StandIn);
-
   NullConsole nullConsole_;
   Console* console_ = &nullConsole_;
   Pc* before_ = nullptr;
 };
 
-// The PC installed. Before main or a test makes one, a stand-in with the
-// null console, for what runs before: the command line, the tools, a
-// console being set up.
+// The PC installed: the one made last that still lives. Before main or a
+// test makes one, a stand-in with the null console, for what runs before:
+// the command line, the tools, a console being set up.
 Pc& CurrentPc();
 
 }  // namespace vedo::platform
