@@ -39,6 +39,7 @@ struct SavedTerminal {
   char setup[sizeof SetupBase + sizeof MouseOn] = {};
   int setupLength = 0;
   int pipe[2] = {-1, -1};
+  pid_t pipeOwner = 0;  // the process that made it
   // The window sizes asked for on taking the terminal and on giving it
   // back; empty until the program asks.
   char askSize[32] = {};
@@ -390,8 +391,17 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
     std::memcpy(saved.setup + saved.setupLength, MouseOn, sizeof MouseOn - 1);
     saved.setupLength += sizeof MouseOn - 1;
   }
+  // A child forked from a process that had the terminal has its pipe: a
+  // wake-up written there would reach the parent without the parent's
+  // flag, and its every wait would find the pipe ready. Each makes its own.
+  if (saved.pipe[0] >= 0 && saved.pipeOwner != getpid()) {
+    close(saved.pipe[0]);
+    close(saved.pipe[1]);
+    saved.pipe[0] = saved.pipe[1] = -1;
+  }
   if (saved.pipe[0] < 0) {
     if (pipe(saved.pipe) != 0) return false;
+    saved.pipeOwner = getpid();
     for (const int fd : saved.pipe) {
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
       fcntl(fd, F_SETFD, FD_CLOEXEC);
