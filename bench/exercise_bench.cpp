@@ -4,6 +4,7 @@
 // the marker on the character to type, as a terminal receives them.
 #include <benchmark/benchmark.h>
 
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
 #include "typed_exercise.h"
 
@@ -17,7 +18,7 @@ using platform::terminal::TerminalFeatures;
 
 void BM_TypedCharacter(benchmark::State& state) {
   platform::ScriptedConsole console;
-  platform::InstallConsole(&console);
+  const platform::Pc pc{&console};
   {
     TypedExercise exercise;
     for (auto _ : state) {
@@ -25,7 +26,6 @@ void BM_TypedCharacter(benchmark::State& state) {
       exercise.TypeNext();
     }
   }
-  platform::InstallConsole(nullptr);
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TypedCharacter);
@@ -37,7 +37,7 @@ void BM_TypedCharacterPresented(benchmark::State& state) {
   const bool xterm = state.range(0) == 1;
   RenderingConsole console(script, ColourDepth::Sixteen,
                            {.eraseCharacters = xterm, .scrollRegions = xterm});
-  platform::InstallConsole(&console);
+  const platform::Pc pc{&console};
   std::size_t bytes = 0;
   {
     TypedExercise exercise;
@@ -48,7 +48,6 @@ void BM_TypedCharacterPresented(benchmark::State& state) {
     }
     bytes = console.Bytes() - before;
   }
-  platform::InstallConsole(nullptr);
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations());

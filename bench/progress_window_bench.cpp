@@ -10,8 +10,8 @@
 
 #include "journal/journal_record.h"
 #include "journal/progress_window.h"
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
@@ -44,8 +44,7 @@ std::vector<journal::JournalRecord> TenThousandRuns() {
 void BM_OpenProgressWindowOnTenThousandRuns(benchmark::State& state) {
   const std::vector<journal::JournalRecord> runs = TenThousandRuns();
   platform::ScriptedConsole console;
-  platform::InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const platform::Pc pc{&console};
   vedo::testing::ForgetWindows();
   for (auto _ : state) {
     const journal::ProgressView view =
@@ -55,7 +54,6 @@ void BM_OpenProgressWindowOnTenThousandRuns(benchmark::State& state) {
     journal::DrawProgressPage(view, journal::ProgressPage::Keyboard);
     toolkit::WindowClose(window);
   }
-  platform::InstallConsole(nullptr);
 }
 
 }  // namespace

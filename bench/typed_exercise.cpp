@@ -3,7 +3,6 @@
 #include "exercise/exercise_run.h"
 #include "exercise/keyboard_picture.h"
 #include "platform/screen.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 
 namespace vedo::bench {
@@ -11,7 +10,6 @@ namespace vedo::bench {
 using namespace vedo::exercise;
 
 TypedExercise::TypedExercise() {
-  vedo::testing::ResetVideo();
   vedo::testing::ForgetWindows();
   platform::Video().textAttr = 0x17;
   platform::ClearScreen();

@@ -1,7 +1,7 @@
 // The exercise screen of a run and the steps of the run for each character
-// typed, on whatever console is installed; and a console that draws every
-// frame it is shown through the screen writer, as the terminal console
-// does, counting the bytes. The benchmarks use both; a test holds their
+// typed, on the PC installed (a fresh one, platform/pc.h); and a console
+// that draws every frame it is shown through the screen writer, as the
+// terminal console does, counting the bytes. The benchmarks use both; a test holds their
 // bytes to what a pseudo-terminal receives.
 #pragma once
 

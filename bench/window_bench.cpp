@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
@@ -16,8 +16,7 @@ using namespace vedo::toolkit;
 
 void ShowAndClose(benchmark::State& state, Rect rect) {
   ScriptedConsole console;
-  InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const Pc pc{&console};
   vedo::testing::ForgetWindows();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> window;
@@ -26,7 +25,6 @@ void ShowAndClose(benchmark::State& state, Rect rect) {
     WindowClose(window);
   }
   benchmark::DoNotOptimize(Video().cells.data());
-  InstallConsole(nullptr);
 }
 
 void BM_ShowCloseTypingPane(benchmark::State& state) {
@@ -39,8 +37,7 @@ void BM_ShowCloseWholeScreen(benchmark::State& state) {
 // A lower window closed under two others, the exercise screen's order.
 void BM_CloseCoveredWindow(benchmark::State& state) {
   ScriptedConsole console;
-  InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const Pc pc{&console};
   vedo::testing::ForgetWindows();
   for (auto _ : state) {
     std::unique_ptr<FramedWindow> keyboard, typing, sample;
@@ -54,7 +51,6 @@ void BM_CloseCoveredWindow(benchmark::State& state) {
     WindowClose(sample);
     WindowClose(typing);
   }
-  InstallConsole(nullptr);
 }
 
 BENCHMARK(BM_ShowCloseTypingPane);

@@ -17,11 +17,11 @@
 #include "platform/input.h"
 #include "platform/key_words.h"
 #include "platform/mouse_state.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "results/exercise_stats.h"
 #include "scratch_directory.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "support/halt_throws.h"
 #include "toolkit/window_show.h"
@@ -68,9 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::ScriptedConsole* console = nullptr;
   delete console;
   console = new platform::ScriptedConsole;
-  vedo::testing::ResetVideo();
-  vedo::testing::ResetInput();
-  vedo::testing::ResetMouse();
+  const platform::Pc pc;
   vedo::testing::ForgetWindows();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;

@@ -21,9 +21,9 @@
 #include "help_reader_check.h"
 #include "help_source.h"
 #include "help_writer.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
@@ -116,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(Index(original) == Index(again));
 
   static platform::ScriptedConsole console;
-  platform::InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const platform::Pc pc{&console};
   vedo::testing::ForgetWindows();
   // Only the first topics are drawn: enough to find a difference, and the
   // run stays short on a file of many.
@@ -126,6 +125,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto number = static_cast<std::uint16_t>(topic);
     Check(Show(original, number) == Show(again, number));
   }
-  platform::InstallConsole(nullptr);
   return 0;
 }

@@ -16,9 +16,9 @@
 #include "platform/input.h"
 #include "platform/key_words.h"
 #include "platform/mouse_state.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "support/halt_throws.h"
 #include "toolkit/pick_list.h"
@@ -84,9 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   delete console;
   console = new platform::ScriptedConsole;
   console->SetMousePresent(rest[0] & 1);
-  vedo::testing::ResetVideo();
-  vedo::testing::ResetInput();
-  vedo::testing::ResetMouse();
+  const platform::Pc pc;
   vedo::testing::ForgetWindows();
   platform::InstallConsole(console);
   const testing::HaltThrows haltThrows;

@@ -11,11 +11,11 @@
 #include "platform/halt.h"
 #include "platform/input.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
 #include "results/list_results.h"
 #include "scratch_directory.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
@@ -38,9 +38,6 @@ ScriptedConsole& FuzzConsole() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Every register file is written in a directory of the fuzzer's own.
   vedo::fuzz::RemoveScratchDirectoryAtExit();
-  InstallConsole(&FuzzConsole());
-  // A failure of the file services is no crash; it must not end the fuzzer.
-  SetHaltHandler([](int) { std::abort(); });
   return 0;
 }
 
@@ -51,9 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(std::fwrite(data, 1, size, file) == size);
   Check(std::fclose(file) == 0);
 
-  vedo::testing::ResetVideo();
-  vedo::testing::ResetInput();
-  vedo::testing::ResetMouse();
+  const Pc pc{&FuzzConsole()};
+  // A failure of the file services is no crash; it must not end the fuzzer.
+  SetHaltHandler([](int) { std::abort(); });
   vedo::testing::ForgetWindows();
   for (int row = 1; row <= ScreenHeight; ++row)
     for (int column = 1; column <= ScreenWidth; ++column)

@@ -8,9 +8,9 @@
 
 #include "help/file/topic_layout.h"
 #include "help/topic_draw.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 #include "support/fresh_windows.h"
 #include "toolkit/window.h"
 
@@ -35,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::span<const std::uint8_t> text(data + 2, size - 2);
 
   static platform::ScriptedConsole console;
-  platform::InstallConsole(&console);
-  vedo::testing::ResetVideo();
+  const platform::Pc pc{&console};
   vedo::testing::ForgetWindows();
   platform::FillRect(platform::ScreenRect, kOutside);
 
@@ -78,6 +77,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!inWindow) Check(platform::Video().at(column, row) == kOutside);
     }
   toolkit::WindowClose(window);
-  platform::InstallConsole(nullptr);
   return 0;
 }

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/console.h"
 #include "platform/file_paths.h"
+#include "platform/pc.h"
 #include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
 #include "shell/command_line.h"
@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vedo: %s\n", error.c_str());
     return 1;
   }
-  vedo::platform::InstallConsole(&console);
+  // The PC of the run, on the terminal: installed until main returns.
+  const vedo::platform::Pc pc{&console};
   const int exitCode = vedo::shell::RunProgram(vedo::platform::ProgramDirectory());
   console.Shutdown();
-  vedo::platform::InstallConsole(nullptr);
   return exitCode;
 }

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/console.h"
 #include "platform/file_paths.h"
+#include "platform/pc.h"
 #include "platform/web/web_console.h"
 #include "shell/program.h"
 
@@ -33,9 +33,9 @@ int main() {
                                               ? vedo::platform::web::WebClock::Pauses
                                               : vedo::platform::web::WebClock::Page,
                                           kDataDirectory);
-  vedo::platform::InstallConsole(&console);
+  // The PC of the run, on the page: installed until main returns.
+  const vedo::platform::Pc pc{&console};
   const int exitCode = vedo::shell::RunProgram(vedo::platform::ProgramDirectory());
   console.Shutdown();
-  vedo::platform::InstallConsole(nullptr);
   return exitCode;
 }

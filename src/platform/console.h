@@ -105,8 +105,8 @@ class Console {
   virtual void Shutdown() {}
 };
 
-// The console in use. Until one is installed, a console without input that
-// ends the program when it is asked to wait.
+// The console of the PC in use (platform/pc.h). Until one is installed, a
+// console without input that ends the program when it is asked to wait.
 Console& CurrentConsole();
 void InstallConsole(Console* console);
 

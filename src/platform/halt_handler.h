@@ -10,6 +10,7 @@ struct HaltRequest {
   int exitCode;
 };
 using HaltHandler = void (*)(int exitCode);
+// The handler of the PC in use (platform/pc.h); none at first.
 void SetHaltHandler(HaltHandler handler);
 
 // Calls the installed handler, if any; it may not come back.

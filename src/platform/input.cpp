@@ -7,18 +7,6 @@
 
 namespace vedo::platform {
 
-bool CheckBreak = true;
-
-namespace detail {
-
-KeyboardState& KeyboardDriverState() {
-  // The BIOS's key buffer: one keyboard for the run.
-  static KeyboardState state;
-  return state;
-}
-
-}  // namespace detail
-
 namespace {
 
 // As the keyboard interrupt does: a key that finds the buffer full is lost,
@@ -87,7 +75,7 @@ TypedKey ReadTypedKey() {
     return {scan};
   }
   const std::uint16_t word = ReadKeyWord();
-  if (word == keys::CtrlBreak && CheckBreak) HaltOnBreak();
+  if (word == keys::CtrlBreak && detail::KeyboardDriverState().CheckBreak) HaltOnBreak();
   if (word == keys::Untypable) return {'?', true};
   const auto character = static_cast<std::uint8_t>(word & 0xFF);
   if (character == 0) pendingScanCode = static_cast<std::uint8_t>(word >> 8);

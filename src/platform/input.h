@@ -31,8 +31,9 @@ bool KeyPressed();
 bool KeyBuffered();
 std::uint16_t ReadKeyWord();
 // One key as a character byte; a key without a character gives 0 and its
-// scan code on the next call. With CheckBreak on, Ctrl-Break ends the program
-// after "^C" and a line end.
+// scan code on the next call. With the keyboard's CheckBreak on
+// (detail::KeyboardState), Ctrl-Break ends the program after "^C" and a
+// line end.
 std::uint8_t ReadKeyChar();
 // ReadKeyChar, telling too whether the key was keys::Untypable: a typed
 // character the code page lacks, which reads as '?' (not as 0 and a scan
@@ -42,17 +43,17 @@ struct TypedKey {
   bool untypable = false;
 };
 TypedKey ReadTypedKey();
-// Whether ReadKeyChar ends the program on Ctrl-Break; the line editors and
-// the pick list turn it off while they run.
-extern bool CheckBreak;
-
 namespace detail {
 
-// The key buffer as the keyboard interrupt fills it.
+// The key buffer as the keyboard interrupt fills it, and the break switch.
 struct KeyboardState {
   std::deque<std::uint16_t> keys;
   std::optional<std::uint8_t> pendingScanCode;  // second half of a two-part ReadKeyChar
+  // Whether ReadKeyChar ends the program on Ctrl-Break; the line editors
+  // and the pick list turn it off while they run.
+  bool CheckBreak = true;
 };
+// The keyboard of the PC in use (platform/pc.h).
 KeyboardState& KeyboardDriverState();
 
 }  // namespace detail

@@ -10,12 +10,6 @@ namespace vedo::platform {
 
 namespace detail {
 
-MouseState& MouseDriverState() {
-  // The mouse driver's: one mouse for the run.
-  static MouseState state;
-  return state;
-}
-
 void MovePointer(int column, int row) {
   MouseState& mouse = MouseDriverState();
   mouse.column = std::clamp(column, mouse.left, mouse.right);

@@ -46,6 +46,7 @@ struct MouseState {
   int lastColumn = 1, lastRow = 1;
 };
 
+// The mouse of the PC in use (platform/pc.h).
 MouseState& MouseDriverState();
 // Moves the pointer, kept inside the mouse window.
 void MovePointer(int column, int row);

@@ -4,32 +4,25 @@
 
 namespace vedo::platform {
 
-namespace {
-// The PC's video memory: one screen, which every layer writes.
-VideoBuffer video;
-}
-
-VideoBuffer& Video() {
-  return video;
-}
-
 void ClearScreen() {
+  VideoBuffer& video = Video();
   video.cells.fill(Cell{' ', video.textAttr});
   video.cursorColumn = 1;
   video.cursorRow = 1;
 }
 
 void SetCursorShape(CursorShape shape) {
-  video.cursorShape = shape;
+  Video().cursorShape = shape;
 }
 void HideCursor() {
-  video.cursorShape = CursorShape::Hidden;
+  Video().cursorShape = CursorShape::Hidden;
 }
 void NormalCursor() {
-  video.cursorShape = CursorShape::Normal;
+  Video().cursorShape = CursorShape::Normal;
 }
 
 void PutText(std::string_view text, int column, int row, std::uint8_t attr) {
+  VideoBuffer& video = Video();
   if (row < 1 || row > ScreenHeight) return;
   for (const char c : text) {
     if (column > ScreenWidth) break;
@@ -39,26 +32,31 @@ void PutText(std::string_view text, int column, int row, std::uint8_t attr) {
 }
 
 void PutCell(int column, int row, Cell cell) {
+  VideoBuffer& video = Video();
   if (VideoBuffer::OnScreen(column, row)) video.at(column, row) = cell;
 }
 
 void FillRect(Rect rect, Cell cell) {
+  VideoBuffer& video = Video();
   ForEachCell(Clip(rect, ScreenRect),
-              [cell](int column, int row) { video.at(column, row) = cell; });
+              [&video, cell](int column, int row) { video.at(column, row) = cell; });
 }
 
 ScreenArea SaveArea(Rect rect) {
+  VideoBuffer& video = Video();
   const Rect onScreen = Clip(rect, ScreenRect);
   ScreenArea area;
   area.rect = onScreen;
-  ForEachCell(onScreen,
-              [&area](int column, int row) { area.cells.push_back(video.at(column, row)); });
+  ForEachCell(onScreen, [&video, &area](int column, int row) {
+    area.cells.push_back(video.at(column, row));
+  });
   return area;
 }
 
 void RestoreArea(const ScreenArea& area) {
+  VideoBuffer& video = Video();
   auto cell = area.cells.begin();
-  ForEachCell(area.rect, [&cell](int column, int row) { video.at(column, row) = *cell++; });
+  ForEachCell(area.rect, [&video, &cell](int column, int row) { video.at(column, row) = *cell++; });
 }
 
 }  // namespace vedo::platform

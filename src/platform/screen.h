@@ -27,6 +27,7 @@ struct VideoBuffer {
   const Cell& at(int column, int row) const { return cells[CellIndex(column, row)]; }
 };
 
+// The video buffer of the PC in use (platform/pc.h).
 VideoBuffer& Video();
 
 // Whole screen blank in the current text attribute, cursor at the top-left.

@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "toolkit/editor_field.h"
 #include "toolkit/editor_keys.h"
@@ -20,12 +21,13 @@ namespace {
 // presses meanwhile are not kept for whoever reads buttons next.
 class EditorSession {
  public:
-  EditorSession() : checkBreak_(CheckBreak), mouseEvents_(MouseEventsEnabled()) {
-    CheckBreak = false;
+  EditorSession()
+      : checkBreak_(CurrentPc().keyboard.CheckBreak), mouseEvents_(MouseEventsEnabled()) {
+    CurrentPc().keyboard.CheckBreak = false;
     DisableMouseEvents();
   }
   ~EditorSession() {
-    CheckBreak = checkBreak_;
+    CurrentPc().keyboard.CheckBreak = checkBreak_;
     if (mouseEvents_) EnableMouseEvents();
   }
   EditorSession(const EditorSession&) = delete;

@@ -4,6 +4,7 @@
 
 #include "platform/key_reader.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "toolkit/pick_layout.h"
 #include "toolkit/saved_mouse.h"
@@ -128,8 +129,8 @@ void Chooser::GiveMouseBack() {
 std::uint8_t Chooser::Run(int& choice, int& barRow) {
   platform::VideoBuffer& video = platform::Video();
   const platform::SavedCursor cursor;
-  const bool checkBreak = platform::CheckBreak;
-  platform::CheckBreak = false;
+  const bool checkBreak = platform::CurrentPc().keyboard.CheckBreak;
+  platform::CurrentPc().keyboard.CheckBreak = false;
   if (settings_.hideCursor) platform::HideCursor();
   if (input_.reader.mouse) TakeMouse();
 
@@ -162,7 +163,7 @@ std::uint8_t Chooser::Run(int& choice, int& barRow) {
   if (input_.reader.mouse) platform::HideMouse();
   if (layout_.moreHint) EraseMoreHint();
   if (input_.reader.mouse) GiveMouseBack();
-  platform::CheckBreak = checkBreak;
+  platform::CurrentPc().keyboard.CheckBreak = checkBreak;
   return command_;
 }
 

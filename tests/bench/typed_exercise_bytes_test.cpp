@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/halt.h"
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
 #include "platform/terminal/terminal_console.h"
 #include "support/read_available.h"
@@ -31,7 +32,7 @@ std::vector<std::size_t> BytesCounted() {
   // What the terminal console finds in xterm's terminfo entry.
   RenderingConsole console(script, ColourDepth::Sixteen,
                            {.eraseCharacters = true, .scrollRegions = true});
-  platform::InstallConsole(&console);
+  const platform::Pc pc{&console};
   std::vector<std::size_t> bytes;
   {
     TypedExercise exercise;
@@ -42,7 +43,6 @@ std::vector<std::size_t> BytesCounted() {
       bytes.push_back(console.Bytes() - before);
     }
   }
-  platform::InstallConsole(nullptr);
   return bytes;
 }
 
@@ -58,7 +58,7 @@ std::vector<std::size_t> BytesReceived() {
     platform::terminal::TerminalConsole console;
     std::string error;
     EXPECT_TRUE(console.Open(slave, slave, error)) << error;
-    platform::InstallConsole(&console);
+    const platform::Pc pc{&console};
     testing::ReadAvailable(master);  // the terminal's modes, before any frame
     {
       TypedExercise exercise;
@@ -70,7 +70,6 @@ std::vector<std::size_t> BytesReceived() {
         bytes.push_back(testing::ReadAvailable(master).size());
       }
     }
-    platform::InstallConsole(nullptr);
     console.Shutdown();
   }
   close(master);

@@ -15,6 +15,7 @@
 #include "platform/halt.h"
 #include "platform/input.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_console.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "probe: %s\n", error.c_str());
     return 1;
   }
-  InstallConsole(&console);
+  const Pc pc{&console};
   Video().textAttr = 0x17;
   ClearScreen();
   HideCursor();

@@ -5,7 +5,6 @@
 #include "menu/menu.h"
 #include "menu/small_menu.h"
 #include "platform/input.h"
-#include "support/fresh_platform.h"
 
 namespace vedo::testing {
 namespace {
@@ -63,7 +62,7 @@ TEST_F(MenuFailureTest, EveryAllocationWhileDrawingCanFail) {
   int failures = 0;
   bool failed = true;
   for (int allowed = 0; allowed < 100; ++allowed) {
-    vedo::testing::ResetInput();
+    pc.keyboard = {};
     tree = BuildSmallMenu();
     menu::SetWindowEffects(*tree, true, true, false);
     FillBusyScreen();

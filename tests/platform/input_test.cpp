@@ -88,7 +88,7 @@ TEST_F(InputTest, CtrlBreakEndsTheProgramWhenChecked) {
 }
 
 TEST_F(InputTest, CtrlBreakIsAPlainZeroKeyWhenNotChecked) {
-  CheckBreak = false;
+  pc.keyboard.CheckBreak = false;
   console.Keys({keys::CtrlBreak, 0x1E61});
   EXPECT_EQ(ReadKeyChar(), 0x00);
   EXPECT_EQ(ReadKeyChar(), 0x00);
@@ -143,7 +143,7 @@ TEST_F(InputTest, CtrlBreakGetsThroughAFullBuffer) {
 }
 
 TEST_F(InputTest, CtrlBreakEmptiesTheBufferAsOnThePC) {
-  CheckBreak = false;
+  pc.keyboard.CheckBreak = false;
   console.Paste({InputEvent::Key(0x1E61), InputEvent::Key(0x3062), InputEvent::Key(keys::CtrlBreak),
                  InputEvent::Key(0x2E63)});
   EXPECT_EQ(ReadKeyWord(), keys::CtrlBreak);

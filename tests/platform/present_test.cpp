@@ -4,8 +4,8 @@
 
 #include "platform/input.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
-#include "support/fresh_platform.h"
 
 namespace vedo::platform {
 namespace {
@@ -51,17 +51,15 @@ TEST_F(ComposeFrameTest, PointerOffScreenIsIgnored) {
 
 // The console is handed the frame a user sees, pointer and cursor included.
 TEST(PresentScreenTest, TheConsoleKeepsTheFrameAUserSees) {
-  vedo::testing::ResetVideo();
-  vedo::testing::ResetMouse();
   ScriptedConsole console;
-  InstallConsole(&console);
+  Pc pc{&console};
   Video().at(5, 3) = Cell{'x', 0x17};
   Video().cursorColumn = 7;
   Video().cursorRow = 2;
   ShowMouse();
   MouseGotoXY(5, 3);
   EXPECT_FALSE(KeyPressed());  // a poll presents the screen first
-  InstallConsole(nullptr);
+  pc.InstallConsole(nullptr);
   EXPECT_EQ(console.PresentCount(), 1);
   EXPECT_EQ(console.LastFrame().at(5, 3), (Cell{'x', 0x60}));
   EXPECT_EQ(Video().at(5, 3), (Cell{'x', 0x17}));

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/pc.h"
 #include "platform/screen.h"
-#include "support/fresh_platform.h"
 
 namespace vedo::platform {
 namespace {
@@ -44,14 +44,13 @@ TEST(RectTest, ForEachCellVisitsRowByRowLeftToRight) {
 }
 
 TEST(RectTest, FillRectAndSaveAreaKeepToTheScreen) {
-  vedo::testing::ResetVideo();
+  const Pc pc;
   FillRect({78, 24, 83, 27}, Cell{'#', 0x4F});
   EXPECT_EQ(Video().at(80, 25), (Cell{'#', 0x4F}));
   EXPECT_EQ(Video().at(77, 24), Cell{});
   const ScreenArea saved = SaveArea({78, 24, 83, 27});
   EXPECT_EQ(saved.rect, (Rect{78, 24, 80, 25}));
   EXPECT_EQ(saved.cells.size(), 6u);
-  vedo::testing::ResetVideo();
 }
 
 }  // namespace

@@ -10,12 +10,10 @@ namespace vedo::testing {
 
 void ConsoleTest::SetUp() {
   ResetProgramState();
-  platform::InstallConsole(&console);
 }
 
 void ConsoleTest::TearDown() {
   ResetProgramState();
-  platform::InstallConsole(nullptr);
 }
 
 std::string RowText(int row) {

@@ -1,6 +1,6 @@
-// A test that drives real code through the scripted console, with all of the
-// program's global state fresh for every test (ResetProgramState) and the
-// program's end thrown as HaltRequest.
+// A test that drives real code through the scripted console, on a PC of its
+// own, with the rest of the program's global state fresh for every test
+// (ResetProgramState) and the program's end thrown as HaltRequest.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/halt.h"
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
 #include "support/halt_throws.h"
 
@@ -19,9 +20,11 @@ class ConsoleTest : public ::testing::Test {
   void TearDown() override;
 
   platform::ScriptedConsole console;
+  // Fresh for every test, installed while it runs, with the console above.
+  platform::Pc pc{&console};
 
  private:
-  HaltThrows haltThrows_;
+  HaltThrows haltThrows_;  // on pc, made before it
 };
 
 // The screen as readable text, for assertions: a whole row, or length cells

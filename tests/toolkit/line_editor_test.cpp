@@ -329,15 +329,15 @@ TEST_F(LineEditorScreen, CursorAndBreakCheckComeBackHoweverEditingEnds) {
     Video().cursorColumn = 40;
     Video().cursorRow = 20;
     Video().cursorShape = CursorShape::Hidden;
-    CheckBreak = true;
+    pc.keyboard.CheckBreak = true;
     bool breakCheckedWhileEditing = true;
     InputScript script(console,
-                       {K(Ins), T("x"), [&] { breakCheckedWhileEditing = CheckBreak; }, K(endKey)});
+                       {K(Ins), T("x"), [&] { breakCheckedWhileEditing = pc.keyboard.CheckBreak; }, K(endKey)});
     std::string text;
     bool escaped = false;
     LineEditor(Field, escaped, text);
     EXPECT_FALSE(breakCheckedWhileEditing);
-    EXPECT_TRUE(CheckBreak);
+    EXPECT_TRUE(pc.keyboard.CheckBreak);
     EXPECT_EQ(Video().cursorColumn, 40);
     EXPECT_EQ(Video().cursorRow, 20);
     EXPECT_EQ(Video().cursorShape, CursorShape::Hidden);

@@ -257,7 +257,8 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
                                  EXPECT_EQ(platform::MouseRow(), 14);
                                  EXPECT_EQ(platform::GetMouseButtonMode(),
                                            platform::MouseButtonMode::CombineUntilRelease);
-                                 EXPECT_FALSE(platform::CheckBreak) << "Ctrl-Break is a key";
+                                 EXPECT_FALSE(platform::CurrentPc().keyboard.CheckBreak)
+                                     << "Ctrl-Break is a key";
                                }),
                     K(Enter)}));
   EXPECT_EQ(platform::Video().cursorShape, platform::CursorShape::Normal);
@@ -267,7 +268,7 @@ TEST_F(PickTest, CursorAndMouseGivenBack) {
   EXPECT_EQ(platform::MouseColumn(), 70);
   EXPECT_EQ(platform::GetMouseButtonMode(), platform::MouseButtonMode::Immediate);
   EXPECT_TRUE(platform::MouseVisible());
-  EXPECT_TRUE(platform::CheckBreak);
+  EXPECT_TRUE(pc.keyboard.CheckBreak);
 }
 
 // The bar starts on the row of the choice as far as the window allows; a

@@ -13,9 +13,9 @@
 #include <iostream>
 #include <string>
 
-#include "platform/console.h"
 #include "platform/file_paths.h"
 #include "platform/halt.h"
+#include "platform/pc.h"
 #include "platform/scripted_console.h"
 #include "platform/web/web_help.h"
 #include "platform/web/web_keys.h"
@@ -43,7 +43,7 @@ int main() {
       console.Key(*word);
   }
   console.OnWait([](ScriptedConsole&) { throw ScriptExhausted(); });
-  InstallConsole(&console);
+  const Pc pc{&console};
   const vedo::testing::HaltThrows haltThrows;
   try {
     vedo::shell::RunProgram(vedo::platform::ProgramDirectory());

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ struct SavedTerminal {
   char setup[sizeof SetupBase + sizeof MouseOn] = {};
   int setupLength = 0;
   int pipe[2] = {-1, -1};
+  pid_t pipeOwner = 0;  // the process that made it
   // The window sizes asked for on taking the terminal and on giving it
   // back; empty until the program asks.
   char askSize[32] = {};
@@ -54,22 +56,37 @@ struct SavedTerminal {
   int outFlags = 0;
 };
 
-// At namespace scope, as all below are: the signal handlers read them.
-SavedTerminal saved;
-// The terminal is taken, so a signal gives it back.
-volatile sig_atomic_t active = 0;
-// Since the size was asked for: the resize that it brought about has come,
-// and one after it (or to a third size) that can only be the user's.
-volatile sig_atomic_t ownResizeSeen = 0;
-volatile sig_atomic_t userResized = 0;
-// Counts the stops and continues: a frame that one came in the middle of
-// is given up, since the whole screen is drawn anew after it.
-volatile sig_atomic_t stopsAndContinues = 0;
-// Set after the byte is in the pipe, so that a look at the request costs no
-// failed read of an empty pipe at every frame.
-volatile sig_atomic_t repaintRequested = 0;
-// The handlers go in once a run, however often the terminal is taken.
-bool handlersInstalled = false;
+// The flags the signal handlers and the code below set for each other:
+// each a volatile sig_atomic_t, the one kind a handler may safely read and
+// write.
+struct SignalFlags {
+  // The terminal is taken, so a signal gives it back.
+  volatile sig_atomic_t active = 0;
+  // Since the size was asked for: the resize that it brought about has
+  // come, and one after it (or to a third size) that can only be the
+  // user's.
+  volatile sig_atomic_t ownResizeSeen = 0;
+  volatile sig_atomic_t userResized = 0;
+  // Counts the stops and continues: a frame that one came in the middle of
+  // is given up, since the whole screen is drawn anew after it.
+  volatile sig_atomic_t stopsAndContinues = 0;
+  // Set after the byte is in the pipe, so that a look at the request costs
+  // no failed read of an empty pipe at every frame.
+  volatile sig_atomic_t repaintRequested = 0;
+};
+
+// The terminal as the program holds it: the modes to give back, the flags,
+// and whether the handlers are in (they go in once a run, however often the
+// terminal is taken).
+struct TerminalState {
+  SavedTerminal saved;
+  SignalFlags flags;
+  bool handlersInstalled = false;
+};
+// At namespace scope: a signal handler can reach nothing else, and this
+// must be there before the first handler goes in and after the last runs
+// (the handlers stay for the run, and the way out runs at exit too).
+TerminalState shared;
 
 // How long the ways out wait in all for a terminal that takes nothing more:
 // one that has stopped reading must not keep the program from ending.
@@ -101,7 +118,7 @@ int WaitLeft(long long deadline) {
 bool WriteWhole(int fd, const char* bytes, std::size_t length, long long deadline,
                 const sig_atomic_t* stopsBefore = nullptr) {
   while (length > 0) {
-    if (stopsBefore && *stopsBefore != stopsAndContinues) return false;
+    if (stopsBefore && *stopsBefore != shared.flags.stopsAndContinues) return false;
     const ssize_t done = write(fd, bytes, length);
     if (done > 0) {
       bytes += done;
@@ -125,7 +142,8 @@ bool WriteWhole(int fd, const char* bytes, int length, long long deadline) {
 }
 
 void SetOutputBlocking(bool blocking) {
-  fcntl(saved.outFd, F_SETFL, blocking ? saved.outFlags : saved.outFlags | O_NONBLOCK);
+  fcntl(shared.saved.outFd, F_SETFL,
+        blocking ? shared.saved.outFlags : shared.saved.outFlags | O_NONBLOCK);
 }
 
 bool SameSize(const winsize& a, const winsize& b) {
@@ -145,12 +163,12 @@ bool ReadSizeAnswer(long long deadline, winsize& answer) {
   int numbers[2] = {0, 0};
   bool answered = false;
   for (;;) {
-    pollfd input{saved.inFd, POLLIN, 0};
+    pollfd input{shared.saved.inFd, POLLIN, 0};
     const int ready = poll(&input, 1, WaitLeft(deadline));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0 || !(input.revents & POLLIN)) return answered;
     char bytes[256];
-    const ssize_t count = read(saved.inFd, bytes, sizeof bytes);
+    const ssize_t count = read(shared.saved.inFd, bytes, sizeof bytes);
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (count <= 0) return answered;
     for (ssize_t at = 0; at < count; ++at) {
@@ -194,34 +212,35 @@ bool StillTheAskedSize(long long deadline);
 // false where the size cannot be had. Safe in a signal handler.
 bool WindowIsOneOf(std::initializer_list<winsize> sizes) {
   winsize now{};
-  if (ioctl(saved.outFd, TIOCGWINSZ, &now) != 0) return false;
+  if (ioctl(shared.saved.outFd, TIOCGWINSZ, &now) != 0) return false;
   for (const winsize& size : sizes)
     if (now.ws_col == size.ws_col && now.ws_row == size.ws_row) return true;
   return false;
 }
 
 void ApplyProgramMode() {
+  SavedTerminal& saved = shared.saved;
   tcsetattr(saved.inFd, TCSANOW, &saved.raw);
   SetOutputBlocking(false);
   const long long deadline = NowMs() + ExitPatienceMs;
   WriteWhole(saved.outFd, saved.setup, saved.setupLength, deadline);
   // Asked again only while the window is as small as it was found.
   if (saved.askSizeLength > 0 && WindowIsOneOf({saved.found})) {
-    ownResizeSeen = 0;
-    userResized = 0;
+    shared.flags.ownResizeSeen = 0;
+    shared.flags.userResized = 0;
     WriteWhole(saved.outFd, saved.askSize, saved.askSizeLength, deadline);
   }
 }
 
 bool StillTheAskedSize(long long deadline) {
-  if (userResized) return false;
+  if (shared.flags.userResized) return false;
   static constexpr char AskSize[] = "\x1b[18t\x1b[c";
   winsize answer{};
-  if (WriteWhole(saved.outFd, AskSize, static_cast<int>(sizeof AskSize - 1), deadline) &&
+  if (WriteWhole(shared.saved.outFd, AskSize, static_cast<int>(sizeof AskSize - 1), deadline) &&
       ReadSizeAnswer(std::min(deadline, NowMs() + SizeAnswerMs), answer))
-    return SameSize(answer, saved.asked);
+    return SameSize(answer, shared.saved.asked);
   // Or where the request has not been acted on yet, the size found.
-  return WindowIsOneOf({saved.asked, saved.found});
+  return WindowIsOneOf({shared.saved.asked, shared.saved.found});
 }
 
 // CSI 8 ; rows ; columns t into the buffer; its length.
@@ -234,10 +253,10 @@ int FormatSizeRequest(char (&buffer)[N], int columns, int rows) {
 void NotifyRepaint() {
   const int savedErrno = errno;
   const char byte = 0;
-  if (write(saved.pipe[1], &byte, 1) < 0) {
+  if (write(shared.saved.pipe[1], &byte, 1) < 0) {
     // A full pipe already has a wake-up in it.
   }
-  repaintRequested = 1;
+  shared.flags.repaintRequested = 1;
   errno = savedErrno;
 }
 
@@ -257,13 +276,13 @@ void OnCrash(int signo) {
 // it, or one to a third size, is the user's.
 void OnResize(int) {
   const int savedErrno = errno;
-  if (saved.askSizeLength > 0 && !userResized) {
-    if (ownResizeSeen)
-      userResized = 1;
-    else if (WindowIsOneOf({saved.asked}))
-      ownResizeSeen = 1;
-    else if (!WindowIsOneOf({saved.found}))
-      userResized = 1;
+  if (shared.saved.askSizeLength > 0 && !shared.flags.userResized) {
+    if (shared.flags.ownResizeSeen)
+      shared.flags.userResized = 1;
+    else if (WindowIsOneOf({shared.saved.asked}))
+      shared.flags.ownResizeSeen = 1;
+    else if (!WindowIsOneOf({shared.saved.found}))
+      shared.flags.userResized = 1;
   }
   errno = savedErrno;
   NotifyRepaint();
@@ -275,21 +294,21 @@ void OnResize(int) {
 // the terminal is not taken yet here; OnStop takes it.
 void OnContinue(int) {
   const int savedErrno = errno;
-  stopsAndContinues = stopsAndContinues + 1;
-  if (active) ApplyProgramMode();
+  shared.flags.stopsAndContinues = shared.flags.stopsAndContinues + 1;
+  if (shared.flags.active) ApplyProgramMode();
   NotifyRepaint();
   errno = savedErrno;
 }
 
 void OnStop(int) {
   const int savedErrno = errno;
-  stopsAndContinues = stopsAndContinues + 1;
-  const bool wasActive = active;
+  shared.flags.stopsAndContinues = shared.flags.stopsAndContinues + 1;
+  const bool wasActive = shared.flags.active;
   LeaveTerminalMode();
   raise(SIGSTOP);
   // Continued: take the terminal again and draw everything anew.
   if (wasActive) {
-    active = 1;
+    shared.flags.active = 1;
     ApplyProgramMode();
   }
   NotifyRepaint();
@@ -308,27 +327,33 @@ void Install(int signo, void (*handler)(int), int flags) {
 // SIGPIPE is among them: the terminal itself never raises it, but a closed
 // pipe on standard error or a kill -PIPE would end the program all the same.
 constexpr int EndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGUSR1, SIGUSR2,   SIGALRM,
-                                  SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,   SIGSTKFLT, SIGPWR};
+                                 SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,   SIGSTKFLT, SIGPWR};
 // Those whose default action also dumps core: raised again once the terminal
 // is back, so that the core dump and the exit status stay as they would be.
 constexpr int CoreSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
-                                SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+                               SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+
+constexpr std::size_t CrashStackSize = 64 * 1024;
 
 // A stack overflow leaves no stack for the crash handler: it runs on a
-// stack of its own. One already set up (by a sanitizer) is kept.
+// stack of its own. One already set up (by a sanitizer) is kept. The stack
+// is mapped once and never given back: the kernel holds it for the run,
+// before the first handler goes in, and nothing in the program reads it.
 void ProvideCrashStack() {
-  static char crashStack[64 * 1024];
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE)) return;
+  void* const crashStack = mmap(nullptr, CrashStackSize, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (crashStack == MAP_FAILED) return;
   stack_t own{};
   own.ss_sp = crashStack;
-  own.ss_size = sizeof crashStack;
+  own.ss_size = CrashStackSize;
   sigaltstack(&own, nullptr);
 }
 
 void InstallHandlers() {
-  if (handlersInstalled) return;
-  handlersInstalled = true;
+  if (shared.handlersInstalled) return;
+  shared.handlersInstalled = true;
   ProvideCrashStack();
   for (const int signo : EndingSignals) Install(signo, OnEndingSignal, 0);
   for (int signo = SIGRTMIN; signo <= SIGRTMAX; ++signo) Install(signo, OnEndingSignal, 0);
@@ -342,7 +367,8 @@ void InstallHandlers() {
 }  // namespace
 
 bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
-  if (active) return true;
+  SavedTerminal& saved = shared.saved;
+  if (shared.flags.active) return true;
   if (tcgetattr(inFd, &saved.original) != 0) return false;
   saved.inFd = inFd;
   saved.outFd = outFd;
@@ -365,8 +391,17 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
     std::memcpy(saved.setup + saved.setupLength, MouseOn, sizeof MouseOn - 1);
     saved.setupLength += sizeof MouseOn - 1;
   }
+  // A child forked from a process that had the terminal has its pipe: a
+  // wake-up written there would reach the parent without the parent's
+  // flag, and its every wait would find the pipe ready. Each makes its own.
+  if (saved.pipe[0] >= 0 && saved.pipeOwner != getpid()) {
+    close(saved.pipe[0]);
+    close(saved.pipe[1]);
+    saved.pipe[0] = saved.pipe[1] = -1;
+  }
   if (saved.pipe[0] < 0) {
     if (pipe(saved.pipe) != 0) return false;
+    saved.pipeOwner = getpid();
     for (const int fd : saved.pipe) {
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
       fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -378,9 +413,9 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
   InstallHandlers();
   // Active before the first change, so that a signal meanwhile still gives
   // the terminal back; giving back what was not yet taken does no harm.
-  active = 1;
+  shared.flags.active = 1;
   if (tcsetattr(inFd, TCSANOW, &saved.raw) != 0) {
-    active = 0;
+    shared.flags.active = 0;
     return false;
   }
   SetOutputBlocking(false);
@@ -389,13 +424,14 @@ bool EnterTerminalMode(int inFd, int outFd, bool mouse) {
 }
 
 void LeaveTerminalMode() {
-  if (!active) return;
+  SavedTerminal& saved = shared.saved;
+  if (!shared.flags.active) return;
   // No handler may find the terminal half given back: signals wait until it
   // is done, then find nothing left to do.
   sigset_t all, before;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
-  if (active) {
+  if (shared.flags.active) {
     // Five seconds in all for everything the terminal is sent here.
     const long long deadline = NowMs() + ExitPatienceMs;
     WriteWhole(saved.outFd, ResetBase, static_cast<int>(sizeof ResetBase - 1), deadline);
@@ -404,13 +440,14 @@ void LeaveTerminalMode() {
       WriteWhole(saved.outFd, saved.restoreSize, saved.restoreSizeLength, deadline);
     tcsetattr(saved.inFd, TCSANOW, &saved.original);
     SetOutputBlocking(true);
-    active = 0;
+    shared.flags.active = 0;
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows) {
-  if (!active) return;
+  SavedTerminal& saved = shared.saved;
+  if (!shared.flags.active) return;
   // Complete before a signal can find one half set.
   sigset_t all, before;
   sigfillset(&all);
@@ -420,20 +457,20 @@ void RequestWindowSize(int columns, int rows, int foundColumns, int foundRows) {
   saved.asked = {static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
   saved.found = {static_cast<unsigned short>(foundRows), static_cast<unsigned short>(foundColumns),
                  0, 0};
-  ownResizeSeen = 0;
-  userResized = 0;
+  shared.flags.ownResizeSeen = 0;
+  shared.flags.userResized = 0;
   sigprocmask(SIG_SETMASK, &before, nullptr);
   SendToTerminal({saved.askSize, static_cast<std::size_t>(saved.askSizeLength)});
 }
 
 void SendToTerminal(std::string_view bytes) {
-  if (!active) return;
-  const sig_atomic_t stops = stopsAndContinues;
-  WriteWhole(saved.outFd, bytes.data(), bytes.size(), NoDeadline, &stops);
+  if (!shared.flags.active) return;
+  const sig_atomic_t stops = shared.flags.stopsAndContinues;
+  WriteWhole(shared.saved.outFd, bytes.data(), bytes.size(), NoDeadline, &stops);
 }
 
 int RepaintNotifyFd() {
-  return saved.pipe[0];
+  return shared.saved.pipe[0];
 }
 
 // The pipe is drained whatever the flag says, so that a byte left by a
@@ -441,10 +478,10 @@ int RepaintNotifyFd() {
 // while it is being drained is still seen in the flag, read after.
 bool TakeRepaintRequest() {
   char drain[64];
-  while (saved.pipe[0] >= 0 && read(saved.pipe[0], drain, sizeof drain) > 0) {
+  while (shared.saved.pipe[0] >= 0 && read(shared.saved.pipe[0], drain, sizeof drain) > 0) {
   }
-  if (!repaintRequested) return false;
-  repaintRequested = 0;
+  if (!shared.flags.repaintRequested) return false;
+  shared.flags.repaintRequested = 0;
   return true;
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/halt.h"
+#include "platform/pc.h"
 #include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
-#include "support/fresh_platform.h"
 #include "support/read_available.h"
 #include "support/virtual_terminal.h"
 
@@ -36,7 +36,7 @@ std::string BlueScreenSent(const char* term, bool shutdown = false) {
   winsize size{25, 80, 0, 0};
   EXPECT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
   fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  vedo::testing::ResetVideo();
+  const Pc pc;
   std::string sent;
   {
     TerminalConsole console;

@@ -19,10 +19,10 @@
 
 #include "platform/cp866.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_console.h"
-#include "support/fresh_platform.h"
 #include "support/pty_child.h"
 #include "support/virtual_terminal.h"
 
@@ -45,12 +45,10 @@ class ConsoleInChildTest : public vedo::testing::PtyChildTest {
   // parent goes on once body has called TellReady.
   void Start(const std::function<void(TerminalConsole&)>& body) {
     StartChild([&] {
-      vedo::testing::ResetVideo();
-      vedo::testing::ResetMouse();
       TerminalConsole console;
       std::string error;
       if (!console.Open(slave, slave, error)) _exit(1);
-      InstallConsole(&console);
+      const Pc pc{&console};
       body(console);
       console.Shutdown();
       _exit(0);

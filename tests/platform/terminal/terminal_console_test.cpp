@@ -25,10 +25,10 @@
 #include "platform/cp866.h"
 #include "platform/halt.h"
 #include "platform/mouse.h"
+#include "platform/pc.h"
 #include "platform/present.h"
 #include "platform/screen.h"
 #include "platform/terminal/terminal_mode.h"
-#include "support/fresh_platform.h"
 #include "support/halt_throws.h"
 #include "support/read_available.h"
 #include "support/virtual_terminal.h"
@@ -50,15 +50,11 @@ class TerminalConsoleTest : public ::testing::Test {
     ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     ASSERT_EQ(tcgetattr(slave, &before), 0);
-    vedo::testing::ResetVideo();
-    vedo::testing::ResetMouse();
     std::string error;
     ASSERT_TRUE(console.Open(slave, slave, error)) << error;
-    InstallConsole(&console);
   }
   void TearDown() override {
     console.Shutdown();
-    InstallConsole(nullptr);
     if (master >= 0) close(master);
     close(slave);
   }
@@ -82,6 +78,7 @@ class TerminalConsoleTest : public ::testing::Test {
   int master = -1, slave = -1;
   termios before{};
   TerminalConsole console;
+  Pc pc{&console};
   vedo::testing::HaltThrows haltThrows;
 };
 

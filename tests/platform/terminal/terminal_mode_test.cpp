@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -160,6 +161,33 @@ TEST_F(TerminalModeTest, SignalDuringLeavingStillGivesTheTerminalBack) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
   ExpectTerminalGivenBack();
   EXPECT_NE(sent.find("\x1b[?1049l"), std::string::npos);  // back on the main screen
+}
+
+// A child forked from a process that has had the terminal takes it with a
+// wake-up pipe of its own: a resize the child sees and leaves unread does
+// not make every wait of the parent's find its pipe ready.
+TEST(TerminalModeInTwoProcessesTest, ChildsRepaintRequestStaysTheChilds) {
+  int master = -1, slave = -1;
+  winsize size{25, 80, 0, 0};
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  ASSERT_TRUE(EnterTerminalMode(slave, slave, false));
+  LeaveTerminalMode();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (!EnterTerminalMode(slave, slave, false)) _exit(1);
+    raise(SIGWINCH);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  pollfd wakeUp{RepaintNotifyFd(), POLLIN, 0};
+  EXPECT_EQ(poll(&wakeUp, 1, 0), 0) << "the child's wake-up reached the parent";
+  EXPECT_FALSE(TakeRepaintRequest());
+  close(master);
+  close(slave);
 }
 
 }  // namespace
