@@ -38,7 +38,7 @@ void Check(bool condition) {
 constexpr help::HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x30, 0x4E, 0x2E, 0x6F};
 
 // The keys the viewer and the pick list act on, and a few they do not.
-constexpr std::array<std::uint16_t, 24> kKeys = {
+constexpr std::array<std::uint16_t, 24> Keys = {
     keys::Up,    keys::Down,  keys::Left,  keys::Right, keys::PgUp,  keys::PgDn,
     keys::Home,  keys::End,   keys::AltF1, keys::F1,    keys::Enter, keys::Esc,
     keys::CtrlE, keys::CtrlD, keys::CtrlQ, keys::CtrlR, keys::CtrlC, keys::CtrlX,
@@ -58,7 +58,7 @@ void QueueEvents(platform::ScriptedConsole& console, const std::uint8_t* data, s
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     const std::uint8_t kind = data[i], value = data[i + 1];
     if (kind < 0xC0) {
-      console.Key(kKeys[kind % kKeys.size()]);
+      console.Key(Keys[kind % Keys.size()]);
     } else {
       // A click of the left, right or both buttons anywhere on the screen.
       const std::uint8_t buttons = static_cast<std::uint8_t>(1 + kind % 3);

@@ -23,7 +23,7 @@ void Check(bool condition) {
 }
 
 constexpr help::HelpColourSet Colours = {0x71, 0x70, 0x74, 0x1F, 0x71, 0x71, 0x74, 0x7F};
-constexpr platform::Cell kOutside = {0xEE, 0x55};
+constexpr platform::Cell Outside = {0xEE, 0x55};
 
 }  // namespace
 
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static platform::ScriptedConsole console;
   const platform::Pc pc{&console};
   vedo::testing::ForgetWindows();
-  platform::FillRect(platform::ScreenRect, kOutside);
+  platform::FillRect(platform::ScreenRect, Outside);
 
   const help::TopicLayout layout = help::LayOutTopic(text, height - 2, Colours);
   Check(layout.PageCount() >= 1 && layout.PageCount() <= help::MaxTopicPages);
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int column = 1; column <= platform::ScreenWidth; ++column) {
       const bool inWindow = column >= rect.left && column <= rect.right + 2 && row >= rect.top &&
                             row <= rect.bottom + 1;
-      if (!inWindow) Check(platform::Video().at(column, row) == kOutside);
+      if (!inWindow) Check(platform::Video().at(column, row) == Outside);
     }
   toolkit::WindowClose(window);
   return 0;

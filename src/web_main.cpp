@@ -16,7 +16,7 @@
 
 namespace {
 // Where page.cmake preloads the data files.
-constexpr const char* kDataDirectory = "/vedo/share/vedo";
+constexpr const char* WebDataDirectory = "/vedo/share/vedo";
 }  // namespace
 
 int main() {
@@ -32,7 +32,7 @@ int main() {
   vedo::platform::web::WebConsole console(clock && std::string_view(clock) == "pauses"
                                               ? vedo::platform::web::WebClock::Pauses
                                               : vedo::platform::web::WebClock::Page,
-                                          kDataDirectory);
+                                          WebDataDirectory);
   // The PC of the run, on the page: installed until main returns.
   const vedo::platform::Pc pc{&console};
   const int exitCode = vedo::shell::RunProgram(vedo::platform::ProgramDirectory());

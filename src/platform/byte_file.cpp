@@ -258,10 +258,10 @@ std::string ByteFile::LockFileName() const {
   char target[PATH_MAX];
   const std::string link = "/proc/self/fd/" + std::to_string(fd_);
   const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
-  constexpr std::string_view kGone = " (deleted)";
+  constexpr std::string_view DeletedSuffix = " (deleted)";
   const std::string_view resolved(target, n > 0 ? static_cast<std::size_t>(n) : 0);
   const bool usable = n > 0 && n < static_cast<ssize_t>(sizeof target) && target[0] == '/' &&
-                      !resolved.ends_with(kGone);
+                      !resolved.ends_with(DeletedSuffix);
   return (usable ? std::string(resolved) : name_) + std::string(LockMark);
 }
 

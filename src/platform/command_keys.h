@@ -82,7 +82,7 @@ CommandLookup LookupCommand(CommandKeyTable table, KeyFunction readKey);
 // entry's keys the beginning of another's (the lookup stops at
 // the first entry a sequence completes, so the longer one could never be
 // reached). Every table is checked where it is defined:
-//   static_assert(platform::SoundCommandKeyTable(kTable));
+//   static_assert(platform::SoundCommandKeyTable(Table));
 constexpr bool SoundCommandKeyTable(CommandKeyTable table) {
   auto entryAt = [table](std::size_t pos) { return table.subspan(pos + 1, table[pos] - 1); };
   std::size_t pos = 0;

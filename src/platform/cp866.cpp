@@ -15,13 +15,13 @@ std::string Utf8ToCp866(std::string_view utf8) {
 std::string Cp866ToUtf8(std::string_view cp866) {
   std::string out;
   out.reserve(cp866.size() * 2);
-  for (const char c : cp866) AppendUtf8(out, kCp866Glyphs[static_cast<unsigned char>(c)]);
+  for (const char c : cp866) AppendUtf8(out, Cp866Unicode[static_cast<unsigned char>(c)]);
   return out;
 }
 
 std::string GlyphUtf8(std::uint8_t byte) {
   std::string out;
-  AppendUtf8(out, kCp866Glyphs[byte]);
+  AppendUtf8(out, Cp866Unicode[byte]);
   return out;
 }
 

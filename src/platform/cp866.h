@@ -14,7 +14,7 @@ namespace vedo::platform {
 
 // The glyph a PC text screen shows for each byte, the control range included.
 // clang-format off
-inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
+inline constexpr std::array<char32_t, 256> Cp866Unicode = {
     // 0x00
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
     // 0x10
@@ -46,7 +46,7 @@ inline constexpr std::array<char32_t, 256> kCp866Glyphs = {
 constexpr int Cp866FromUnicode(char32_t code) {
   if (code < 0x80) return static_cast<int>(code);
   for (int byte = 0; byte < 256; ++byte) {
-    if (kCp866Glyphs[byte] == code && (byte >= 0x80 || byte < 0x20 || byte == 0x7F)) return byte;
+    if (Cp866Unicode[byte] == code && (byte >= 0x80 || byte < 0x20 || byte == 0x7F)) return byte;
   }
   return -1;
 }

@@ -18,10 +18,10 @@ struct Hex {
 };
 
 std::ostream& operator<<(std::ostream& out, Hex hex) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
+  constexpr char HexDigits[] = "0123456789ABCDEF";
   out << "0x";
   for (int shift = (hex.digits - 1) * 4; shift >= 0; shift -= 4)
-    out << kDigits[(hex.value >> shift) & 0xF];
+    out << HexDigits[(hex.value >> shift) & 0xF];
   return out;
 }
 

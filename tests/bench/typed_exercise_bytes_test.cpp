@@ -24,7 +24,7 @@ namespace {
 
 using platform::terminal::ColourDepth;
 
-constexpr int kKeys = 70;  // past the end of the first line
+constexpr int Keys = 70;  // past the end of the first line
 
 std::vector<std::size_t> BytesCounted() {
   testing::ResetProgramState();
@@ -36,7 +36,7 @@ std::vector<std::size_t> BytesCounted() {
   std::vector<std::size_t> bytes;
   {
     TypedExercise exercise;
-    for (int key = 0; key < kKeys; ++key) {
+    for (int key = 0; key < Keys; ++key) {
       const std::size_t before = console.Bytes();
       script.Key(exercise.NextChar());
       exercise.TypeNext();
@@ -63,7 +63,7 @@ std::vector<std::size_t> BytesReceived() {
     {
       TypedExercise exercise;
       testing::ReadAvailable(master);  // the screen being built
-      for (int key = 0; key < kKeys; ++key) {
+      for (int key = 0; key < Keys; ++key) {
         const char typed = static_cast<char>(exercise.NextChar());
         EXPECT_EQ(write(master, &typed, 1), 1);
         exercise.TypeNext();

@@ -28,8 +28,8 @@ using namespace vedo::testing::script_names;
 using vedo::testing::Check;
 
 // Screen places of the exercise windows' interiors.
-constexpr int SampleLeft = 11, kSampleTop = 7;
-constexpr int TypingLeft = 11, kTypingTop = 16;
+constexpr int SampleLeft = 11, SampleTop = 7;
+constexpr int TypingLeft = 11, TypingTop = 16;
 
 class ExerciseRunTest : public ExerciseTest {
  protected:
@@ -116,14 +116,14 @@ TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
                   [] {
                     EXPECT_EQ(TextAt(35, 6, 16), " Файл JOB1A.RUS ");
                     EXPECT_EQ(AttrAt(35, 6), 0x74);
-                    EXPECT_EQ(TextAt(SampleLeft, kSampleTop, 10), "фыва олдж ");
-                    EXPECT_EQ(AttrAt(SampleLeft, kSampleTop), 0x30) << "typed, unmarked";
-                    EXPECT_EQ(AttrAt(SampleLeft + 1, kSampleTop), 0x71) << "the marker on ы";
-                    EXPECT_EQ(AttrAt(SampleLeft + 2, kSampleTop), 0x30);
-                    EXPECT_EQ(AttrAt(SampleLeft + 9, kSampleTop), 0x37) << "after the text";
-                    EXPECT_EQ(TextAt(TypingLeft, kTypingTop, 3), "фx ");
-                    EXPECT_EQ(AttrAt(TypingLeft, kTypingTop), 0x71);
-                    EXPECT_EQ(AttrAt(TypingLeft + 1, kTypingTop), 0x40);
+                    EXPECT_EQ(TextAt(SampleLeft, SampleTop, 10), "фыва олдж ");
+                    EXPECT_EQ(AttrAt(SampleLeft, SampleTop), 0x30) << "typed, unmarked";
+                    EXPECT_EQ(AttrAt(SampleLeft + 1, SampleTop), 0x71) << "the marker on ы";
+                    EXPECT_EQ(AttrAt(SampleLeft + 2, SampleTop), 0x30);
+                    EXPECT_EQ(AttrAt(SampleLeft + 9, SampleTop), 0x37) << "after the text";
+                    EXPECT_EQ(TextAt(TypingLeft, TypingTop, 3), "фx ");
+                    EXPECT_EQ(AttrAt(TypingLeft, TypingTop), 0x71);
+                    EXPECT_EQ(AttrAt(TypingLeft + 1, TypingTop), 0x40);
                     EXPECT_EQ(TextAt(31, 15, 23), " Окно вводимого текста ");
                     EXPECT_EQ(TextAt(47, 3, 22), " Ф Ы В А П Р О Л Д Ж Э") << "Russian keyboard";
                     EXPECT_EQ(TextAt(45, 1, 1), "╔");
@@ -133,11 +133,11 @@ TEST_F(ExerciseRunTest, TheExerciseScreenShowsTheSampleTheMarkerAndTheEcho) {
        T("ыва олдж"_cp),
        Checkpoint("the second line",
                   [] {
-                    EXPECT_EQ(TextAt(SampleLeft, kSampleTop + 1, 6), "второй");
-                    EXPECT_EQ(AttrAt(SampleLeft, kSampleTop + 1), 0x71);
+                    EXPECT_EQ(TextAt(SampleLeft, SampleTop + 1, 6), "второй");
+                    EXPECT_EQ(AttrAt(SampleLeft, SampleTop + 1), 0x71);
                     for (int column = SampleLeft; column < SampleLeft + 9; ++column)
-                      EXPECT_EQ(AttrAt(column, kSampleTop), 0x30) << "no marker left behind";
-                    EXPECT_EQ(TextAt(TypingLeft, kTypingTop + 1, 1), " ") << "echo row 2";
+                      EXPECT_EQ(AttrAt(column, SampleTop), 0x30) << "no marker left behind";
+                    EXPECT_EQ(TextAt(TypingLeft, TypingTop + 1, 1), " ") << "echo row 2";
                   }),
        K(keys::Esc), ResultsShownWith(10), K(keys::Enter)});
 }
@@ -150,7 +150,7 @@ TEST_F(ExerciseRunTest, WithoutTheKeyboardPictureAndInCapitals) {
   Run("job3c.eng", {T("a"),
                     Checkpoint("capitals expected",
                                [this] {
-                                 EXPECT_EQ(TextAt(SampleLeft, kSampleTop, 5), "AB[C]");
+                                 EXPECT_EQ(TextAt(SampleLeft, SampleTop, 5), "AB[C]");
                                  EXPECT_EQ(AttrAt(50, 2), 0x50 | 0) << "no picture";
                                  EXPECT_EQ(stats.ErrorCount, 1);
                                }),
@@ -234,17 +234,17 @@ TEST_F(ExerciseRunTest, TheSampleShowsTheLatestLineInItsLastRowFromTheSixthOn) {
                     Checkpoint("sixth line typed, seventh shown",
                                [] {
                                  for (int row = 0; row < 5; ++row)
-                                   EXPECT_EQ(CharAt(SampleLeft, kSampleTop + row), '3' + row);
+                                   EXPECT_EQ(CharAt(SampleLeft, SampleTop + row), '3' + row);
                                  // The typing pane has moved on to a blank last row.
                                  for (int row = 0; row < 5; ++row)
-                                   EXPECT_EQ(CharAt(TypingLeft, kTypingTop + row), '2' + row);
-                                 EXPECT_EQ(CharAt(TypingLeft, kTypingTop + 5), ' ');
+                                   EXPECT_EQ(CharAt(TypingLeft, TypingTop + row), '2' + row);
+                                 EXPECT_EQ(CharAt(TypingLeft, TypingTop + 5), ' ');
                                }),
                     T("7"),
                     Checkpoint("typing pane scrolled",
                                [] {
-                                 EXPECT_EQ(CharAt(TypingLeft, kTypingTop), '3');
-                                 EXPECT_EQ(CharAt(TypingLeft, kTypingTop + 4), '7');
+                                 EXPECT_EQ(CharAt(TypingLeft, TypingTop), '3');
+                                 EXPECT_EQ(CharAt(TypingLeft, TypingTop + 4), '7');
                                }),
                     T("8"), ResultsShownWith(8), K(keys::Enter)});
 }
@@ -447,7 +447,7 @@ TEST_F(ExerciseRunTest, EscAddsTheTimeOfTheLineSoFarAndReadsNoFurtherLine) {
                     Checkpoint("results",
                                [] {
                                  EXPECT_TRUE(ResultsShown());
-                                 EXPECT_EQ(TextAt(SampleLeft, kSampleTop + 1, 2), "  ")
+                                 EXPECT_EQ(TextAt(SampleLeft, SampleTop + 1, 2), "  ")
                                      << "no second line shown";
                                }),
                     K(keys::Enter)});
@@ -463,9 +463,9 @@ TEST_F(ExerciseRunTest, ALongLineIsShownAndTypedToColumn63ButAllItsWordsCount) {
   const std::string shown = raw.substr(0, 63);
   Run("job1a.eng", {Checkpoint("the line shown",
                                [&shown] {
-                                 EXPECT_EQ(TextAt(SampleLeft, kSampleTop, 64), shown + " ");
-                                 EXPECT_EQ(AttrAt(SampleLeft + 62, kSampleTop), 0x30);
-                                 EXPECT_EQ(AttrAt(SampleLeft + 63, kSampleTop), 0x37)
+                                 EXPECT_EQ(TextAt(SampleLeft, SampleTop, 64), shown + " ");
+                                 EXPECT_EQ(AttrAt(SampleLeft + 62, SampleTop), 0x30);
+                                 EXPECT_EQ(AttrAt(SampleLeft + 63, SampleTop), 0x37)
                                      << "the last interior column stays empty";
                                }),
                     T(shown), ResultsShownWith(63), K(keys::Enter)});
@@ -479,10 +479,10 @@ TEST_F(ExerciseRunTest, ABlankLineIsPresentedAsAnEmptyRowAndCountsAgainstTheLimi
   Run("job1a.eng", {T("ab"),
                     Checkpoint("after the blank line",
                                [] {
-                                 EXPECT_EQ(TextAt(SampleLeft, kSampleTop + 1, 4), "    ");
-                                 EXPECT_EQ(AttrAt(SampleLeft, kSampleTop + 1), 0x37);
-                                 EXPECT_EQ(TextAt(SampleLeft, kSampleTop + 2, 2), "cd");
-                                 EXPECT_EQ(AttrAt(SampleLeft, kSampleTop + 2), 0x71);
+                                 EXPECT_EQ(TextAt(SampleLeft, SampleTop + 1, 4), "    ");
+                                 EXPECT_EQ(AttrAt(SampleLeft, SampleTop + 1), 0x37);
+                                 EXPECT_EQ(TextAt(SampleLeft, SampleTop + 2, 2), "cd");
+                                 EXPECT_EQ(AttrAt(SampleLeft, SampleTop + 2), 0x71);
                                }),
                     T("cd"), ResultsShownWith(4), K(keys::Enter)});
   EXPECT_EQ(stats.WordCount, 2);
@@ -526,8 +526,8 @@ TEST_F(ExerciseRunTest, ControlBytesOfAFileReachTheTerminalOnlyAsGlyphs) {
                     vedo::testing::VirtualTerminal terminal(80, 25);
                     terminal.Feed(bytes);  // fails on any sequence the writer may not send
                     for (int i = 0; i < 6; ++i) {
-                      const std::uint8_t byte = CharAt(SampleLeft + 1 + i, kSampleTop);
-                      EXPECT_EQ(terminal.at(SampleLeft + i, kSampleTop - 1).glyph,
+                      const std::uint8_t byte = CharAt(SampleLeft + 1 + i, SampleTop);
+                      EXPECT_EQ(terminal.at(SampleLeft + i, SampleTop - 1).glyph,
                                 platform::GlyphUtf8(byte))
                           << i;
                     }

@@ -72,7 +72,7 @@ TEST_P(KeystrokeCheckTest, CountsTalliesSoundsAndEchoes) {
   pane.Close();
 }
 
-const std::uint8_t Ye = Cp("е"_cp), kYeCapital = Cp("Е"_cp), kYo = Cp("ё"_cp);
+const std::uint8_t Ye = Cp("е"_cp), YeCapital = Cp("Е"_cp), Yo = Cp("ё"_cp);
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeystrokeCheckTest,
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeystrokeCase{"RightAtOnce", 'a', {'a'}, true, false, 0, -1, {{'a', 0x71}}},
         KeystrokeCase{"CapitalForSmall",
                       Ye,
-                      {kYeCapital, Ye},
+                      {YeCapital, Ye},
                       true,
                       false,
                       1,
                       5,
-                      {{kYeCapital, 0x40}, {Ye, 0x71}}},
+                      {{YeCapital, 0x40}, {Ye, 0x71}}},
         KeystrokeCase{"SmallForCapitalTalliesTheSameLetter",
                       'A',
                       {'a', 's', 'A'},
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       31,
                       {{'z', 0x40}, {Cp("я"_cp), 0x71}}},
         KeystrokeCase{
-            "YoIsNotTallied", kYo, {Ye, kYo}, true, false, 1, -1, {{Ye, 0x40}, {kYo, 0x71}}},
+            "YoIsNotTallied", Yo, {Ye, Yo}, true, false, 1, -1, {{Ye, 0x40}, {Yo, 0x71}}},
         KeystrokeCase{
             "BlankIsNotTallied", ' ', {'x', ' '}, true, false, 1, -1, {{'x', 0x40}, {' ', 0x71}}},
         KeystrokeCase{
@@ -200,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{0xFF, -1, "last byte"}, TallyCase{0x00, -1, "the 0 of a two-part key"},
                       TallyCase{' ', -1, "blank"}, TallyCase{'5', -1, "digit"}),
     [](const auto& info) {
-      static constexpr char kHex[] = "0123456789ABCDEF";
+      static constexpr char Hex[] = "0123456789ABCDEF";
       const std::uint8_t byte = info.param.expected;
-      return std::string("Byte") + kHex[byte >> 4] + kHex[byte & 15];
+      return std::string("Byte") + Hex[byte >> 4] + Hex[byte & 15];
     });
 
 // Ctrl-Break while a key is awaited ends the program there: nothing more is

@@ -20,7 +20,7 @@ using testing::TopicEntry;
 
 // a, t, 0 with a filler: 0x23 0x0F 0x00 under the test files' CommonChars.
 const Bytes PackedAt = {0x23, 0x0F, 0x00};
-const Bytes kTextAt = {'a', 't', 0};
+const Bytes TextAt = {'a', 't', 0};
 
 class HelpFileTest : public vedo::testing::TempDirTest {
  protected:
@@ -118,10 +118,10 @@ TEST_F(HelpFileTest, TopicTextsUnpackIntoTheBuffer) {
     std::uint16_t topic;
     Bytes text;
   } cases[] = {
-      {1, kTextAt},
+      {1, TextAt},
       {2, {LinkTarget, 13, 0, LinkMark, 0}},
       {3, {'a', 0}},
-      {1, kTextAt},  // once more after the others
+      {1, TextAt},  // once more after the others
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(ReadTopicText(reader, c.topic)) << c.topic;
@@ -194,7 +194,7 @@ TEST_F(HelpFileTest, AnOffsetWithOneHalfAllOnesIsAPosition) {
     ASSERT_EQ(reader.File.Open(Path("vedo.HLP")), platform::IoOk);
     ASSERT_EQ(ReadHelpHeader(reader), platform::IoOk);
     EXPECT_TRUE(ReadTopicText(reader, 1)) << std::hex << offset;
-    EXPECT_EQ(Text(), kTextAt) << std::hex << offset;
+    EXPECT_EQ(Text(), TextAt) << std::hex << offset;
   }
 }
 

@@ -25,7 +25,7 @@ Check IndexHeaderShown() {
   // " ♥ " centred on the 40 columns from 8: column 8 + 37 / 2.
   return Checkpoint("index header", [] {
     EXPECT_EQ(TextAt(26, 5, 3), " ♥ ");
-    EXPECT_EQ(AttrAt(26, 5), kHeader);
+    EXPECT_EQ(AttrAt(26, 5), HeaderColour);
     EXPECT_EQ(TextAt(24, 5, 2), "══") << "the topic's header is gone";
   });
 }
@@ -35,17 +35,17 @@ TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
   EXPECT_TRUE(Show(1, {K(Right),
                        K(F1),
                        IndexHeaderShown(),
-                       EntryIs(6, "Three", kSelected),
-                       EntryIs(7, "Intro", kText),
-                       EntryIs(8, "Two", kText),
-                       EntryIs(9, "", kText),
+                       EntryIs(6, "Three", SelectedColour),
+                       EntryIs(7, "Intro", TextColour),
+                       EntryIs(8, "Two", TextColour),
+                       EntryIs(9, "", TextColour),
                        K(Down),
-                       EntryIs(7, "Intro", kSelected),
+                       EntryIs(7, "Intro", SelectedColour),
                        K(AltF1),
                        HeaderIs("Intro"),
                        TextAt(10, 7, "See Two and Three"),
-                       CellIs("same selection", 22, 7, "T", kSelected),
-                       CellIs("others plain", 14, 7, "T", kRef),
+                       CellIs("same selection", 22, 7, "T", SelectedColour),
+                       CellIs("others plain", 14, 7, "T", Ref),
                        K(F1),
                        K(Down),
                        K(Down),
@@ -54,7 +54,7 @@ TEST_F(HelpViewerTest, IndexInTheTopicWindowAndBackToTheTopic) {
                        TextAt(10, 6, "Page two"),
                        K(AltF1),
                        HeaderIs("Intro"),
-                       CellIs("pushed with its selection", 22, 7, "T", kSelected),
+                       CellIs("pushed with its selection", 22, 7, "T", SelectedColour),
                        K(F1),
                        K(Esc)}));
   // The way back to the topic exists only while the index is shown: in the
@@ -81,10 +81,10 @@ TEST_F(HelpViewerTest, PickHelpTopicWindowAsTallAsTheIndex) {
                                     EXPECT_EQ(TextAt(10, 14, 19), "░ Three           ░");
                                     EXPECT_EQ(TextAt(10, 16, 19), "░ Two             ░");
                                     EXPECT_EQ(TextAt(10, 17, 19), "╘═════════════════╛");
-                                    EXPECT_EQ(AttrAt(11, 14), kSelected);
-                                    EXPECT_EQ(AttrAt(11, 15), kText);
-                                    EXPECT_EQ(AttrAt(10, 15), kFrame);
-                                    EXPECT_EQ(AttrAt(20, 13), kHeader);
+                                    EXPECT_EQ(AttrAt(11, 14), SelectedColour);
+                                    EXPECT_EQ(AttrAt(11, 15), TextColour);
+                                    EXPECT_EQ(AttrAt(10, 15), FrameColour);
+                                    EXPECT_EQ(AttrAt(20, 13), HeaderColour);
                                   }),
                        K(Down), K(Enter)}),
             1);
@@ -135,7 +135,7 @@ TEST_F(HelpViewerTest, IndexTablesThatCannotBeReadShowNoIndex) {
   EXPECT_TRUE(PickFromIndex({}).unreadable);
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
   EXPECT_TRUE(Show(1, {K(F1), HeaderIs("Intro"), TextAt(10, 7, "See Two and Three"),
-                       CellIs("selection kept", 14, 7, "T", kSelected), K(Right), K(Enter),
+                       CellIs("selection kept", 14, 7, "T", SelectedColour), K(Right), K(Enter),
                        HeaderIs("Three"), K(Esc)}));
 }
 
@@ -174,7 +174,7 @@ TEST_F(HelpViewerTest, IndexInAsManyColumnsAsAskedFor) {
   const std::string path =
       scratch.Write("vedo.HLP", help::testing::BuildHelpFile(SmallHelp(), {3, 1, 2}));
   ASSERT_EQ(help::OpenHelpFile(path, "", help::HelpWindow.xLow, help::HelpWindow.yLow,
-                               help::HelpWindow.yHigh, 2, kHelpColours, handle),
+                               help::HelpWindow.yHigh, 2, FixtureHelpColours, handle),
             0);
   ASSERT_EQ(handle.file->IndexColumns, 2);
   EXPECT_TRUE(Show(1, {K(F1),

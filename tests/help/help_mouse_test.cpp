@@ -23,7 +23,7 @@ TEST_F(HelpMouseTest, MarksAndMouseArea) {
   Open();
   platform::MouseGotoXY(70, 22);
   platform::ShowMouse();
-  EXPECT_TRUE(Show(1, {CellIs("diamond", 8, 5, "♦", kFrame),
+  EXPECT_TRUE(Show(1, {CellIs("diamond", 8, 5, "♦", FrameColour),
                        Checkpoint("area of a one-page topic",
                                   [] {
                                     const platform::Rect area = platform::CurrentMouseWindow();
@@ -52,12 +52,12 @@ TEST_F(HelpMouseTest, ScrollBar) {
   Open();
   // Interior rows 6..19; three pages put the slider on rows 6, 12 and 19.
   EXPECT_TRUE(
-      Show(3, {CellIs("up arrow", 47, 5, "↑", kFrame), CellIs("down arrow", 47, 20, "↓", kFrame),
-               CellIs("slider", 47, 6, "▓", kFrame), C(47, 20), TextAt(10, 6, "Line 15"),
-               CellIs("slider moved", 47, 12, "▓", kFrame),
-               CellIs("track back", 47, 6, "░", kFrame), C(47, 5), TextAt(10, 6, "Line 1 "),
+      Show(3, {CellIs("up arrow", 47, 5, "↑", FrameColour), CellIs("down arrow", 47, 20, "↓", FrameColour),
+               CellIs("slider", 47, 6, "▓", FrameColour), C(47, 20), TextAt(10, 6, "Line 15"),
+               CellIs("slider moved", 47, 12, "▓", FrameColour),
+               CellIs("track back", 47, 6, "░", FrameColour), C(47, 5), TextAt(10, 6, "Line 1 "),
                C(47, 6), TextAt(10, 6, "Line 1 ") /* the slider's row */, C(47, 16),
-               TextAt(10, 6, "Line 29"), CellIs("slider at the end", 47, 19, "▓", kFrame),
+               TextAt(10, 6, "Line 29"), CellIs("slider at the end", 47, 19, "▓", FrameColour),
                C(47, 10), TextAt(10, 6, "Line 1 "), K(Esc)}));
 }
 
@@ -65,10 +65,10 @@ TEST_F(HelpMouseTest, ClicksOnCrossReferences) {
   Open();
   EXPECT_TRUE(Show(
       1,
-      {C(24, 7), CellIs("selected by a click", 22, 7, "T", kSelected),
-       CellIs("old one plain", 14, 7, "T", kRef), C(30, 7),
-       CellIs("a click beside it does nothing", 22, 7, "T", kSelected), C(24, 7), HeaderIs("Three"),
-       C(8, 5), HeaderIs("Intro"), CellIs("back with the selection", 22, 7, "T", kSelected),
+      {C(24, 7), CellIs("selected by a click", 22, 7, "T", SelectedColour),
+       CellIs("old one plain", 14, 7, "T", Ref), C(30, 7),
+       CellIs("a click beside it does nothing", 22, 7, "T", SelectedColour), C(24, 7), HeaderIs("Three"),
+       C(8, 5), HeaderIs("Intro"), CellIs("back with the selection", 22, 7, "T", SelectedColour),
        C(8, 5), HeaderIs("Intro") /* an empty history */,
        C(30, 12, platform::LeftButton | platform::RightButton),
        Checkpoint("both buttons: the index", [] { EXPECT_EQ(TextAt(26, 5, 3), " ♥ "); }), C(20, 8),
@@ -79,8 +79,8 @@ TEST_F(HelpMouseTest, CrossReferenceOverALineEnd) {
   Open({{"Wrap", "abc " + help::testing::Link(1, "one\rtwo") + " " + help::testing::Link(1, "x")}},
        {1});
   EXPECT_TRUE(
-      Show(1, {K(Right), C(11, 7), CellIs("second line of the first", 10, 7, "t", kSelected),
-               CellIs("first line too", 14, 6, "o", kSelected), K(Esc)}));
+      Show(1, {K(Right), C(11, 7), CellIs("second line of the first", 10, 7, "t", SelectedColour),
+               CellIs("first line too", 14, 6, "o", SelectedColour), K(Esc)}));
 }
 
 TEST_F(HelpMouseTest, MarksRenewedWithEveryChangeOfTopic) {
@@ -94,30 +94,30 @@ TEST_F(HelpMouseTest, MarksRenewedWithEveryChangeOfTopic) {
       EXPECT_EQ(rect.bottom, bottom);
     });
   };
-  EXPECT_TRUE(Show(1, {CellIs("no up arrow on one page", 47, 5, "╕", kFrame),
+  EXPECT_TRUE(Show(1, {CellIs("no up arrow on one page", 47, 5, "╕", FrameColour),
                        area("the interior", 46, 19),
                        K(Right),
                        K(Enter),
                        HeaderIs("Three"),
-                       CellIs("diamond again", 8, 5, "♦", kFrame),
-                       CellIs("up arrow", 47, 5, "↑", kFrame),
-                       CellIs("down arrow", 47, 20, "↓", kFrame),
-                       CellIs("slider", 47, 6, "▓", kFrame),
+                       CellIs("diamond again", 8, 5, "♦", FrameColour),
+                       CellIs("up arrow", 47, 5, "↑", FrameColour),
+                       CellIs("down arrow", 47, 20, "↓", FrameColour),
+                       CellIs("slider", 47, 6, "▓", FrameColour),
                        area("the whole frame", 47, 20),
                        K(PgDn),
-                       CellIs("slider on page 2", 47, 12, "▓", kFrame),
+                       CellIs("slider on page 2", 47, 12, "▓", FrameColour),
                        K(F1),
                        K(AltF1),
                        HeaderIs("Three"),
-                       CellIs("diamond after the index", 8, 5, "♦", kFrame),
-                       CellIs("up arrow after the index", 47, 5, "↑", kFrame),
-                       CellIs("slider after the index", 47, 12, "▓", kFrame),
-                       CellIs("track after the index", 47, 6, "░", kFrame),
+                       CellIs("diamond after the index", 8, 5, "♦", FrameColour),
+                       CellIs("up arrow after the index", 47, 5, "↑", FrameColour),
+                       CellIs("slider after the index", 47, 12, "▓", FrameColour),
+                       CellIs("track after the index", 47, 6, "░", FrameColour),
                        K(AltF1),
                        HeaderIs("Intro"),
-                       CellIs("diamond back", 8, 5, "♦", kFrame),
-                       CellIs("arrows gone", 47, 5, "╕", kFrame),
-                       CellIs("down arrow gone", 47, 20, "╛", kFrame),
+                       CellIs("diamond back", 8, 5, "♦", FrameColour),
+                       CellIs("arrows gone", 47, 5, "╕", FrameColour),
+                       CellIs("down arrow gone", 47, 20, "╛", FrameColour),
                        area("the interior again", 46, 19),
                        K(Esc)}));
 }
@@ -160,7 +160,7 @@ TEST_F(HelpMouseTest, ClicksOnTheScrollBar) {
     steps.push_back(C(47, c.row));
     steps.push_back(TextAt(10, 6, "P" + std::to_string(c.to) + " "));
     const int slider = 6 + 13 * (c.to - 1) / (c.pages - 1);
-    steps.push_back(CellIs("slider", 47, slider, "▓", kFrame));
+    steps.push_back(CellIs("slider", 47, slider, "▓", FrameColour));
     steps.push_back(K(Esc));
     EXPECT_TRUE(Show(1, std::move(steps)));
     help::CloseHelpFile(handle);

@@ -11,7 +11,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr CommonCharSet kCommon = {' ', 'e', 't', 'a', 'o', 'n', 'i', 's',
+constexpr CommonCharSet Common = {' ', 'e', 't', 'a', 'o', 'n', 'i', 's',
                                    'r', 'h', 'l', 'd', 'c', 'u', 0};
 
 // A buffer of bufferSize bytes inside a larger block whose guard bytes must
@@ -33,7 +33,7 @@ class UnpackFixture {
       : UnpackFixture(packed, bufferSize, bufferSize - packed.size()) {}
 
   bool Unpack() {
-    return UnpackTopic(kCommon, std::span(block_.data() + Guard, size_), start_, length_, written);
+    return UnpackTopic(Common, std::span(block_.data() + Guard, size_), start_, length_, written);
   }
   Bytes Output() const { return Bytes(block_.begin() + Guard, block_.begin() + Guard + written); }
   bool GuardsIntact() const {

@@ -73,12 +73,12 @@ TEST_F(HelpViewerTest, DrawsTheFirstPage) {
       "ffffffffffffffffffffffffffffffffffffffff",
   };
   // clang-format on
-  const AttrLegend legend = {{'f', kFrame},    {'t', kText}, {'H', kHeader},
-                             {'S', kSelected}, {'r', kRef},  {'1', kHigh1}};
-  constexpr platform::Rect kWindow{8, 5, 47, 20};
+  const AttrLegend legend = {{'f', FrameColour},    {'t', TextColour}, {'H', HeaderColour},
+                             {'S', SelectedColour}, {'r', Ref},  {'1', High1}};
+  constexpr platform::Rect Window{8, 5, 47, 20};
   EXPECT_TRUE(Show(
       1, {Checkpoint("the first page",
-                     [&] { ExpectPicture(platform::Video().cells, kWindow, text, legend, attrs); }),
+                     [&] { ExpectPicture(platform::Video().cells, Window, text, legend, attrs); }),
           K(Esc)}));
   EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
 }
@@ -88,7 +88,7 @@ TEST_F(HelpViewerTest, PagesWithTheirHint) {
   auto hint = [](const char* name, const std::string& text) {
     return Checkpoint(name, [=] {
       EXPECT_EQ(TextAt(34, 20, 11), text);
-      EXPECT_EQ(AttrAt(34, 20), kFrame);
+      EXPECT_EQ(AttrAt(34, 20), FrameColour);
     });
   };
   EXPECT_TRUE(Show(3, {TextAt(10, 6, "Line 1 "),
@@ -146,10 +146,10 @@ TEST_F(HelpViewerTest, PageHintNeedsSeventeenColumns) {
 TEST_F(HelpViewerTest, LongLinesAreCutAtTheLastTextColumn) {
   Open({{"Wide", std::string(50, 'x') + "\r" + Link(1, std::string(40, 'y'))}}, {1});
   // Last text column 37: screen column 45; column 46 is the interior's margin.
-  EXPECT_TRUE(Show(1, {CellIs("last x", 45, 6, "x", kText), CellIs("margin", 46, 6, " ", kText),
-                       CellIs("last y", 45, 7, "y", kSelected),
-                       CellIs("margin after reference", 46, 7, " ", kText), K(Right),
-                       CellIs("redraw is cut too", 46, 7, " ", kText), K(Esc)}));
+  EXPECT_TRUE(Show(1, {CellIs("last x", 45, 6, "x", TextColour), CellIs("margin", 46, 6, " ", TextColour),
+                       CellIs("last y", 45, 7, "y", SelectedColour),
+                       CellIs("margin after reference", 46, 7, " ", TextColour), K(Right),
+                       CellIs("redraw is cut too", 46, 7, " ", TextColour), K(Esc)}));
 }
 
 TEST_F(HelpViewerTest, SixNestedAttributesAtMost) {
@@ -166,7 +166,7 @@ TEST_F(HelpViewerTest, SixNestedAttributesAtMost) {
          "g\x03"
          "h"}},
        {1});
-  const std::uint8_t want[] = {kHigh1, kHigh2, kHigh3, kHigh1, kHigh2, kHigh3, kHigh3, kHigh2};
+  const std::uint8_t want[] = {High1, High2, High3, High1, High2, High3, High3, High2};
   EXPECT_TRUE(Show(1, {Checkpoint("attributes",
                                   [&] {
                                     EXPECT_EQ(TextAt(10, 6, 8), "abcdefgh");
@@ -178,20 +178,20 @@ TEST_F(HelpViewerTest, SixNestedAttributesAtMost) {
 
 TEST_F(HelpViewerTest, SelectionSteps) {
   Open();
-  EXPECT_TRUE(Show(1, {K(Right), CellIs("second", 22, 7, "T", kSelected),
-                       CellIs("first plain again", 14, 7, "T", kRef), K(Right),
-                       CellIs("third", 15, 8, "a", kSelected), K(CtrlD),
-                       CellIs("round to the first", 14, 7, "T", kSelected),
-                       CellIs("third plain", 15, 8, "a", kRef), K(Left),
-                       CellIs("back round to the third", 15, 8, "a", kSelected), K(Up),
+  EXPECT_TRUE(Show(1, {K(Right), CellIs("second", 22, 7, "T", SelectedColour),
+                       CellIs("first plain again", 14, 7, "T", Ref), K(Right),
+                       CellIs("third", 15, 8, "a", SelectedColour), K(CtrlD),
+                       CellIs("round to the first", 14, 7, "T", SelectedColour),
+                       CellIs("third plain", 15, 8, "a", Ref), K(Left),
+                       CellIs("back round to the third", 15, 8, "a", SelectedColour), K(Up),
                        // Up from column 7: the last one at or left of it in the row above.
-                       CellIs("row above", 14, 7, "T", kSelected), K(Down),
-                       CellIs("row below", 15, 8, "a", kSelected), K(Down),
+                       CellIs("row above", 14, 7, "T", SelectedColour), K(Down),
+                       CellIs("row below", 15, 8, "a", SelectedColour), K(Down),
                        // Below the last row comes the first: at or right of column 7.
-                       CellIs("round to the first row", 22, 7, "T", kSelected), K(CtrlS), K(CtrlE),
+                       CellIs("round to the first row", 22, 7, "T", SelectedColour), K(CtrlS), K(CtrlE),
                        // Above the first row comes the last, which has nothing at or left
                        // of column 6: its first.
-                       CellIs("round to the last row", 15, 8, "a", kSelected), K(Esc)}));
+                       CellIs("round to the last row", 15, 8, "a", SelectedColour), K(Esc)}));
 }
 
 TEST_F(HelpViewerTest, RowMovesKeepTheColumn) {
@@ -199,9 +199,9 @@ TEST_F(HelpViewerTest, RowMovesKeepTheColumn) {
   const std::string row =
       Link(1, "aaaaaaaa") + "  " + Link(1, "bbbbbbbb") + "  " + Link(1, "cccccccc");
   Open({{"Grid", row + "\r" + row}}, {1});
-  EXPECT_TRUE(Show(1, {K(Right), K(Down), CellIs("below b", 20, 7, "b", kSelected), K(Right), K(Up),
-                       CellIs("above c", 30, 6, "c", kSelected), K(Down),
-                       CellIs("below c", 30, 7, "c", kSelected), K(Esc)}));
+  EXPECT_TRUE(Show(1, {K(Right), K(Down), CellIs("below b", 20, 7, "b", SelectedColour), K(Right), K(Up),
+                       CellIs("above c", 30, 6, "c", SelectedColour), K(Down),
+                       CellIs("below c", 30, 7, "c", SelectedColour), K(Esc)}));
 }
 
 TEST_F(HelpViewerTest, PageWithoutCrossReferencesIgnoresTheirKeys) {
@@ -214,8 +214,8 @@ TEST_F(HelpViewerTest, FollowsAndGoesBack) {
   Open();
   EXPECT_TRUE(
       Show(1, {K(Right), K(Enter), HeaderIs("Three"), TextAt(10, 6, "Line 1 "), K(PgDn), K(AltF1),
-               HeaderIs("Intro"), CellIs("the reference that was followed", 22, 7, "T", kSelected),
-               CellIs("first not selected", 14, 7, "T", kRef), K(AltF1), HeaderIs("Intro"), K(Left),
+               HeaderIs("Intro"), CellIs("the reference that was followed", 22, 7, "T", SelectedColour),
+               CellIs("first not selected", 14, 7, "T", Ref), K(AltF1), HeaderIs("Intro"), K(Left),
                K(Enter), HeaderIs("Two"), K(Esc)}));
 }
 
@@ -225,7 +225,7 @@ TEST_F(HelpViewerTest, ReopenedViewerGoesBackToWhereItWasLeft) {
   EXPECT_TRUE(Show(1, {K(AltF1), HeaderIs("Three"), TextAt(10, 6, "Line 15"), K(Esc)}));
   EXPECT_TRUE(Show(1, {K(Right), K(Esc)}));
   EXPECT_TRUE(Show(3, {K(AltF1), HeaderIs("Intro"),
-                       CellIs("selection of then", 22, 7, "T", kSelected), K(Esc)}));
+                       CellIs("selection of then", 22, 7, "T", SelectedColour), K(Esc)}));
 }
 
 TEST_F(HelpViewerTest, BackGoesAtMostNineteenTimes) {
@@ -277,10 +277,10 @@ TEST_F(HelpViewerTest, FiftyFirstCrossReferenceCannotBeSelected) {
   std::string text;
   for (int i = 1; i <= 51; ++i) text += Link(1, "x") + (i % 17 == 0 ? "\r" : " ");
   Open({{"Many", text}}, {1});
-  EXPECT_TRUE(Show(1, {CellIs("51st drawn as a reference", 42, 8, "x", kRef), K(Left),
-                       CellIs("50th", 40, 8, "x", kSelected), K(Right),
-                       CellIs("round to the first", 10, 6, "x", kSelected),
-                       CellIs("51st still plain", 42, 8, "x", kRef), K(Esc)}));
+  EXPECT_TRUE(Show(1, {CellIs("51st drawn as a reference", 42, 8, "x", Ref), K(Left),
+                       CellIs("50th", 40, 8, "x", SelectedColour), K(Right),
+                       CellIs("round to the first", 10, 6, "x", SelectedColour),
+                       CellIs("51st still plain", 42, 8, "x", Ref), K(Esc)}));
 }
 
 TEST_F(HelpViewerTest, RightButtonLeaves) {
@@ -314,14 +314,14 @@ TEST_F(HelpViewerTest, PagesStartInTheAttributesInForce) {
   Open({{"Spans", text}}, {1});
   EXPECT_TRUE(Show(
       1,
-      {CellIs("highlight on page 1", 10, 6, "a", kHigh2), K(PgDn),
-       CellIs("still on at the start of page 2", 10, 6, "b", kHigh2),
-       CellIs("off again", 11, 6, "c", kText), K(PgDn),
-       CellIs("first selected", 10, 19, "t", kSelected), CellIs("second plain", 14, 19, "a", kRef),
-       K(Right), CellIs("second selected", 14, 19, "a", kSelected),
-       CellIs("redraw stops at the page end", 10, 20, "═", kFrame), K(PgDn),
-       CellIs("rest of the reference", 10, 6, "c", kRef), CellIs("after it", 13, 6, "z", kText),
-       K(Right), CellIs("nothing to select here", 10, 6, "c", kRef), K(Esc)}));
+      {CellIs("highlight on page 1", 10, 6, "a", High2), K(PgDn),
+       CellIs("still on at the start of page 2", 10, 6, "b", High2),
+       CellIs("off again", 11, 6, "c", TextColour), K(PgDn),
+       CellIs("first selected", 10, 19, "t", SelectedColour), CellIs("second plain", 14, 19, "a", Ref),
+       K(Right), CellIs("second selected", 14, 19, "a", SelectedColour),
+       CellIs("redraw stops at the page end", 10, 20, "═", FrameColour), K(PgDn),
+       CellIs("rest of the reference", 10, 6, "c", Ref), CellIs("after it", 13, 6, "z", TextColour),
+       K(Right), CellIs("nothing to select here", 10, 6, "c", Ref), K(Esc)}));
 }
 
 class UnframedHelpTest : public HelpViewerTest {
@@ -337,8 +337,8 @@ TEST_F(UnframedHelpTest, WindowTwoColumnsNarrowerWithoutFrameOrHint) {
   const Screen busy = FillBusyScreen();
   // Columns 8..45, rows 5..20, all interior: text column 2 is screen column 9.
   EXPECT_TRUE(Show(
-      3, {TextAt(9, 5, "Line 1 "), TextAt(9, 18, "Line 14"), CellIs("no frame", 8, 12, " ", kText),
-          CellIs("right edge", 45, 20, " ", kText),
+      3, {TextAt(9, 5, "Line 1 "), TextAt(9, 18, "Line 14"), CellIs("no frame", 8, 12, " ", TextColour),
+          CellIs("right edge", 45, 20, " ", TextColour),
           Checkpoint(
               "beyond the window",
               [] {
@@ -357,20 +357,20 @@ TEST_F(UnframedHelpTest, ReferenceRedrawStopsAtThePageEnd) {
   for (int i = 1; i < 14; ++i) text += "L" + std::to_string(i) + "\r";
   text += Link(1, "top") + " " + Link(1, "ab\rcd");
   Open({{"Span", text}}, {1});
-  EXPECT_TRUE(Show(1, {CellIs("first selected", 9, 18, "t", kSelected), K(Right),
-                       CellIs("second selected", 13, 18, "a", kSelected),
-                       CellIs("nothing below the page", 9, 19, " ", kText), K(Esc)}));
+  EXPECT_TRUE(Show(1, {CellIs("first selected", 9, 18, "t", SelectedColour), K(Right),
+                       CellIs("second selected", 13, 18, "a", SelectedColour),
+                       CellIs("nothing below the page", 9, 19, " ", TextColour), K(Esc)}));
 }
 
 TEST_F(UnframedHelpTest, IndexWithoutFrame) {
   Open();
-  EXPECT_TRUE(Show(1, {K(F1), TextAt(8, 5, " Three  "), CellIs("highlighted", 8, 5, " ", kSelected),
+  EXPECT_TRUE(Show(1, {K(F1), TextAt(8, 5, " Three  "), CellIs("highlighted", 8, 5, " ", SelectedColour),
                        TextAt(8, 6, " Intro  "), K(AltF1), TextAt(9, 5, "Hello bright"),
-                       CellIs("selection kept", 13, 6, "T", kSelected), K(Esc)}));
+                       CellIs("selection kept", 13, 6, "T", SelectedColour), K(Esc)}));
   // A window of its own: columns 10..28 with no frame, three rows from row 13.
   const Screen busy = FillBusyScreen();
   EXPECT_EQ(PickTopic({TextAt(10, 13, " Three"), TextAt(10, 15, " Two"),
-                       CellIs("last column", 28, 15, " ", kText),
+                       CellIs("last column", 28, 15, " ", TextColour),
                        Checkpoint("below the window",
                                   [] { EXPECT_EQ(platform::Video().at(12, 16).attr, 0x07); }),
                        K(Down), K(Enter)}),

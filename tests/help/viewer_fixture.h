@@ -28,10 +28,10 @@
 
 namespace vedo::testing {
 
-inline constexpr help::HelpColourSet kHelpColours = {0x71, 0x70, 0x74, 0x1F,
+inline constexpr help::HelpColourSet FixtureHelpColours = {0x71, 0x70, 0x74, 0x1F,
                                                      0x30, 0x4E, 0x2E, 0x6F};
-inline constexpr std::uint8_t kFrame = 0x71, kText = 0x70, kHeader = 0x74, kSelected = 0x1F,
-                              kRef = 0x30, kHigh1 = 0x4E, kHigh2 = 0x2E, kHigh3 = 0x6F;
+inline constexpr std::uint8_t FrameColour = 0x71, TextColour = 0x70, HeaderColour = 0x74, SelectedColour = 0x1F,
+                              Ref = 0x30, High1 = 0x4E, High2 = 0x2E, High3 = 0x6F;
 
 inline std::string ThirtyLines() {
   std::string text;
@@ -71,7 +71,7 @@ class HelpViewerTest : public ConsoleTest {
     const std::string path =
         scratch.Write("vedo.HLP", help::testing::BuildHelpFile(topics, index, width));
     ASSERT_EQ(help::OpenHelpFile(path, "", help::HelpWindow.xLow, help::HelpWindow.yLow,
-                                 help::HelpWindow.yHigh, 1, kHelpColours, handle),
+                                 help::HelpWindow.yHigh, 1, FixtureHelpColours, handle),
               0);
     // The program's help is always framed; a test may open it without.
     if (!framed) handle.file->Framed = handle.file->PageHint = handle.file->ScrollBar = false;
@@ -110,7 +110,7 @@ inline Check HeaderIs(const std::string& name) {
     const std::string header = " " + name + " ";
     const int column = 8 + (40 - static_cast<int>(header.size())) / 2;
     EXPECT_EQ(TextAt(column, 5, static_cast<int>(header.size())), header);
-    EXPECT_EQ(AttrAt(column, 5), kHeader);
+    EXPECT_EQ(AttrAt(column, 5), HeaderColour);
   });
 }
 

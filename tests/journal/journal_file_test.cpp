@@ -169,10 +169,10 @@ TEST_F(JournalFileTest, UpToTenThousandRunsNothingGoes) {
 
 TEST_F(JournalFileTest, TwoCopiesAppendingAtOnceLoseNothingEvenWhileOneTrims) {
   // Near its limit, so that the copies trim it again and again meanwhile.
-  constexpr int kBefore = 9900;
-  constexpr int kEach = 400;
+  constexpr int Before = 9900;
+  constexpr int Each = 400;
   std::string bytes;
-  for (int n = 0; n < kBefore; ++n) bytes += Line(-1);
+  for (int n = 0; n < Before; ++n) bytes += Line(-1);
   WriteFile("journal", bytes);
   std::vector<pid_t> children;
   for (int copy = 0; copy < 2; ++copy) {
@@ -180,8 +180,8 @@ TEST_F(JournalFileTest, TwoCopiesAppendingAtOnceLoseNothingEvenWhileOneTrims) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       int failures = 0;
-      for (int n = 0; n < kEach; ++n)
-        failures += AppendToJournal(journal, SampleRecord(copy * kEach + n)).failed() ? 1 : 0;
+      for (int n = 0; n < Each; ++n)
+        failures += AppendToJournal(journal, SampleRecord(copy * Each + n)).failed() ? 1 : 0;
       ::_exit(failures == 0 ? 0 : 1);
     }
     children.push_back(pid);
@@ -196,7 +196,7 @@ TEST_F(JournalFileTest, TwoCopiesAppendingAtOnceLoseNothingEvenWhileOneTrims) {
   std::set<std::int32_t> seen;
   for (const JournalRecord& record : reading.records)
     if (record.Chars != SampleRecord(-1).Chars) seen.insert(record.Chars);
-  EXPECT_EQ(seen.size(), 2U * kEach) << "every run of both copies is among the newest";
+  EXPECT_EQ(seen.size(), 2U * Each) << "every run of both copies is among the newest";
   EXPECT_LE(LinesInFile(), JournalLimit + JournalTrimStep / ShortestJournalLine);
 }
 

@@ -39,7 +39,7 @@ class Capture {
   std::FILE* file_;
 };
 
-constexpr std::string_view kHeader =
+constexpr std::string_view Header =
     "time,name,lang,file,line,capitals,lines,chars,errors,seconds,wpm,points,letters,wrong\r\n";
 
 class JournalListingTest : public vedo::testing::TempDirTest {
@@ -60,7 +60,7 @@ TEST_F(JournalListingTest, AHeaderRowThenOneRowARunOldestFirst) {
             journal::EncodeJournalLine(SampleRecord(0)) + journal::EncodeJournalLine(english));
   EXPECT_EQ(List(), 0);
   EXPECT_EQ(out.Text(),
-            std::string(kHeader) +
+            std::string(Header) +
                 "2027-01-04T15:47:00Z,Иван,ru,job1a.rus,0,no,5,312,4,61.5,38,1234,"
                 "а:40/1/39/8190 б:3/0/3/750,ш>щ:12\r\n"
                 "2027-01-04T15:47:01Z,\"Smith, J.\",en,job1a.rus,25,yes,5,313,4,61.5,38,1234,"
@@ -78,7 +78,7 @@ TEST_F(JournalListingTest, ANameASpreadsheetWouldTakeForAFormulaStaysText) {
 
 TEST_F(JournalListingTest, NoJournalYetIsTheHeaderAlone) {
   EXPECT_EQ(List(), 0);
-  EXPECT_EQ(out.Text(), kHeader);
+  EXPECT_EQ(out.Text(), Header);
 }
 
 TEST_F(JournalListingTest, LinesPassedOverAreCountedOnStandardError) {
@@ -118,7 +118,7 @@ TEST_F(JournalListingTest, TheCommandLineTakesJournalAlone) {
   WriteFile("journal", journal::EncodeJournalLine(SampleRecord()));
   const char* listing[] = {"vedo", "--journal"};
   EXPECT_EQ(AnswerCommandLine(2, listing, out.get(), err.get()), 0);
-  EXPECT_EQ(out.Text().substr(0, kHeader.size()), kHeader);
+  EXPECT_EQ(out.Text().substr(0, Header.size()), Header);
   const char* extra[] = {"vedo", "--journal", "x"};
   Capture out2, err2;
   EXPECT_EQ(AnswerCommandLine(3, extra, out2.get(), err2.get()), 2);

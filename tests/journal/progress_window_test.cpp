@@ -26,7 +26,7 @@ using platform::Video;
 using namespace vedo::testing::script_names;
 
 // The window and its shadow on the blue screen.
-constexpr platform::Rect kShown{1, 1, 80, 24};
+constexpr platform::Rect Shown{1, 1, 80, 24};
 
 // The marks of the pictures: the blue screen, the window (its frame, text and
 // scale), its header, its help line, the bars of the three bands, the keys of
@@ -64,7 +64,7 @@ class ProgressWindowTest : public vedo::testing::ConsoleTest {
 
   static Step Picture(std::string name, const Rows& text, const Rows& attrs) {
     return Checkpoint(std::move(name), [&text, &attrs] {
-      ExpectPicture(Video().cells, kShown, text, Legend, attrs);
+      ExpectPicture(Video().cells, Shown, text, Legend, attrs);
     });
   }
 };

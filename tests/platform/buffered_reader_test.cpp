@@ -14,10 +14,10 @@ namespace {
 using BufferedReaderTest = vedo::testing::TempDirTest;
 
 // Bytes of every kind, 0xFF among them, which must not read as the end.
-const std::string kBytes = std::string("ab\r\ncd\x1A\0", 8) + "\xFF\xE0\x7F" + "end";
+const std::string FileBytes = std::string("ab\r\ncd\x1A\0", 8) + "\xFF\xE0\x7F" + "end";
 
 TEST_F(BufferedReaderTest, GivesEveryByteWhateverTheBufferSize) {
-  WriteFile("job1a.rus", kBytes);
+  WriteFile("job1a.rus", FileBytes);
   for (const std::size_t size : {1, 2, 3, 7, 4096}) {
     BufferedReader reader(size);
     ASSERT_EQ(reader.Open(Path("job1a.rus")), IoOk);
@@ -29,7 +29,7 @@ TEST_F(BufferedReaderTest, GivesEveryByteWhateverTheBufferSize) {
       ASSERT_EQ(got, peeked);
       read += static_cast<char>(got);
     }
-    EXPECT_EQ(read, kBytes) << "buffer of " << size;
+    EXPECT_EQ(read, FileBytes) << "buffer of " << size;
     EXPECT_EQ(reader.Get(), BufferedReader::EndOfFile);
     EXPECT_EQ(reader.Peek(), BufferedReader::EndOfFile);
     EXPECT_EQ(reader.Error(), IoOk);
@@ -41,7 +41,7 @@ TEST_F(BufferedReaderTest, GivesEveryByteWhateverTheBufferSize) {
 // buffer size; Offset counts from the file's start, BytesFetched what was
 // read from the file.
 TEST_F(BufferedReaderTest, SkipsToTheFirstStopByte) {
-  WriteFile("job1a.rus", kBytes);
+  WriteFile("job1a.rus", FileBytes);
   for (const std::size_t size : {1, 2, 3, 7, 4096}) {
     BufferedReader reader(size);
     ASSERT_EQ(reader.Open(Path("job1a.rus")), IoOk);
@@ -52,18 +52,18 @@ TEST_F(BufferedReaderTest, SkipsToTheFirstStopByte) {
     EXPECT_EQ(reader.Offset(), 6u) << size;
     EXPECT_EQ(reader.SkipUntil("\xE0"), 0xE0) << "0xFF is no end: " << size;
     EXPECT_EQ(reader.SkipUntil("#"), BufferedReader::EndOfFile) << size;
-    EXPECT_EQ(reader.Offset(), kBytes.size()) << size;
-    EXPECT_EQ(reader.BytesFetched(), kBytes.size()) << size;
+    EXPECT_EQ(reader.Offset(), FileBytes.size()) << size;
+    EXPECT_EQ(reader.BytesFetched(), FileBytes.size()) << size;
     ASSERT_EQ(reader.Rewind(), IoOk);
     EXPECT_EQ(reader.Offset(), 0u);
     EXPECT_EQ(reader.Get(), 'a');
-    EXPECT_EQ(reader.BytesFetched(), kBytes.size() + std::min(size, kBytes.size()))
+    EXPECT_EQ(reader.BytesFetched(), FileBytes.size() + std::min(size, FileBytes.size()))
         << "the bytes read again count too: " << size;
   }
 }
 
 TEST_F(BufferedReaderTest, RewindReadsTheFileAgainFromItsFirstByte) {
-  WriteFile("job1a.rus", kBytes);
+  WriteFile("job1a.rus", FileBytes);
   for (const std::size_t size : {1, 3, 4096}) {
     BufferedReader reader(size);
     ASSERT_EQ(reader.Open(Path("job1a.rus")), IoOk);
@@ -73,7 +73,7 @@ TEST_F(BufferedReaderTest, RewindReadsTheFileAgainFromItsFirstByte) {
     while (!reader.AtEnd()) read += static_cast<char>(reader.Get());
     ASSERT_EQ(reader.Rewind(), IoOk) << "from the end as well";
     EXPECT_EQ(reader.Peek(), 'a');
-    EXPECT_EQ(read, kBytes) << "buffer of " << size;
+    EXPECT_EQ(read, FileBytes) << "buffer of " << size;
   }
 }
 

@@ -20,7 +20,7 @@ std::uint16_t NextScriptedKey() {
 }
 
 // Up arrow, Esc, Ctrl-Q Ctrl-R, Ctrl-Q Ctrl-C, left mouse button.
-const std::vector<std::uint8_t> kTable = {3,  0x00, 0x48, 2,    2,  0x1B, 8,    3,    0x11, 0x12,
+const std::vector<std::uint8_t> Table = {3,  0x00, 0x48, 2,    2,  0x1B, 8,    3,    0x11, 0x12,
                                           11, 3,    0x11, 0x03, 12, 3,    0x00, 0xEF, 13,   0};
 
 struct LookupCase {
@@ -36,7 +36,7 @@ class LookupCommandTest : public ::testing::TestWithParam<LookupCase> {};
 TEST_P(LookupCommandTest, ReadsOneSequence) {
   const LookupCase& c = GetParam();
   scriptedKeys.assign(c.keys.begin(), c.keys.end());
-  const CommandLookup result = LookupCommand(kTable, NextScriptedKey);
+  const CommandLookup result = LookupCommand(Table, NextScriptedKey);
   EXPECT_EQ(result.command, c.command);
   EXPECT_EQ(result.lastKey, c.lastKey);
   EXPECT_EQ(scriptedKeys.size(), c.keysLeft);
@@ -90,19 +90,19 @@ TEST(LookupCommand, CutOffTableIsNotReadPastItsEnd) {
 }
 
 // The check every table is put to at compile time.
-constexpr std::uint8_t kSound[] = {3, 0x11, 0x12, 11, 3, 0x11, 0x03, 12, 2, 0x1B, 8, 0};
+constexpr std::uint8_t Sound[] = {3, 0x11, 0x12, 11, 3, 0x11, 0x03, 12, 2, 0x1B, 8, 0};
 constexpr std::uint8_t Prefix[] = {2,    0x11, 11, 3,
                                     0x11, 0x03, 12, 0};  // Ctrl-Q begins Ctrl-Q Ctrl-C
-constexpr std::uint8_t kSame[] = {2, 0x1B, 8, 2, 0x1B, 9, 0};
+constexpr std::uint8_t Same[] = {2, 0x1B, 8, 2, 0x1B, 9, 0};
 constexpr std::uint8_t NoEndMark[] = {2, 0x1B, 8};
 constexpr std::uint8_t PastTheEnd[] = {5, 0x1B, 8, 0};
 constexpr std::uint8_t RoomAfterTheEnd[] = {2, 0x1B, 8, 0, 0, 0};
-static_assert(SoundCommandKeyTable(kSound));
+static_assert(SoundCommandKeyTable(Sound));
 
 TEST(SoundCommandKeyTable, RefusesUnreachableAndBrokenEntries) {
-  EXPECT_TRUE(SoundCommandKeyTable(kTable));
+  EXPECT_TRUE(SoundCommandKeyTable(Table));
   EXPECT_FALSE(SoundCommandKeyTable(Prefix));
-  EXPECT_FALSE(SoundCommandKeyTable(kSame));
+  EXPECT_FALSE(SoundCommandKeyTable(Same));
   EXPECT_FALSE(SoundCommandKeyTable(NoEndMark));
   EXPECT_FALSE(SoundCommandKeyTable(PastTheEnd));
   EXPECT_TRUE(SoundCommandKeyTable(RoomAfterTheEnd));

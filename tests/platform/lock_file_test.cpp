@@ -63,7 +63,7 @@ TEST_P(TakeOverTest, OnlyFromAHolderThatIsGoneOrAfterAWhile) {
 }
 
 const LockHolder Here{10, "here"};
-const LockHolder kThere{10, "there"};
+const LockHolder There{10, "there"};
 constexpr std::chrono::seconds Fresh{5};
 constexpr std::chrono::seconds TenSeconds{10};
 constexpr std::chrono::seconds Minute{60};
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TakeOverCase{"a living holder here", {Here, true, Fresh}, false},
         TakeOverCase{"a holder here that is gone", {Here, false, Fresh}, true},
-        TakeOverCase{"a holder elsewhere", {kThere, false, Fresh}, false},
-        TakeOverCase{"a holder elsewhere, a minute on", {kThere, true, Minute}, true},
+        TakeOverCase{"a holder elsewhere", {There, false, Fresh}, false},
+        TakeOverCase{"a holder elsewhere, a minute on", {There, true, Minute}, true},
         TakeOverCase{"a living holder here, a minute on", {Here, true, Minute}, true},
         TakeOverCase{"no holder named yet", {std::nullopt, true, Fresh}, false},
         TakeOverCase{"no holder named, ten seconds on", {std::nullopt, true, TenSeconds}, true},

@@ -20,7 +20,7 @@ struct FormCase {
 
 // Each character once: how a text shows it and what it types. The two
 // must agree, so that what the sample pane shows is what the key gives.
-constexpr FormCase kCases[] = {
+constexpr FormCase Cases[] = {
     {U'«', "\"", Kind::Byte, '"'},   {U'»', "\"", Kind::Byte, '"'},
     {U'“', "\"", Kind::Byte, '"'},   {U'”', "\"", Kind::Byte, '"'},
     {U'„', "\"", Kind::Byte, '"'},   {U'‹', "\"", Kind::Byte, '"'},
@@ -47,7 +47,7 @@ constexpr FormCase kCases[] = {
 };
 
 TEST(PlainFormsTest, ATextAndAKeyboardGiveTheSameForm) {
-  for (const FormCase& c : kCases) {
+  for (const FormCase& c : Cases) {
     std::string shown = "<";
     AppendCp866Text(shown, c.code);
     EXPECT_EQ(shown, std::string("<") + c.text) << "U+" << std::hex << std::uint32_t{c.code};

@@ -13,7 +13,7 @@ namespace vedo::platform {
 namespace {
 
 constexpr uid_t Me = 1000;
-constexpr uid_t kOther = 1001;
+constexpr uid_t Other = 1001;
 constexpr uid_t Root = 0;
 
 struct LinkCase {
@@ -33,41 +33,41 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, LinkRuleTest,
     ::testing::Values(
         LinkCase{"my own link in /tmp", {Me, Me, Root, S_IFDIR | 01777}, true},
-        LinkCase{"another's link in /tmp", {Me, kOther, Root, S_IFDIR | 01777}, false},
+        LinkCase{"another's link in /tmp", {Me, Other, Root, S_IFDIR | 01777}, false},
         LinkCase{"another's link in a shared class folder",
-                 {Me, kOther, Me, S_IFDIR | 01777},
+                 {Me, Other, Me, S_IFDIR | 01777},
                  false},
         LinkCase{"the directory owner's link in its sticky folder",
-                 {Me, kOther, kOther, S_IFDIR | 01777},
+                 {Me, Other, Other, S_IFDIR | 01777},
                  false},
         LinkCase{"another's link in a sticky folder the group may write",
-                 {Me, kOther, Root, S_IFDIR | 01775},
+                 {Me, Other, Root, S_IFDIR | 01775},
                  false},
         LinkCase{"another's link in a world-writable folder without the sticky bit",
-                 {Me, kOther, Root, S_IFDIR | 0777},
+                 {Me, Other, Root, S_IFDIR | 0777},
                  false},
-        LinkCase{"another's link in a private folder", {Me, kOther, Me, S_IFDIR | 0755}, true},
-        LinkCase{"the superuser is no exception", {Root, kOther, Me, S_IFDIR | 01777}, false},
+        LinkCase{"another's link in a private folder", {Me, Other, Me, S_IFDIR | 0755}, true},
+        LinkCase{"the superuser is no exception", {Root, Other, Me, S_IFDIR | 01777}, false},
         LinkCase{"another's link in the superuser's private folder",
-                 {Me, kOther, Root, S_IFDIR | 0755},
+                 {Me, Other, Root, S_IFDIR | 0755},
                  true},
         LinkCase{"another's link in my folder the group may write",
-                 {Me, kOther, Me, S_IFDIR | 0775},
+                 {Me, Other, Me, S_IFDIR | 0775},
                  false},
         LinkCase{"the owner's link in another's private folder",
-                 {Me, kOther, kOther, S_IFDIR | 0755},
+                 {Me, Other, Other, S_IFDIR | 0755},
                  false},
         LinkCase{"the superuser's link in a folder open to all",
-                 {Me, Root, kOther, S_IFDIR | 0777},
+                 {Me, Root, Other, S_IFDIR | 0777},
                  true},
         LinkCase{"my own link in another's folder open to all",
-                 {Me, Me, kOther, S_IFDIR | 0777},
+                 {Me, Me, Other, S_IFDIR | 0777},
                  true},
         LinkCase{"another's link in a private folder, followed by the superuser",
-                 {Root, kOther, Root, S_IFDIR | 0700},
+                 {Root, Other, Root, S_IFDIR | 0700},
                  true},
         LinkCase{"another's link in a folder open to all, followed by the superuser",
-                 {Root, kOther, Root, S_IFDIR | 0777},
+                 {Root, Other, Root, S_IFDIR | 0777},
                  false}));
 
 class LinkAtTest : public vedo::testing::TempDirTest {};

@@ -10,11 +10,11 @@
 namespace vedo::platform {
 namespace {
 
-constexpr std::size_t kRecord = 19;
+constexpr std::size_t RecordLength = 19;
 
 // A record of 19 bytes that tells which one it is.
 std::string Record(char tag) {
-  return std::string(kRecord, tag);
+  return std::string(RecordLength, tag);
 }
 
 class RecordFileTest : public vedo::testing::TempDirTest {
@@ -34,14 +34,14 @@ class RecordFileTest : public vedo::testing::TempDirTest {
 };
 
 TEST_F(RecordFileTest, CreateWriteAndReadBack) {
-  ASSERT_EQ(file.Create(Path("vedo.res"), kRecord), IoOk);
+  ASSERT_EQ(file.Create(Path("vedo.res"), RecordLength), IoOk);
   const std::string three = Record('a') + Record('b') + Record('c');
   std::size_t done = 0;
   EXPECT_EQ(file.Write(three.data(), 3, done), IoOk);
   EXPECT_EQ(done, 3u);
   EXPECT_EQ(Count(), 3u);
   EXPECT_EQ(file.Seek(1), IoOk);
-  std::string one(kRecord, '\0');
+  std::string one(RecordLength, '\0');
   EXPECT_EQ(file.Read(one.data(), 1), IoOk);
   EXPECT_EQ(one, Record('b'));
   EXPECT_EQ(Position(), 2u);
@@ -51,7 +51,7 @@ TEST_F(RecordFileTest, CreateWriteAndReadBack) {
 
 TEST_F(RecordFileTest, OpenKeepsTheContents) {
   WriteFile("vedo.res", Record('a') + Record('b'));
-  ASSERT_EQ(file.Open(Path("vedo.res"), kRecord), IoOk);
+  ASSERT_EQ(file.Open(Path("vedo.res"), RecordLength), IoOk);
   EXPECT_EQ(Count(), 2u);
   EXPECT_EQ(Position(), 0u);
 }
@@ -59,8 +59,8 @@ TEST_F(RecordFileTest, OpenKeepsTheContents) {
 TEST_F(RecordFileTest, OpenFailures) {
   WriteFile("vedo.res", Record('a'));
   std::filesystem::create_directory(Path("folder"));
-  EXPECT_EQ(file.Open(Path("missing.res"), kRecord), IoFileNotFound);
-  EXPECT_EQ(file.Open(Path("folder"), kRecord), IoAccessDenied);
+  EXPECT_EQ(file.Open(Path("missing.res"), RecordLength), IoFileNotFound);
+  EXPECT_EQ(file.Open(Path("folder"), RecordLength), IoAccessDenied);
   EXPECT_EQ(file.Open(Path("vedo.res"), 0), IoInvalidAccessCode);
   EXPECT_EQ(file.Create(Path("vedo.res"), 0), IoInvalidAccessCode);
   EXPECT_FALSE(file.IsOpen());
@@ -69,12 +69,12 @@ TEST_F(RecordFileTest, OpenFailures) {
 
 TEST_F(RecordFileTest, ReadingStopsAtTheEndWithACount) {
   WriteFile("vedo.res", Record('a') + Record('b') + Record('c'));
-  ASSERT_EQ(file.Open(Path("vedo.res"), kRecord), IoOk);
-  std::string ten(10 * kRecord, '\0');
+  ASSERT_EQ(file.Open(Path("vedo.res"), RecordLength), IoOk);
+  std::string ten(10 * RecordLength, '\0');
   std::size_t done = 99;
   EXPECT_EQ(file.Read(ten.data(), 10, done), IoOk);
   EXPECT_EQ(done, 3u);
-  EXPECT_EQ(ten.substr(0, 3 * kRecord), Record('a') + Record('b') + Record('c'));
+  EXPECT_EQ(ten.substr(0, 3 * RecordLength), Record('a') + Record('b') + Record('c'));
   EXPECT_EQ(file.Read(ten.data(), 10, done), IoOk);
   EXPECT_EQ(done, 0u);
   EXPECT_EQ(file.Seek(2), IoOk);
@@ -85,9 +85,9 @@ TEST_F(RecordFileTest, ReadingStopsAtTheEndWithACount) {
 // write goes over the stray bytes.
 TEST_F(RecordFileTest, AShortTailIsNoRecordAndGetsOverwritten) {
   WriteFile("vedo.res", Record('a') + Record('b') + "stray");
-  ASSERT_EQ(file.Open(Path("vedo.res"), kRecord), IoOk);
+  ASSERT_EQ(file.Open(Path("vedo.res"), RecordLength), IoOk);
   EXPECT_EQ(Count(), 2u);
-  std::string ten(10 * kRecord, '\0');
+  std::string ten(10 * RecordLength, '\0');
   std::size_t done = 0;
   EXPECT_EQ(file.Read(ten.data(), 10, done), IoOk);
   EXPECT_EQ(done, 2u);
@@ -99,8 +99,8 @@ TEST_F(RecordFileTest, AShortTailIsNoRecordAndGetsOverwritten) {
 
 TEST_F(RecordFileTest, AppendAfterTheLastRecordRead) {
   WriteFile("vedo.res", Record('a'));
-  ASSERT_EQ(file.Open(Path("vedo.res"), kRecord), IoOk);
-  std::string ten(10 * kRecord, '\0');
+  ASSERT_EQ(file.Open(Path("vedo.res"), RecordLength), IoOk);
+  std::string ten(10 * RecordLength, '\0');
   std::size_t done = 0;
   EXPECT_EQ(file.Read(ten.data(), 10, done), IoOk);
   EXPECT_EQ(file.Write(Record('b').data(), 1), IoOk);
@@ -112,7 +112,7 @@ TEST_F(RecordFileTest, AppendAfterTheLastRecordRead) {
 }
 
 TEST_F(RecordFileTest, EveryOperationNeedsAnOpenFile) {
-  char buffer[kRecord];
+  char buffer[RecordLength];
   std::size_t done = 9;
   std::uint64_t value = 9;
   EXPECT_EQ(file.Read(buffer, 1, done), IoFileNotOpen);
@@ -125,8 +125,8 @@ TEST_F(RecordFileTest, EveryOperationNeedsAnOpenFile) {
 }
 
 TEST_F(RecordFileTest, CountsThatCannotBeBytesAreRefused) {
-  ASSERT_EQ(file.Create(Path("vedo.res"), kRecord), IoOk);
-  char buffer[kRecord];
+  ASSERT_EQ(file.Create(Path("vedo.res"), RecordLength), IoOk);
+  char buffer[RecordLength];
   std::size_t done = 9;
   const std::size_t huge = ~std::size_t{0} / 2;
   EXPECT_EQ(file.Read(buffer, huge, done), IoInvalidAccessCode);

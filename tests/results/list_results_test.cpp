@@ -165,9 +165,9 @@ TEST_F(ListResultsTest, TheWindowHasTheHeadingsAndOneRightAlignedLineARecord) {
   // blue on cyan, the marker in red on cyan, and the shadow.
   const AttrLegend legend = {{'.', 0x17}, {'c', 0x30}, {'F', 0x33},
                              {'h', 0x31}, {'m', 0x34}, {'s', 0x07}};
-  constexpr platform::Rect kShown{12, 4, 67, 18};
+  constexpr platform::Rect Shown{12, 4, 67, 18};
   ListAndCheck(56, 9, [&] {
-    ExpectPicture(Video().cells, kShown, text, legend, attrs);
+    ExpectPicture(Video().cells, Shown, text, legend, attrs);
     EXPECT_EQ(CharAt(38, 5), 'C') << "a Latin C";
   });
   EXPECT_EQ(Video().cells, before.cells);

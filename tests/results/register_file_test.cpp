@@ -89,9 +89,9 @@ TEST_P(PreparedRegisterTest, RegisteringGivesExactlyTheseBytes) {
 }
 
 // Records of a file this program did not write, kept byte for byte where they stay.
-const std::string kForeignShort("\x00zzzzzzzzzz\x05\x00\x06\x00\x07\x00\x00\x00", 19);
+const std::string ForeignShort("\x00zzzzzzzzzz\x05\x00\x06\x00\x07\x00\x00\x00", 19);
 // The holder has the most points there can be.
-const std::string kForeignLong(
+const std::string ForeignLong(
     "\xC8"
     "ABCDEFGHIJ"
     "\xFF\xFF\x02\x00\x03\x00\x00\x00",
@@ -106,13 +106,13 @@ std::vector<PreparedFile> PreparedFiles() {
        Numbered(1) + NumberedRecords(3, 10) + Numbered(99) + NumberedRecords(11, 12)},
       {"ten records and stray bytes, kept", NumberedRecords(1, 10) + "abc",
        Numbered(1) + NumberedRecords(3, 10) + Numbered(99) + "abc"},
-      {"foreign names kept as read", kForeignLong + kForeignShort + NumberedRecords(3, 10),
-       kForeignLong + NumberedRecords(3, 10) + Numbered(99)},
+      {"foreign names kept as read", ForeignLong + ForeignShort + NumberedRecords(3, 10),
+       ForeignLong + NumberedRecords(3, 10) + Numbered(99)},
       {"foreign names moved up as read",
-       Numbered(1) + Numbered(2) + kForeignShort + kForeignLong + NumberedRecords(5, 10),
-       Numbered(1) + kForeignShort + kForeignLong + NumberedRecords(5, 10) + Numbered(99)},
-      {"foreign names before an append", kForeignShort + kForeignLong,
-       kForeignShort + kForeignLong + Numbered(99)},
+       Numbered(1) + Numbered(2) + ForeignShort + ForeignLong + NumberedRecords(5, 10),
+       Numbered(1) + ForeignShort + ForeignLong + NumberedRecords(5, 10) + Numbered(99)},
+      {"foreign names before an append", ForeignShort + ForeignLong,
+       ForeignShort + ForeignLong + Numbered(99)},
   };
   // A short tail after n records: the new record goes over it.
   for (int k = 1; k <= 18; ++k) {

@@ -90,19 +90,19 @@ class RegisterWithoutLocksTest : public vedo::testing::TempDirTest,
 // Eight copies at once, five times over: every copy registers, and every
 // result is there once, after the two the register held.
 TEST_P(RegisterWithoutLocksTest, CopiesRegisteringAtOnceLoseNothing) {
-  constexpr int kCopies = 8;
+  constexpr int Copies = 8;
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     WriteFile("vedo.res", NumberedRecords(1, 2));
-    EXPECT_EQ(RegisterAtOnce(kCopies), std::vector<int>(kCopies, 0));
+    EXPECT_EQ(RegisterAtOnce(Copies), std::vector<int>(Copies, 0));
     const std::string file = ReadFile("vedo.res");
-    ASSERT_EQ(file.size(), (2 + kCopies) * ResultRecordSize);
+    ASSERT_EQ(file.size(), (2 + Copies) * ResultRecordSize);
     EXPECT_EQ(file.substr(0, 2 * ResultRecordSize), NumberedRecords(1, 2));
     std::set<std::string> registered;
     for (std::size_t at = 2 * ResultRecordSize; at < file.size(); at += ResultRecordSize)
       registered.insert(file.substr(at, ResultRecordSize));
     std::set<std::string> expected;
-    for (int copy = 0; copy < kCopies; ++copy)
+    for (int copy = 0; copy < Copies; ++copy)
       expected.insert(testing::RecordBytesOf("c" + std::to_string(copy) + "k1", 100, 1, copy));
     EXPECT_EQ(registered, expected);
     EXPECT_EQ(Names(), std::vector<std::string>{"vedo.res"}) << "nothing left beside it";

@@ -116,8 +116,8 @@ TEST_F(ResultsWindowTest, FiveLinesRightAlignedInTheGreyWindow) {
       "..........................................",
   };
   // clang-format on
-  constexpr platform::Rect kShown{29, 4, 70, 13};
-  Show([&] { ExpectPicture(Video().cells, kShown, text, Legend, attrs); }, OnBlue);
+  constexpr platform::Rect Shown{29, 4, 70, 13};
+  Show([&] { ExpectPicture(Video().cells, Shown, text, Legend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, WideValuesAreWrittenInFull) {
@@ -176,8 +176,8 @@ TEST_F(ResultsWindowTest, TheChartScalesToTheLargestCounterWithHalvesToEven) {
       "...............................................",
   };
   // clang-format on
-  constexpr platform::Rect kShown{7, 11, 53, 24};
-  Show([&] { ExpectPicture(Video().cells, kShown, text, Legend, attrs); }, OnBlue);
+  constexpr platform::Rect Shown{7, 11, 53, 24};
+  Show([&] { ExpectPicture(Video().cells, Shown, text, Legend, attrs); }, OnBlue);
 }
 
 TEST_F(ResultsWindowTest, InEnglishTheLatinLettersShowOnTheScaleOfAll32Counters) {

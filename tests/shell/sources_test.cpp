@@ -57,13 +57,13 @@ TEST_F(SourcesTest, ShowsTheListHeldBySpinnerAfterTheLastLine) {
       "................ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss..",
       std::string(80, '.'),
   };
-  constexpr platform::Rect kShown{1, 13, 80, 21};
+  constexpr platform::Rect Shown{1, 13, 80, 21};
   bool checked = false;
   console.OnWait([&](platform::ScriptedConsole& c) {
     if (CharAt(69, 18) != '/') return;
     checked = true;
-    EXPECT_EQ(ScreenText(c.LastFrame().cells, kShown), Picture(text));
-    EXPECT_EQ(ScreenAttrs(c.LastFrame().cells, legend, kShown), Picture(attrs));
+    EXPECT_EQ(ScreenText(c.LastFrame().cells, Shown), Picture(text));
+    EXPECT_EQ(ScreenAttrs(c.LastFrame().cells, legend, Shown), Picture(attrs));
     EXPECT_EQ(CharAt(56, 18), 'N') << "Latin N";
     EXPECT_EQ(CharAt(60, 18), 0x91) << "Cyrillic С";
     c.Key(0x011B);

@@ -34,18 +34,18 @@ using vedo::testing::RowText;
 using vedo::testing::T;
 using vedo::testing::TextAt;
 
-constexpr int kRow = 5, kColumn = 3;
-constexpr std::string_view kPrompt = "Name: ";
-constexpr int FieldColumn = kColumn + 6;
-constexpr std::uint8_t PromptAttr = 0x1E, kTextAttr = 0x30, kCtrlAttr = 0x7C;
-// The field most tests edit in: the prompt at (kColumn, kRow), ten characters.
-constexpr LineField Field = {.prompt = kPrompt,
-                              .column = kColumn,
-                              .row = kRow,
+constexpr int Row = 5, Column = 3;
+constexpr std::string_view PromptText = "Name: ";
+constexpr int FieldColumn = Column + 6;
+constexpr std::uint8_t PromptAttr = 0x1E, TextAttr = 0x30, CtrlAttr = 0x7C;
+// The field most tests edit in: the prompt at (Column, Row), ten characters.
+constexpr LineField Field = {.prompt = PromptText,
+                              .column = Column,
+                              .row = Row,
                               .maxLength = 10,
                               .promptAttr = PromptAttr,
-                              .textAttr = kTextAttr,
-                              .ctrlAttr = kCtrlAttr};
+                              .textAttr = TextAttr,
+                              .ctrlAttr = CtrlAttr};
 
 struct LineCase {
   const char* name;
@@ -223,7 +223,7 @@ class LineEditorScreen : public testing::ConsoleTest {
     std::string padded(shown);
     padded.resize(static_cast<std::size_t>(fieldWidth), ' ');
     EXPECT_EQ(TextAt(fieldColumn, row, fieldWidth), padded);
-    for (int i = 0; i < fieldWidth; ++i) EXPECT_EQ(AttrAt(fieldColumn + i, row), kTextAttr);
+    for (int i = 0; i < fieldWidth; ++i) EXPECT_EQ(AttrAt(fieldColumn + i, row), TextAttr);
     EXPECT_EQ(CharAt(fieldColumn + fieldWidth, row), '#');
     EXPECT_EQ(AttrAt(fieldColumn + fieldWidth, row), 0x07);
   }
@@ -232,16 +232,16 @@ class LineEditorScreen : public testing::ConsoleTest {
 TEST_F(LineEditorScreen, DrawsPromptAndFieldWhileEditingAndAfter) {
   InputScript script(
       console, {[] {
-                  ExpectField(kRow, kColumn, kPrompt, "Man", 11);
+                  ExpectField(Row, Column, PromptText, "Man", 11);
                   EXPECT_EQ(Video().cursorColumn, FieldColumn + 3);
-                  EXPECT_EQ(Video().cursorRow, kRow);
+                  EXPECT_EQ(Video().cursorRow, Row);
                 },
-                T(" Bob "), [] { ExpectField(kRow, kColumn, kPrompt, " Bob ", 11); }, K(Enter)});
+                T(" Bob "), [] { ExpectField(Row, Column, PromptText, " Bob ", 11); }, K(Enter)});
   std::string text = "Man";
   bool escaped = true;
   LineEditor(Field, escaped, text);
   // The field is left showing the text given back.
-  ExpectField(kRow, kColumn, kPrompt, "Bob", 11);
+  ExpectField(Row, Column, PromptText, "Bob", 11);
 }
 
 TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
@@ -249,7 +249,7 @@ TEST_F(LineEditorScreen, EscLeavesOldTextInField) {
   std::string text = "Man";
   bool escaped = false;
   LineEditor(Field, escaped, text);
-  ExpectField(kRow, kColumn, kPrompt, "Man", 11);
+  ExpectField(Row, Column, PromptText, "Man", 11);
 }
 
 TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
@@ -261,12 +261,12 @@ TEST_F(LineEditorScreen, ControlCharacterShowsAsLetterInItsOwnAttribute) {
   EXPECT_EQ(text,
             "\x01"
             "b\x1A");
-  EXPECT_EQ(CharAt(FieldColumn, kRow), 'A');
-  EXPECT_EQ(AttrAt(FieldColumn, kRow), kCtrlAttr);
-  EXPECT_EQ(CharAt(FieldColumn + 1, kRow), 'b');
-  EXPECT_EQ(AttrAt(FieldColumn + 1, kRow), kTextAttr);
-  EXPECT_EQ(CharAt(FieldColumn + 2, kRow), 'Z');
-  EXPECT_EQ(AttrAt(FieldColumn + 2, kRow), kCtrlAttr);
+  EXPECT_EQ(CharAt(FieldColumn, Row), 'A');
+  EXPECT_EQ(AttrAt(FieldColumn, Row), CtrlAttr);
+  EXPECT_EQ(CharAt(FieldColumn + 1, Row), 'b');
+  EXPECT_EQ(AttrAt(FieldColumn + 1, Row), TextAttr);
+  EXPECT_EQ(CharAt(FieldColumn + 2, Row), 'Z');
+  EXPECT_EQ(AttrAt(FieldColumn + 2, Row), CtrlAttr);
 }
 
 TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
@@ -281,7 +281,7 @@ TEST_F(LineEditorScreen, PositionIsInsideCurrentWindow) {
   field.column = 3;
   field.row = 2;
   LineEditor(field, escaped, text);
-  ExpectField(7, 13, kPrompt, "Man", 11);
+  ExpectField(7, 13, PromptText, "Man", 11);
 }
 
 TEST_F(LineEditorScreen, FieldIsCutAtWindowEdgeAndFollowsCursor) {

@@ -102,7 +102,7 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     settings.pageMovesBar = c.pageMovesBar;
     std::unique_ptr<toolkit::FramedWindow> window;
     ASSERT_TRUE(toolkit::WindowCreate(window, {10, 5, 31, 6 + c.rows}, toolkit::WindowAllFlags,
-                                      ItemAttr, kPickFrameAttr, 0x74, "W"));
+                                      ItemAttr, PickFrameAttr, 0x74, "W"));
     ASSERT_TRUE(toolkit::WindowShow(*window));
     std::vector<Step> script;
     for (const std::uint16_t key : c.keys) script.push_back(K(key));
@@ -110,7 +110,7 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     std::uint16_t chosen = c.choice, bar = c.barRow;
     RunScripted(console, std::move(script), [&] {
       endCommand = toolkit::PickInWindow(*window, ItemName, static_cast<std::uint16_t>(c.count),
-                                         kPickColours, chosen, bar, settings, Input());
+                                         FixtureColours, chosen, bar, settings, Input());
       return 0;
     });
     EXPECT_EQ(endCommand, toolkit::PickQuit);
@@ -121,7 +121,7 @@ TEST_F(PickTest, CommandsMoveChoiceAndBar) {
     const std::string name = ItemName(chosen);
     EXPECT_EQ(TextAt(column, 5 + bar, static_cast<int>(name.size())), name)
         << "the item chosen is drawn at the bar";
-    EXPECT_EQ(AttrAt(column, 5 + bar), kBarAttr);
+    EXPECT_EQ(AttrAt(column, 5 + bar), BarAttr);
     toolkit::WindowClose(window);
   }
 }
@@ -158,7 +158,7 @@ TEST_F(PickTest, OnlyQuitSelectAndFourteenToSeventeenEndTheChoosing) {
 // The window row that shows the highlight at a column, 0 for none.
 int HighlightedRow(int column) {
   for (int row = 1; row <= 25; ++row)
-    if (AttrAt(column, row) == kBarAttr) return row;
+    if (AttrAt(column, row) == BarAttr) return row;
   return 0;
 }
 

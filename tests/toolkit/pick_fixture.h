@@ -11,8 +11,8 @@
 
 namespace vedo::testing {
 
-inline constexpr toolkit::PickColours kPickColours = {0x71, 0x70, 0x74, 0x1F, 0x00, 0x00};
-inline constexpr std::uint8_t ItemAttr = 0x71, kPickFrameAttr = 0x70, kBarAttr = 0x1F;
+inline constexpr toolkit::PickColours FixtureColours = {0x71, 0x70, 0x74, 0x1F, 0x00, 0x00};
+inline constexpr std::uint8_t ItemAttr = 0x71, PickFrameAttr = 0x70, BarAttr = 0x1F;
 
 inline std::string ItemName(std::uint16_t item) {
   return "Item " + std::to_string(item);
@@ -35,7 +35,7 @@ class PickTest : public ConsoleTest {
     choice = start;
     endCommand = RunScripted(console, std::move(steps), [&] {
       return toolkit::PickFromNewWindow(text, static_cast<std::uint16_t>(count), xLow, yLow, xHigh,
-                                        yHigh, true, kPickColours, "Hd", choice, settings,
+                                        yHigh, true, FixtureColours, "Hd", choice, settings,
                                         platform::ToolkitDefaultFrame, Input());
     });
     return endCommand != toolkit::PickNone;

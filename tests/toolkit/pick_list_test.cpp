@@ -24,8 +24,8 @@ Check BarOn(int row, const std::string& name, int column = 11, int width = 19) {
     std::string padded = name;
     padded.resize(static_cast<std::size_t>(width), ' ');
     EXPECT_EQ(TextAt(column, row, width), padded);
-    EXPECT_EQ(AttrAt(column, row), kBarAttr);
-    EXPECT_EQ(AttrAt(column + width - 1, row), kBarAttr);
+    EXPECT_EQ(AttrAt(column, row), BarAttr);
+    EXPECT_EQ(AttrAt(column + width - 1, row), BarAttr);
   });
 }
 
@@ -38,7 +38,7 @@ TEST_F(PickTest, WindowBelowYHighIsAsTallAsItsItemsAndWraps) {
                                  EXPECT_EQ(TextAt(10, 19, 21), "╘═══════════════════╛");
                                  EXPECT_EQ(TextAt(10, 15, 21), "│Item 2             │");
                                  EXPECT_EQ(AttrAt(12, 15), ItemAttr);
-                                 EXPECT_EQ(AttrAt(10, 15), kPickFrameAttr);
+                                 EXPECT_EQ(AttrAt(10, 15), PickFrameAttr);
                                }),
                     BarOn(14, "Item 1"), K(Up), BarOn(18, "Item 5"), K(Down), BarOn(14, "Item 1"),
                     K(End), K(Down), BarOn(14, "Item 1"), K(Enter)}));
@@ -116,7 +116,7 @@ TEST_F(PickTest, MoreHintShowsWhereThereIsMore) {
   EXPECT_TRUE(Pick(
       20, 10, 5, 30, 12,
       {hint("start", "  ↓ for more "),
-       Checkpoint("hint colour", [] { EXPECT_EQ(AttrAt(17, 12), kPickFrameAttr); }), K(PgDn),
+       Checkpoint("hint colour", [] { EXPECT_EQ(AttrAt(17, 12), PickFrameAttr); }), K(PgDn),
        K(PgDn), hint("middle", " ↑↓ for more "), K(End), hint("end", " ↑  for more "), K(Enter)}));
 }
 
@@ -135,7 +135,7 @@ TEST_F(PickTest, WithMouseScrollBarInsteadOfMoreHint) {
                                  EXPECT_EQ(TextAt(30, 5, 1), "↑");
                                  EXPECT_EQ(TextAt(30, 12, 1), "↓");
                                  EXPECT_EQ(TextAt(30, 6, 1), "▓");
-                                 EXPECT_EQ(AttrAt(30, 6), kPickFrameAttr);
+                                 EXPECT_EQ(AttrAt(30, 6), PickFrameAttr);
                                  EXPECT_EQ(TextAt(30, 7, 1), "│");
                                }),
                     K(End),
@@ -231,7 +231,7 @@ TEST_F(PickTest, SettingsHeldForTheWholeChoosing) {
   std::uint16_t chosen = 1, bar = 1;
   settings.pageMovesBar = false;
   RunScripted(console, {K(PgDn), BarOn(6, "Item 7"), K(Enter)}, [&] {
-    toolkit::PickInWindow(*window, meddling, 20, kPickColours, chosen, bar, settings);
+    toolkit::PickInWindow(*window, meddling, 20, FixtureColours, chosen, bar, settings);
     return 0;
   });
   EXPECT_EQ(chosen, 7);
@@ -313,7 +313,7 @@ TEST_F(PickTest, LongItemsCutToTheColumn) {
                                [] {
                                  EXPECT_EQ(TextAt(10, 14, 21), "│Item 1 with a text │");
                                  EXPECT_EQ(TextAt(10, 15, 21), "│Item 2 with a text │");
-                                 EXPECT_EQ(AttrAt(30, 14), kPickFrameAttr);
+                                 EXPECT_EQ(AttrAt(30, 14), PickFrameAttr);
                                }),
                     K(Enter)},
                    1, longText));
@@ -364,7 +364,7 @@ TEST_F(PickTest, WindowWithoutFrame) {
       script = {Checkpoint("window",
                            [&] {
                              EXPECT_EQ(TextAt(10, c.yLow, 21), "Item 1               ");
-                             EXPECT_EQ(AttrAt(30, c.yLow), kBarAttr);
+                             EXPECT_EQ(AttrAt(30, c.yLow), BarAttr);
                              EXPECT_EQ(
                                  TextAt(10, c.lastRow, 6),
                                  ItemName(static_cast<std::uint16_t>(c.lastRow - c.yLow + 1)));
@@ -374,7 +374,7 @@ TEST_F(PickTest, WindowWithoutFrame) {
                 K(Enter)};
     const bool made = RunScripted(console, std::move(script), [&] {
       return toolkit::PickFromNewWindow(ItemName, static_cast<std::uint16_t>(c.count), 10, c.yLow,
-                                        30, c.yHigh, false, kPickColours, "", chosen);
+                                        30, c.yHigh, false, FixtureColours, "", chosen);
     });
     EXPECT_EQ(made, c.made);
     EXPECT_TRUE(ChangedCells(busy, Snapshot()).empty());
@@ -409,13 +409,13 @@ TEST_F(PickTest, InWindowKeepsItemsAndHighlight) {
        Checkpoint("hint", [] { EXPECT_EQ(TextAt(25, 12, 13), "  ↓ for more "); }), K(AltF1)},
       [&] {
         endCommand =
-            toolkit::PickInWindow(*window, ItemName, 20, kPickColours, chosen, bar, {}, Input());
+            toolkit::PickInWindow(*window, ItemName, 20, FixtureColours, chosen, bar, {}, Input());
         return 0;
       });
   EXPECT_EQ(endCommand, toolkit::PickBackToTopic);
   EXPECT_EQ(chosen, 4);
   EXPECT_EQ(bar, 4);
-  EXPECT_EQ(AttrAt(11, 9), kBarAttr) << "the highlight stays";
+  EXPECT_EQ(AttrAt(11, 9), BarAttr) << "the highlight stays";
   EXPECT_EQ(TextAt(11, 6, 6), "Item 1");
   EXPECT_EQ(TextAt(25, 12, 14), "══════════════") << "the hint is taken away";
   toolkit::WindowClose(window);

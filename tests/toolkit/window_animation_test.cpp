@@ -23,7 +23,7 @@ using testing::BusyCell;
 using testing::FillBusyScreen;
 
 constexpr std::uint8_t WindowAttr = 0x74;
-constexpr std::uint8_t kFrameAttr = 0x7F;
+constexpr std::uint8_t FrameAttr = 0x7F;
 
 // Keeps a copy of the screen at every pause.
 class RecordingConsole final : public testing::QuietConsole {
@@ -69,7 +69,7 @@ void ExpectStep(const testing::Screen& screen, Rect window, Rect step) {
     for (int column = 1; column <= ScreenWidth; ++column) {
       const Cell cell = screen[(row - 1) * ScreenWidth + column - 1];
       if (Contains(step, {column, row, column, row})) {
-        ASSERT_TRUE(cell.attr == WindowAttr || cell.attr == kFrameAttr) << column << "," << row;
+        ASSERT_TRUE(cell.attr == WindowAttr || cell.attr == FrameAttr) << column << "," << row;
       } else {
         ASSERT_EQ(cell, BusyCell(column, row)) << column << "," << row;
       }
@@ -84,7 +84,7 @@ TEST_F(WindowAnimationTest, GrowsStepByStepThenShrinksBack) {
   const Rect rect{10, 5, 29, 14};
   FillBusyScreen();
   std::unique_ptr<FramedWindow> window;
-  ASSERT_TRUE(WindowCreate(window, rect, WindowAllFlags, WindowAttr, kFrameAttr, 0x7C, "Head"));
+  ASSERT_TRUE(WindowCreate(window, rect, WindowAllFlags, WindowAttr, FrameAttr, 0x7C, "Head"));
   ASSERT_TRUE(WindowShow(*window));
 
   const auto opening = recorder.pauses;

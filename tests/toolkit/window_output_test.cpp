@@ -22,7 +22,7 @@ using testing::BusyCell;
 using testing::CharAt;
 
 constexpr std::uint8_t WindowAttr = 0x1E;
-constexpr std::uint8_t kFrameAttr = 0x1F;
+constexpr std::uint8_t FrameAttr = 0x1F;
 
 // A window whose interior is 5 × 3, from screen column 11, row 6, with the
 // rows "AAAAA", "BBBBB", "CCCCC" in it.
@@ -30,8 +30,8 @@ class WindowOutputTest : public testing::ConsoleTest {
  protected:
   void SetUp() override {
     ConsoleTest::SetUp();
-    ASSERT_TRUE(WindowCreate(window, {10, 5, 16, 9}, WindowAllFlags, WindowAttr, kFrameAttr,
-                             kFrameAttr, ""));
+    ASSERT_TRUE(WindowCreate(window, {10, 5, 16, 9}, WindowAllFlags, WindowAttr, FrameAttr,
+                             FrameAttr, ""));
     ASSERT_TRUE(WindowShow(*window));
     WindowWrite("AAAAA", 1, 1, 0x21);
     WindowWrite("BBBBB", 1, 2, 0x22);
@@ -49,7 +49,7 @@ class WindowOutputTest : public testing::ConsoleTest {
     for (int row = 6; row <= 8; ++row) {
       EXPECT_EQ(CharAt(10, row), ToolkitDefaultFrame.vertical);
       EXPECT_EQ(CharAt(16, row), ToolkitDefaultFrame.vertical);
-      EXPECT_EQ(AttrAt(16, row), kFrameAttr);
+      EXPECT_EQ(AttrAt(16, row), FrameAttr);
     }
     for (int column = 11; column <= 15; ++column) {
       EXPECT_EQ(CharAt(column, 5), ToolkitDefaultFrame.horizontal);

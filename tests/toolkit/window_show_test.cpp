@@ -26,13 +26,13 @@ using testing::RowText;
 using testing::TextAt;
 
 constexpr std::uint8_t WindowAttr = 0x74;
-constexpr std::uint8_t kFrameAttr = 0x7F;
-constexpr std::uint8_t kHeaderAttr = 0x7C;
+constexpr std::uint8_t FrameAttr = 0x7F;
+constexpr std::uint8_t HeaderAttr = 0x7C;
 
 std::unique_ptr<FramedWindow> MakeWindow(Rect rect, std::uint8_t flags = WindowAllFlags,
                                          std::string_view header = {}) {
   std::unique_ptr<FramedWindow> window;
-  EXPECT_TRUE(WindowCreate(window, rect, flags, WindowAttr, kFrameAttr, kHeaderAttr, header));
+  EXPECT_TRUE(WindowCreate(window, rect, flags, WindowAttr, FrameAttr, HeaderAttr, header));
   return window;
 }
 
@@ -47,8 +47,8 @@ TEST_F(WindowShowTest, CreateTakesTheDefaultFrameAndDrawsNothing) {
   auto first = MakeWindow({5, 5, 20, 10});
   EXPECT_EQ(first->frame, ToolkitDefaultFrame);
   std::unique_ptr<FramedWindow> second;
-  ASSERT_TRUE(WindowCreate(second, {5, 5, 20, 10}, WindowAllFlags, WindowAttr, kFrameAttr,
-                           kHeaderAttr, {}, DoubleLineFrame));
+  ASSERT_TRUE(WindowCreate(second, {5, 5, 20, 10}, WindowAllFlags, WindowAttr, FrameAttr,
+                           HeaderAttr, {}, DoubleLineFrame));
   EXPECT_EQ(second->frame, DoubleLineFrame);
   EXPECT_EQ(first->frame, ToolkitDefaultFrame);
   EXPECT_EQ(Video().cells, busy);
@@ -61,8 +61,8 @@ TEST_F(WindowShowTest, DrawsFrameClearsInteriorAndBecomesCurrent) {
   EXPECT_EQ(TextAt(10, 5, 20), "╒══════════════════╕");
   EXPECT_EQ(TextAt(10, 7, 20), "│                  │");
   EXPECT_EQ(TextAt(10, 9, 20), "╘══════════════════╛");
-  EXPECT_EQ(AttrAt(10, 5), kFrameAttr);
-  EXPECT_EQ(AttrAt(29, 7), kFrameAttr);
+  EXPECT_EQ(AttrAt(10, 5), FrameAttr);
+  EXPECT_EQ(AttrAt(29, 7), FrameAttr);
   EXPECT_EQ(AttrAt(15, 7), WindowAttr);
   EXPECT_EQ(CurrentWindow(), window.get());
   EXPECT_EQ(TopWindow(), window.get());
@@ -79,9 +79,9 @@ TEST_F(WindowShowTest, FrameReplacedBeforeShowingIsTheOneDrawn) {
   ASSERT_TRUE(WindowShow(*window));
   EXPECT_EQ(TextAt(10, 5, 8), "   Ок   ");
   EXPECT_EQ(TextAt(10, 8, 8), "        ");
-  EXPECT_EQ(AttrAt(10, 8), kFrameAttr);
-  EXPECT_EQ(AttrAt(11, 5), kFrameAttr);
-  EXPECT_EQ(AttrAt(13, 5), kHeaderAttr);
+  EXPECT_EQ(AttrAt(10, 8), FrameAttr);
+  EXPECT_EQ(AttrAt(11, 5), FrameAttr);
+  EXPECT_EQ(AttrAt(13, 5), HeaderAttr);
 }
 
 TEST_F(WindowShowTest, WithoutClearFlagTheInteriorIsNotClearedAfterTheAnimation) {
@@ -176,7 +176,7 @@ TEST_P(HeaderTest, StandsCentredAndCutBetweenTheCorners) {
   EXPECT_EQ(TextAt(c.column, c.rect.top, length), c.shown);
   for (int column = c.rect.left + 1; column < c.rect.right; ++column) {
     const bool inHeader = column >= c.column && column < c.column + length;
-    EXPECT_EQ(AttrAt(column, c.rect.top), inHeader ? kHeaderAttr : kFrameAttr) << column;
+    EXPECT_EQ(AttrAt(column, c.rect.top), inHeader ? HeaderAttr : FrameAttr) << column;
     if (!inHeader) {
       EXPECT_EQ(CharAt(column, c.rect.top), ToolkitDefaultFrame.horizontal);
     }

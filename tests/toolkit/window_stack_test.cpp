@@ -220,7 +220,7 @@ TEST_P(WindowSequenceTest, EveryCellAndTheOutputStateComeBack) {
 }
 
 // The exercise screen: keyboard picture, typing pane, sample pane.
-const Rect kKeyboard{45, 1, 69, 5}, kTyping{10, 15, 75, 22}, Sample{10, 6, 75, 12};
+const Rect Keyboard{45, 1, 69, 5}, Typing{10, 15, 75, 22}, Sample{10, 6, 75, 12};
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, WindowSequenceTest,
@@ -251,14 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {ShowAt({5, 3, 30, 12}), ShowAt({20, 8, 50, 16}), ShowAt({28, 11, 60, 20}),
                       CloseWindow(0), CloseWindow(1), CloseWindow(2)}},
         SequenceCase{"ExerciseScreen",
-                     {ShowAt(kKeyboard), ShowAt(kTyping), ShowAt(Sample), WriteSome(),
+                     {ShowAt(Keyboard), ShowAt(Typing), ShowAt(Sample), WriteSome(),
                       SelectWindow(1), WriteSome(), SelectWindow(2), ShowAt({20, 8, 60, 18}),
                       CloseWindow(3), CloseWindow(0), CloseWindow(2), CloseWindow(1)}},
         // The panes come forward in turn at every key; a window over both
         // then must still give back what each showed.
         SequenceCase{
             "PanesBroughtForwardInTurn",
-            {ShowAt(kKeyboard), ShowAt(kTyping), ShowAt(Sample), SelectWindow(1), WriteSome(),
+            {ShowAt(Keyboard), ShowAt(Typing), ShowAt(Sample), SelectWindow(1), WriteSome(),
              SelectWindow(2), WriteSome(), SelectWindow(1), SelectWindow(0), SelectWindow(2),
              ShowAt({30, 5, 67, 11}), SelectWindow(1), WriteSome(), SelectWindow(3), CloseWindow(1),
              SelectWindow(0), CloseWindow(3), CloseWindow(2), CloseWindow(0)}}),

@@ -226,12 +226,12 @@ bool ReadShownFile(help::HelpReader& reader, ShownFile& file, std::vector<std::s
 }
 
 std::string HexBytes(const help::CommonCharSet& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
+  static constexpr char HexDigits[] = "0123456789ABCDEF";
   std::string out;
   for (const std::uint8_t byte : bytes) {
     out += ' ';
-    out += kDigits[byte >> 4];
-    out += kDigits[byte & 0x0F];
+    out += HexDigits[byte >> 4];
+    out += HexDigits[byte & 0x0F];
   }
   return out;
 }

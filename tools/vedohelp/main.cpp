@@ -41,7 +41,7 @@ using vedo::vedohelp::SourceError;
 
 constexpr std::size_t MostFaultsTold = 20;
 
-constexpr const char* kUsage =
+constexpr const char* Usage =
     "Usage: vedohelp compile <source> <out.HLP>\n"
     "       vedohelp print <file.HLP>\n"
     "       vedohelp --help | --version\n"
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   // Looked at before any file is opened, which could take its descriptor.
   const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) >= 0;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--help") return WriteOutput(kUsage, outputOpen);
+  if (args.size() == 1 && args[0] == "--help") return WriteOutput(Usage, outputOpen);
   if (args.size() == 1 && args[0] == "--version")
     return WriteOutput("vedohelp " VEDO_VERSION "\n", outputOpen);
   if (args.size() == 3 && args[0] == "compile") return Compile(args[1], args[2]);

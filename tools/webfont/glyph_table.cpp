@@ -6,7 +6,7 @@
 #include "platform/cp866.h"
 
 int main() {
-  for (const char32_t code : vedo::platform::kCp866Glyphs)
+  for (const char32_t code : vedo::platform::Cp866Unicode)
     std::printf("%04X\n", static_cast<unsigned>(code));
   return 0;
 }

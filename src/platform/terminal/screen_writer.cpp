@@ -28,12 +28,12 @@ constexpr std::array<Glyph, 256> Glyphs = [] {
   std::array<Glyph, 256> glyphs{};
   for (int byte = 0; byte < 256; ++byte)
     glyphs[byte].length =
-        static_cast<std::uint8_t>(EncodeUtf8(kCp866Glyphs[byte], glyphs[byte].bytes));
+        static_cast<std::uint8_t>(EncodeUtf8(Cp866Unicode[byte], glyphs[byte].bytes));
   return glyphs;
 }();
 
 // The bytes whose glyph is a plain blank.
-constexpr std::array<bool, 256> kBlank = [] {
+constexpr std::array<bool, 256> BlankLooking = [] {
   std::array<bool, 256> blank{};
   for (int byte = 0; byte < 256; ++byte) blank[byte] = Glyphs[byte].view() == " ";
   return blank;
@@ -65,7 +65,7 @@ std::size_t EraseLength(int count) {
 }
 
 bool IsBlank(const Cell& cell) {
-  return kBlank[cell.ch];
+  return BlankLooking[cell.ch];
 }
 
 // Drawing the row a scroll brings in, with the scroll's own bytes, as cells

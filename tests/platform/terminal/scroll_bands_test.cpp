@@ -33,7 +33,7 @@ std::vector<ScrollBand> BandsBetween(const std::vector<std::string>& shown,
   return FindScrollBands(static_cast<int>(shown.size()), 8, differing, newRowCost);
 }
 
-const std::vector<std::string> kShown = {"########", "abcdefgh", "ijklmnop",
+const std::vector<std::string> Shown = {"########", "abcdefgh", "ijklmnop",
                                          "qrstuvwx", "yzABCDEF", "########",
                                          "GHIJKLMN", "OPQRSTUV", "########"};
 
@@ -47,13 +47,13 @@ struct BandCase {
 class ScrollBandsTest : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(ScrollBandsTest, ChoosesTheBandsThatSaveMost) {
-  EXPECT_EQ(BandsBetween(kShown, GetParam().next, GetParam().newRowCost), GetParam().bands);
+  EXPECT_EQ(BandsBetween(Shown, GetParam().next, GetParam().newRowCost), GetParam().bands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ScrollBandsTest,
     ::testing::Values(
-        BandCase{"NothingChanged", kShown, 10, {}},
+        BandCase{"NothingChanged", Shown, 10, {}},
         BandCase{"OneRowChanged",
                  {"########", "abcdefgh", "ijklmnop", "qrstuvwx", "yzABCDEX", "########",
                   "GHIJKLMN", "OPQRSTUV", "########"},

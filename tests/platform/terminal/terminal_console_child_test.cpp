@@ -108,13 +108,13 @@ TEST_F(ConsoleInChildTest, ContinuedAfterAStopTheTerminalIsTheProgramsAgain) {
 // reads for a while: every frame and the whole restore still arrive, at a
 // normal end and when a signal ends the program.
 TEST_F(ConsoleInChildTest, NonBlockingTerminalLosesNoOutput) {
-  constexpr int kFrames = 64;
+  constexpr int Frames = 64;
   for (const int ending : {0, SIGTERM}) {
     SCOPED_TRACE(ending ? strsignal(ending) : "normal end");
     ASSERT_NO_FATAL_FAILURE(Start([&](TerminalConsole& console) {
       fcntl(slave, F_SETFL, fcntl(slave, F_GETFL) | O_NONBLOCK);
       TellReady();
-      for (int frame = 0; frame < kFrames; ++frame) {
+      for (int frame = 0; frame < Frames; ++frame) {
         const std::uint8_t attr = frame % 2 ? 0x4F : 0x17;
         FillRect({1, 1, ScreenWidth, ScreenHeight},
                  Cell{static_cast<std::uint8_t>(0x80 + frame % 32), attr});

@@ -70,7 +70,7 @@ TEST(WebKeysTest, PressesBecomeThePcKeyWords) {
 // A character code page 866 lacks types its plain form, as the text shows
 // it, on the key that typed it; one without any form is the untypable key.
 TEST(WebKeysTest, CharactersTheCodePageLacks) {
-  constexpr Press kTyped[] = {
+  constexpr Press Typed[] = {
       {"Digit2", "«", 0, 0x0322},  {"KeyQ", "„", 0, 0x1022},
       {"Quote", "’", 0, 0x2827},   {"Minus", "—", 0, 0x0C2D},
       {"Slash", "…", 0, 0x352E},   {"Space", "\u202F", WebShift, 0x3920},
@@ -78,14 +78,14 @@ TEST(WebKeysTest, CharactersTheCodePageLacks) {
       {"KeyE", "€", 0, Untypable}, {"KeyA", "☺", 0, Untypable},
       {"", "日", 0, Untypable},     {"Numpad5", "€", 0, Untypable},
   };
-  for (const Press& press : kTyped) {
+  for (const Press& press : Typed) {
     EXPECT_EQ(WebKeyWord(press.code, press.key, press.modifiers), press.word)
         << press.code << " " << press.key;
   }
 }
 
 TEST(WebKeysTest, KeysWithoutAPcWordAreDropped) {
-  constexpr Press kDropped[] = {
+  constexpr Press Dropped[] = {
       {"ShiftLeft", "Shift", WebShift, 0},
       {"ControlLeft", "Control", WebCtrl, 0},
       {"AltLeft", "Alt", WebAlt, 0},
@@ -100,7 +100,7 @@ TEST(WebKeysTest, KeysWithoutAPcWordAreDropped) {
       {"Pause", "Pause", 0, 0},
       {"KeyA", "ab", 0, 0},  // not one character
   };
-  for (const Press& press : kDropped)
+  for (const Press& press : Dropped)
     EXPECT_FALSE(WebKeyWord(press.code, press.key, press.modifiers).has_value())
         << press.code << " " << press.key;
 }
