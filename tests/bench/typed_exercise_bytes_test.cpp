@@ -17,7 +17,7 @@
 #include "platform/scripted_console.h"
 #include "platform/terminal/terminal_console.h"
 #include "support/read_available.h"
-#include "support/reset.h"
+#include "support/fresh_windows.h"
 
 namespace vedo::bench {
 namespace {
@@ -27,7 +27,7 @@ using platform::terminal::ColourDepth;
 constexpr int Keys = 70;  // past the end of the first line
 
 std::vector<std::size_t> BytesCounted() {
-  testing::ResetProgramState();
+  testing::ForgetWindows();
   platform::ScriptedConsole script;
   // What the terminal console finds in xterm's terminfo entry.
   RenderingConsole console(script, ColourDepth::Sixteen,
@@ -47,7 +47,7 @@ std::vector<std::size_t> BytesCounted() {
 }
 
 std::vector<std::size_t> BytesReceived() {
-  testing::ResetProgramState();
+  testing::ForgetWindows();
   setenv("TERM", "xterm-256color", 1);
   int master = -1, slave = -1;
   winsize size{25, 80, 0, 0};

@@ -4,16 +4,16 @@
 #include "platform/input.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "support/reset.h"
+#include "support/fresh_windows.h"
 
 namespace vedo::testing {
 
 void ConsoleTest::SetUp() {
-  ResetProgramState();
+  ForgetWindows();
 }
 
 void ConsoleTest::TearDown() {
-  ResetProgramState();
+  ForgetWindows();
 }
 
 std::string RowText(int row) {

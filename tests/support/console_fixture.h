@@ -1,6 +1,6 @@
 // A test that drives real code through the scripted console, on a PC of its
-// own, with the rest of the program's global state fresh for every test
-// (ResetProgramState) and the program's end thrown as HaltRequest.
+// own, with no window left from an earlier test (ForgetWindows) and the
+// program's end thrown as HaltRequest.
 #pragma once
 
 #include <gtest/gtest.h>
