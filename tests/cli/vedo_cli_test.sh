@@ -26,9 +26,14 @@ for needed in 'Ctrl-\' 'Ctrl-Break' 'vedo.HLP' 'vedo.res' 'share/vedo/' 'VEDO_NO
   'Параметры -> Предлагаемый текст'; do
   grep -qF -- "$needed" "$OUT/out" || fail "usage does not mention $needed"
 done
-# Lines fit a terminal; only those naming this copy's data directory may not.
-[ "$(awk 'length($0) > 79 && !/share\/vedo/' "$OUT/out")" = "" ] ||
-  fail "usage lines wider than a terminal"
+# Lines fit a terminal, but for a path named on a line of its own (this
+# copy's data directory, the journal), which may be as long as it is.
+wide() {
+  awk 'length($0) > 79 && !/^ +\/[^ ]*$/ && !/^ +\/[^ ]*, then along PATH$/' "$OUT/out"
+}
+[ "$(wide)" = "" ] || fail "usage lines wider than a terminal: $(wide)"
+HOME=/home/$(printf 'a%.0s' $(seq 1 50)) run --help
+[ "$(wide)" = "" ] || fail "a long home makes usage lines wider than a terminal: $(wide)"
 
 CASE=version
 run --version
