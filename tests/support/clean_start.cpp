@@ -4,25 +4,12 @@
 // descriptor 0 to the first pty or pipe a test opens, and the terminal tests
 // would read their own screen as keys; one that ignores or blocks a signal
 // would keep a test's child from ending when it is sent one.
-#include <fcntl.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include "platform/terminal/standard_streams.h"
 
+namespace vedo {
 namespace {
-
-void OpenClosedStandardDescriptors() {
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // The lowest free descriptor is this one, the lower ones being open.
-    const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    if (opened != fd && opened >= 0) {
-      ::dup2(opened, fd);
-      ::close(opened);
-    }
-  }
-}
 
 void DefaultEverySignal() {
   for (int signal = 1; signal < NSIG; ++signal) {
@@ -38,9 +25,10 @@ void DefaultEverySignal() {
 }
 
 const bool CleanStart = [] {
-  OpenClosedStandardDescriptors();
+  platform::terminal::OpenMissingStandardStreams();
   DefaultEverySignal();
   return true;
 }();
 
 }  // namespace
+}  // namespace vedo
